@@ -1,0 +1,56 @@
+#pragma once
+
+// The calculator's one entry point: method, challenge and pass phrase in;
+// six words and the next challenge out.
+
+#include "core/generator.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class OtpOutcome { Ok, BadChallenge, UnknownMethod, Cancelled };
+
+/** Method indices, in the order of the form's list. */
+inline constexpr const char* kOtpMethodNames[] = {"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"};
+
+struct OtpRequest {
+    std::int32_t method;        // 0-3; -1 when nothing is selected
+    std::u16string challenge;   // "<count> <seed>"
+    std::u16string passPhrase;  // overwritten by CalculateOtp
+};
+
+struct OtpResult {
+    OtpOutcome outcome;
+    std::u16string response;       // six words, each followed by one space
+    std::u16string nextChallenge;  // "<max(count-1,0)> <seed>"
+};
+
+/**
+ * Runs one calculation. Unless the challenge is bad, request.passPhrase comes back
+ * as spaces of its length (emptied on Ok), and every working copy is wiped.
+ * With an observer, a long chain reports progress and may end as Cancelled
+ * (treated like UnknownMethod for the pass phrase).
+ */
+OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer = nullptr);
+
+struct OtpSeriesOptions {
+    std::uint32_t responses = 1;      // N: counts c, c-1, ... down to 0 at the lowest
+    bool sha1RfcOrder = false;        // with method 2, fold as RFC 2289's SHA-1 vectors do
+    IChainObserver* observer = nullptr;
+};
+
+struct OtpSeriesEntry {
+    std::int32_t count;
+    std::uint64_t value;       // folded x0..x7, x0 the most significant byte
+    std::u16string response;   // as OtpResult::response
+};
+
+struct OtpSeriesResult {
+    OtpOutcome outcome;
+    std::vector<OtpSeriesEntry> entries;  // highest count first; from one chain
+    std::u16string nextChallenge;
+};
+
+/** Like CalculateOtp, for several counts from one chain of c+1 digests. */
+OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options);
