@@ -1,0 +1,396 @@
+#include "cli/cli.h"
+
+#include "cli/passphrase.h"
+#include "core/otp.h"
+
+#include <quillet/version.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kProgram = "quillet-cli";
+constexpr std::int32_t kDefaultMethod = 1;  // otp-md5
+constexpr std::uint32_t kCountMax = 2147483647;
+constexpr std::size_t kSeedMaxLength = 16;
+constexpr std::size_t kPassPhraseMinLength = 10;
+constexpr std::string_view kExtendedMarker = "ext";
+constexpr std::string_view kMethodPrefix = "otp-";
+
+constexpr std::string_view kUsage =
+    "Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]\n"
+    "Computes the one-time password for the challenge METHOD COUNT SEED. The pass\n"
+    "phrase is read from the terminal with echo off, or, when standard input is not\n"
+    "a terminal, as the first line of standard input.\n"
+    "\n"
+    "  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160\n"
+    "  COUNT                 the sequence count, 0 to 2147483647\n"
+    "  SEED                  the seed, as the server shows it\n"
+    "  ext                   accepted and ignored, so a challenge can be pasted whole\n"
+    "\n"
+    "  -m, --method NAME     the same as METHOD\n"
+    "  -x, --hex             print the 64-bit value as hex instead of six words\n"
+    "  -e, --extended        print the RFC 2243 form, \"word:...\" or \"hex:...\"\n"
+    "  -n, --number N        print N responses, COUNT downwards, as \"COUNT: RESPONSE\"\n"
+    "      --sha1-rfc-order  with otp-sha1, fold as RFC 2289's SHA-1 test vectors do\n"
+    "  -h, --help            print this help and exit\n"
+    "      --version         print the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 2 on bad input, 1 on any other failure.\n";
+
+struct Invocation {
+    std::int32_t method = kDefaultMethod;
+    std::uint32_t count = 0;
+    std::string_view seed;
+    std::optional<std::uint32_t> responses;  // set by -n
+    bool hex = false;
+    bool extended = false;
+    bool sha1RfcOrder = false;
+};
+
+enum class Action { Calculate, Help, Version, Reject };
+
+bool IsDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiAlnum(char c) noexcept
+{
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsWhiteSpace(char c) noexcept
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+/** Plain ASCII digits from 0 to `max`: no sign, no white space, no other base. */
+std::optional<std::uint32_t> ParseDecimal(std::string_view text, std::uint32_t max) noexcept
+{
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > max) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+std::int32_t FindMethod(std::string_view name) noexcept
+{
+    for (std::size_t i = 0; i < std::size(kOtpMethodNames); ++i) {
+        if (name == kOtpMethodNames[i]) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+/**
+ * Whether the first operand names the method. A server line starts with one
+ * ("otp-md5 499 ke1234"); a bare "COUNT SEED [ext]" starts with a number.
+ */
+bool IsMethodOperand(std::string_view first, std::size_t operands) noexcept
+{
+    if (first.starts_with(kMethodPrefix)) {
+        return true;
+    }
+    if (operands < 3) {
+        return false;
+    }
+    return first.empty() || !(IsDigit(first[0]) || first[0] == '+' || first[0] == '-');
+}
+
+bool IsSeedAsRfcWants(std::string_view seed) noexcept
+{
+    return !seed.empty() && seed.size() <= kSeedMaxLength && std::all_of(seed.begin(), seed.end(), IsAsciiAlnum);
+}
+
+class Parser {
+public:
+    Parser(std::span<const std::string_view> args, std::ostream& err) : m_args(args), m_err(err) {}
+
+    Action Parse(Invocation& invocation)
+    {
+        std::vector<std::string_view> operands;
+        std::optional<std::int32_t> optionMethod;
+        std::string_view optionMethodName;
+        bool optionsEnded = false;
+
+        for (m_next = 0; m_next < m_args.size();) {
+            const std::string_view arg = m_args[m_next++];
+            // A lone "-" and negative numbers are operands, so that "-1" is told it is no COUNT.
+            if (optionsEnded || arg.size() < 2 || arg[0] != '-' || IsDigit(arg[1])) {
+                operands.push_back(arg);
+                continue;
+            }
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
+
+            std::vector<std::pair<std::string, std::string_view>> given;  // option as written, value
+            if (arg.starts_with("--")) {
+                const std::size_t equals = arg.find('=');
+                const std::string name(arg.substr(0, equals));
+                if (name == "--help" || name == "--version" || name == "--hex" || name == "--extended"
+                    || name == "--sha1-rfc-order") {
+                    if (equals != std::string_view::npos) {
+                        return Reject("option '" + name + "' takes no value");
+                    }
+                    given.emplace_back(name, std::string_view());
+                } else if (name == "--method" || name == "--number") {
+                    std::string_view value;
+                    if (equals != std::string_view::npos) {
+                        value = arg.substr(equals + 1);
+                    } else if (!TakeValue(value)) {
+                        return Reject("option '" + name + "' needs a value");
+                    }
+                    given.emplace_back(name, value);
+                } else {
+                    return Reject("unknown option '" + name + "'");
+                }
+            } else {
+                for (std::size_t i = 1; i < arg.size(); ++i) {
+                    const std::string name{'-', arg[i]};
+                    if (arg[i] == 'm' || arg[i] == 'n') {
+                        std::string_view value = arg.substr(i + 1);
+                        if (value.empty() && !TakeValue(value)) {
+                            return Reject("option '" + name + "' needs a value");
+                        }
+                        given.emplace_back(name, value);
+                        break;
+                    }
+                    if (arg[i] != 'h' && arg[i] != 'x' && arg[i] != 'e') {
+                        return Reject("unknown option '" + name + "'");
+                    }
+                    given.emplace_back(name, std::string_view());
+                }
+            }
+
+            for (const auto& [name, value] : given) {
+                if (name == "-h" || name == "--help") {
+                    return Action::Help;
+                }
+                if (name == "--version") {
+                    return Action::Version;
+                }
+                if (name == "-x" || name == "--hex") {
+                    invocation.hex = true;
+                } else if (name == "-e" || name == "--extended") {
+                    invocation.extended = true;
+                } else if (name == "--sha1-rfc-order") {
+                    invocation.sha1RfcOrder = true;
+                } else if (name == "-m" || name == "--method") {
+                    optionMethod = FindMethod(value);
+                    if (*optionMethod < 0) {
+                        return RejectMethod(value);
+                    }
+                    optionMethodName = value;
+                } else {
+                    invocation.responses = ParseDecimal(value, kCountMax);
+                    if (!invocation.responses || *invocation.responses < 1) {
+                        return Reject("N must be a decimal integer from 1 to 2147483647, not '" + std::string(value)
+                                      + "'");
+                    }
+                }
+            }
+        }
+
+        std::size_t at = 0;
+        if (!operands.empty() && IsMethodOperand(operands[0], operands.size())) {
+            const std::int32_t method = FindMethod(operands[0]);
+            if (method < 0) {
+                return RejectMethod(operands[0]);
+            }
+            if (optionMethod && *optionMethod != method) {
+                return Reject("two methods given: '" + std::string(optionMethodName) + "' and '"
+                              + std::string(operands[0]) + "'");
+            }
+            optionMethod = method;
+            ++at;
+        }
+        invocation.method = optionMethod.value_or(kDefaultMethod);
+
+        if (at == operands.size()) {
+            return Reject("COUNT is missing");
+        }
+        const std::optional<std::uint32_t> count = ParseDecimal(operands[at], kCountMax);
+        if (!count) {
+            return Reject("COUNT must be a decimal integer from 0 to 2147483647, not '" + std::string(operands[at])
+                          + "'");
+        }
+        invocation.count = *count;
+        if (++at == operands.size()) {
+            return Reject("SEED is missing");
+        }
+        invocation.seed = operands[at++];
+        // The calculation trims the seed, so white space alone would be an empty seed too.
+        if (std::all_of(invocation.seed.begin(), invocation.seed.end(), IsWhiteSpace)) {
+            return Reject("SEED is empty");
+        }
+        if (at < operands.size() && operands[at] == kExtendedMarker) {
+            ++at;
+        }
+        if (at < operands.size()) {
+            return Reject("unexpected argument '" + std::string(operands[at]) + "'");
+        }
+        return Action::Calculate;
+    }
+
+private:
+    bool TakeValue(std::string_view& value)
+    {
+        if (m_next == m_args.size()) {
+            return false;
+        }
+        value = m_args[m_next++];
+        return true;
+    }
+
+    Action Reject(const std::string& message)
+    {
+        m_err << kProgram << ": " << message << '\n';
+        return Action::Reject;
+    }
+
+    Action RejectMethod(std::string_view name)
+    {
+        return Reject("unknown method '" + std::string(name)
+                      + "'; use otp-md4, otp-md5, otp-sha1 or otp-rmd160");
+    }
+
+    std::span<const std::string_view> m_args;
+    std::ostream& m_err;
+    std::size_t m_next = 0;
+};
+
+std::u16string Widen(std::string_view text)
+{
+    const ByteString bytes(text.begin(), text.end());
+    std::u16string wide;
+    DecodeUtf8(bytes, wide);
+    return wide;
+}
+
+/** Overwrites the whole buffer of the request's pass phrase when it goes out of scope. */
+class PassPhraseGuard {
+public:
+    explicit PassPhraseGuard(std::u16string& text) noexcept : m_text(text) {}
+    ~PassPhraseGuard() { WipeBytes(m_text.data(), m_text.capacity() * sizeof(char16_t)); }
+    PassPhraseGuard(const PassPhraseGuard&) = delete;
+    PassPhraseGuard& operator=(const PassPhraseGuard&) = delete;
+
+private:
+    std::u16string& m_text;
+};
+
+std::string FormatHex(std::uint64_t value)
+{
+    std::array<char, 20> text{};
+    std::snprintf(text.data(), text.size(), "%04X %04X %04X %04X", static_cast<unsigned>(value >> 48),
+                  static_cast<unsigned>((value >> 32) & 0xFFFF), static_cast<unsigned>((value >> 16) & 0xFFFF),
+                  static_cast<unsigned>(value & 0xFFFF));
+    return text.data();
+}
+
+/** The core's words each carry a trailing space; on a line they are separated by one. */
+std::string FormatWords(const std::u16string& response)
+{
+    std::string text;
+    text.reserve(response.size());
+    for (const char16_t unit : response) {
+        text.push_back(static_cast<char>(unit));
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream& out, std::ostream& err)
+{
+    Invocation invocation;
+    switch (Parser(args, err).Parse(invocation)) {
+    case Action::Help:
+        out << kUsage;
+        return out.flush() ? CliStatus::Ok : CliStatus::Failed;
+    case Action::Version:
+        out << kProgram << ' ' << quillet::version::kText << '\n';
+        return out.flush() ? CliStatus::Ok : CliStatus::Failed;
+    case Action::Reject:
+        return CliStatus::BadInput;
+    case Action::Calculate:
+        break;
+    }
+
+    if (!IsSeedAsRfcWants(invocation.seed)) {
+        err << kProgram << ": warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
+    }
+
+    OtpRequest request{invocation.method, std::u16string(), std::u16string()};
+    PassPhraseGuard guard(request.passPhrase);
+    {
+        ByteString line;
+        switch (ReadPassPhrase(inFd, line)) {
+        case PassPhraseRead::Ok:
+            break;
+        case PassPhraseRead::NoInput:
+            err << kProgram << ": no pass phrase: the input ended before the first line\n";
+            return CliStatus::BadInput;
+        case PassPhraseRead::Failed:
+            err << kProgram << ": cannot read the pass phrase\n";
+            return CliStatus::Failed;
+        }
+        // Reserved in full, the text never moves and leaves no unwiped copy behind.
+        request.passPhrase.reserve(line.size());
+        if (DecodeUtf8(line, request.passPhrase) < kPassPhraseMinLength) {
+            err << kProgram << ": warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
+        }
+    }
+
+    request.challenge = Widen(std::to_string(invocation.count));
+    request.challenge.push_back(u' ');
+    request.challenge += Widen(invocation.seed);
+
+    OtpSeriesOptions options;
+    // Counts below 0 have no response of their own: stop the list at count 0.
+    options.responses = std::min<std::uint32_t>(invocation.responses.value_or(1), invocation.count + 1);
+    options.sha1RfcOrder = invocation.sha1RfcOrder;
+    const OtpSeriesResult result = CalculateOtpSeries(request, options);
+    if (result.outcome != OtpOutcome::Ok || result.entries.empty()) {
+        err << kProgram << ": the calculation failed\n";
+        return CliStatus::Failed;
+    }
+
+    for (const OtpSeriesEntry& entry : result.entries) {
+        if (invocation.responses) {
+            out << entry.count << ": ";
+        }
+        if (invocation.extended) {
+            out << (invocation.hex ? "hex:" : "word:");
+        }
+        out << (invocation.hex ? FormatHex(entry.value) : FormatWords(entry.response)) << '\n';
+    }
+    if (!out.flush()) {
+        err << kProgram << ": cannot write the result\n";
+        return CliStatus::Failed;
+    }
+    return CliStatus::Ok;
+}

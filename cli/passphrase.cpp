@@ -1,0 +1,253 @@
+#include "cli/passphrase.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kPrompt = "Pass phrase: ";
+constexpr std::size_t kLineReserve = 128;
+
+// Signals that would leave the shell with echo off if they ended or stopped us
+// mid-read.
+constexpr int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU};
+
+// The signal handler can reach only plain globals; one terminal read at a time.
+int g_ttyFd = -1;
+termios g_savedMode{};
+termios g_quietMode{};
+struct sigaction g_previous[std::size(kRestoringSignals)]{};
+bool g_installed[std::size(kRestoringSignals)]{};
+
+void SetMode(const termios& mode, int when) noexcept
+{
+    while (tcsetattr(g_ttyFd, when, &mode) != 0 && errno == EINTR) {
+    }
+}
+
+extern "C" void OnRestoringSignal(int sig)
+{
+    const int savedErrno = errno;
+    SetMode(g_savedMode, TCSANOW);
+
+    // Let the signal's own action (end or stop) happen with the terminal as it was.
+    struct sigaction byDefault{};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    struct sigaction mine{};
+    sigaction(sig, &byDefault, &mine);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(sig);
+
+    // Continued after a stop: the read goes on, so echo goes off again.
+    sigprocmask(SIG_BLOCK, &only, nullptr);
+    sigaction(sig, &mine, nullptr);
+    SetMode(g_quietMode, TCSANOW);
+    errno = savedErrno;
+}
+
+/** Echo off on a terminal for its lifetime; the old mode comes back on every exit. */
+class QuietTerminal {
+public:
+    explicit QuietTerminal(int fd) noexcept
+    {
+        if (tcgetattr(fd, &g_savedMode) != 0) {
+            return;
+        }
+        g_ttyFd = fd;
+        g_quietMode = g_savedMode;
+        g_quietMode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
+
+        struct sigaction mine{};
+        mine.sa_handler = OnRestoringSignal;
+        sigemptyset(&mine.sa_mask);
+        mine.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
+            // A signal the shell told us to ignore stays ignored.
+            if (sigaction(kRestoringSignals[i], nullptr, &g_previous[i]) == 0
+                && g_previous[i].sa_handler != SIG_IGN) {
+                g_installed[i] = sigaction(kRestoringSignals[i], &mine, nullptr) == 0;
+            }
+        }
+        SetMode(g_quietMode, TCSAFLUSH);
+        m_active = true;
+    }
+
+    ~QuietTerminal()
+    {
+        if (!m_active) {
+            return;
+        }
+        // Mode first: a signal between the two steps then finds nothing left to undo.
+        SetMode(g_savedMode, TCSAFLUSH);
+        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
+            if (g_installed[i]) {
+                sigaction(kRestoringSignals[i], &g_previous[i], nullptr);
+                g_installed[i] = false;
+            }
+        }
+        g_ttyFd = -1;
+    }
+
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+    bool m_active = false;
+};
+
+void WriteAll(int fd, std::string_view text) noexcept
+{
+    while (!text.empty()) {
+        const ssize_t written = write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/** Where the prompt goes: the controlling terminal, else standard error. */
+class PromptTarget {
+public:
+    PromptTarget() noexcept : m_fd(open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC)) {}
+    ~PromptTarget()
+    {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    PromptTarget(const PromptTarget&) = delete;
+    PromptTarget& operator=(const PromptTarget&) = delete;
+
+    [[nodiscard]] int Fd() const noexcept { return m_fd >= 0 ? m_fd : STDERR_FILENO; }
+
+private:
+    int m_fd;
+};
+
+PassPhraseRead ReadLine(int fd, ByteString& line)
+{
+    line.reserve(line.size() + kLineReserve);
+    unsigned char byte = 0;
+    bool any = false;
+    bool endedByLf = false;
+    PassPhraseRead outcome = PassPhraseRead::Ok;
+    // One byte per read: nothing past the line is taken from the input, and no
+    // buffer of ours holds the secret outside `line`.
+    for (;;) {
+        const ssize_t got = read(fd, &byte, 1);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            outcome = PassPhraseRead::Failed;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        any = true;
+        if (byte == '\n') {
+            endedByLf = true;
+            break;
+        }
+        line.push_back(byte);
+    }
+    WipeBytes(&byte, sizeof byte);
+    if (outcome != PassPhraseRead::Ok) {
+        return outcome;
+    }
+    if (!any) {
+        return PassPhraseRead::NoInput;
+    }
+    if (endedByLf && !line.empty() && line.back() == '\r') {
+        WipeBytes(&line.back(), 1);
+        line.pop_back();
+    }
+    return PassPhraseRead::Ok;
+}
+
+} // namespace
+
+PassPhraseRead ReadPassPhrase(int fd, ByteString& line)
+{
+    if (!isatty(fd)) {
+        return ReadLine(fd, line);
+    }
+    const PromptTarget prompt;
+    PassPhraseRead outcome;
+    {
+        const QuietTerminal quiet(fd);
+        WriteAll(prompt.Fd(), kPrompt);
+        outcome = ReadLine(fd, line);
+    }
+    // The Enter key was not echoed either.
+    WriteAll(prompt.Fd(), "\n");
+    return outcome;
+}
+
+std::size_t DecodeUtf8(const ByteString& bytes, std::u16string& text)
+{
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::uint8_t lead = bytes[i];
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07u;
+        }
+
+        bool valid = length != 0 && i + length <= bytes.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const std::uint8_t next = bytes[i + k];
+            valid = (next & 0xC0u) == 0x80u;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        // Over-long forms, UTF-16 surrogates and values past U+10FFFF are not text.
+        if (valid && ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF
+                      || (code >= 0xD800 && code <= 0xDFFF))) {
+            valid = false;
+        }
+        if (!valid) {
+            length = 1;
+            code = lead;
+        }
+
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FFu)));
+        } else {
+            text.push_back(static_cast<char16_t>(code));
+        }
+        WipeBytes(&code, sizeof code);
+        i += length;
+        ++characters;
+    }
+    return characters;
+}
