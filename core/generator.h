@@ -42,24 +42,44 @@ public:
     void Generate(std::int32_t, const ByteString&, const ByteString&, WordList&) override;
     bool GenerateChain(std::int32_t, const ByteString&, const ByteString&, std::uint32_t, WordList&,
                        IChainObserver*) override;
+
+private:
+    /** Digest passes and folds for this method; TWatch decides what a pass reports. */
+    template <class TWatch>
+    static bool HashChain(const ByteString& input, std::int32_t count, TWatch& watch);
 };
 class COtpMd5Generator final : public COtpGenerator {
 public:
     void Generate(std::int32_t, const ByteString&, const ByteString&, WordList&) override;
     bool GenerateChain(std::int32_t, const ByteString&, const ByteString&, std::uint32_t, WordList&,
                        IChainObserver*) override;
+
+private:
+    /** Digest passes and folds for this method; TWatch decides what a pass reports. */
+    template <class TWatch>
+    static bool HashChain(const ByteString& input, std::int32_t count, TWatch& watch);
 };
 class COtpSha1Generator final : public COtpGenerator {
 public:
     void Generate(std::int32_t, const ByteString&, const ByteString&, WordList&) override;
     bool GenerateChain(std::int32_t, const ByteString&, const ByteString&, std::uint32_t, WordList&,
                        IChainObserver*) override;
+
+private:
+    /** Digest passes and folds for this method; TWatch decides what a pass reports. */
+    template <class TWatch>
+    static bool HashChain(const ByteString& input, std::int32_t count, TWatch& watch);
 };
 class COtpRmd160Generator final : public COtpGenerator {
 public:
     void Generate(std::int32_t, const ByteString&, const ByteString&, WordList&) override;
     bool GenerateChain(std::int32_t, const ByteString&, const ByteString&, std::uint32_t, WordList&,
                        IChainObserver*) override;
+
+private:
+    /** Digest passes and folds for this method; TWatch decides what a pass reports. */
+    template <class TWatch>
+    static bool HashChain(const ByteString& input, std::int32_t count, TWatch& watch);
 };
 /** otp-sha1 folded as RFC 2289's SHA-1 test vectors are: not in the form's method list. */
 class COtpSha1RfcGenerator final : public COtpGenerator {
@@ -67,6 +87,11 @@ public:
     void Generate(std::int32_t, const ByteString&, const ByteString&, WordList&) override;
     bool GenerateChain(std::int32_t, const ByteString&, const ByteString&, std::uint32_t, WordList&,
                        IChainObserver*) override;
+
+private:
+    /** Digest passes and folds for this method; TWatch decides what a pass reports. */
+    template <class TWatch>
+    static bool HashChain(const ByteString& input, std::int32_t count, TWatch& watch);
 };
 
 /** Folds `count` (4 or 5) words in place to 64 bits; any other count leaves them. */
