@@ -46,15 +46,25 @@ protected:
     ~IDigest() = default;
 };
 
-/** Reference-counting base of every component; the count starts at 0. */
+/**
+ * Reference-counting base of every component; the count starts at 0. A digest
+ * derives from CComponent first and IDigest second, so deleting through
+ * CComponent reaches the whole object.
+ */
 class CComponent {
 public:
     CComponent() = default;
     CComponent(const CComponent&) = delete;
     CComponent& operator=(const CComponent&) = delete;
 
+    /** 1 with *out set and the count raised when FindInterface knows `id`;
+        otherwise 0 and *out null. A null `out` gives 0 and touches nothing. */
     virtual std::int32_t QueryInterface(std::uint32_t id, void** out);
+    /** Returns the new count. */
     virtual std::int32_t AddRef();
+    /** Returns the new count. The Release that brings it to exactly 0 deletes
+        the object, so only objects made with new may be shared; at a count of
+        0 it gives -1 and leaves the object alone. */
     virtual std::int32_t Release();
     /** The interface for `id`, or null; changes no count. */
     virtual IComponent* FindInterface(std::uint32_t id) = 0;

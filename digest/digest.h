@@ -3,11 +3,78 @@
 // The four message digests. Each is a component with the IDigest interface;
 // the OTP generators keep one as a local object and call Init, Update and
 // Final on it directly, then read DigestBytes().
+//
+// Update and Final are defined here rather than in the sources: on a local
+// object of a final class the compiler then inlines them and calls Transform
+// directly, which is what keeps the 8-byte passes of an OTP chain fast.
 
 #include "digest/component.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+// MD4, MD5 and RIPEMD-160 read their words least significant byte first, and
+// the engines rely on the block and the state lying in memory that way.
+static_assert(std::endian::native == std::endian::little, "the digests assume a little-endian host");
+
+namespace digest_detail {
+
+inline constexpr std::uint32_t kBlockSize = 64;
+
+/** Bytes of the message waiting in the block, read from the bit count. */
+[[nodiscard]] inline std::uint32_t Buffered(const std::uint32_t (&count)[2]) noexcept
+{
+    return (count[0] >> 3) & (kBlockSize - 1);
+}
+
+/** Adds `length` bytes to a 64-bit bit count kept as two words, low first. */
+inline void AddBits(std::uint32_t (&count)[2], std::uint32_t length) noexcept
+{
+    const std::uint32_t low = count[0] + (length << 3);
+    if (low < count[0]) {
+        ++count[1];
+    }
+    count[0] = low;
+    count[1] += length >> 29;
+}
+
+/**
+ * Feeds `length` bytes through the 64-byte block. Every full block is first
+ * copied into `block` and then handed to `process`, so the compression only
+ * ever sees the object's own buffer; the tail stays there for the next call.
+ */
+template <class Process>
+inline void Absorb(std::uint8_t* block, std::uint32_t index, const std::uint8_t* data, std::uint32_t length,
+                   Process process)
+{
+    if (index != 0) {
+        const std::uint32_t room = kBlockSize - index;
+        if (length < room) {
+            std::memcpy(block + index, data, length);
+            return;
+        }
+        std::memcpy(block + index, data, room);
+        process();
+        data += room;
+        length -= room;
+    }
+    while (length >= kBlockSize) {
+        std::memcpy(block, data, kBlockSize);
+        process();
+        data += kBlockSize;
+        length -= kBlockSize;
+    }
+    std::memcpy(block, data, length);
+}
+
+[[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept { return __builtin_bswap32(x); }
+
+/** Writes 2n upper-case hex digits of `bytes` and a terminating zero into `out` (2n+1 bytes). */
+void WriteHex(const std::uint8_t* bytes, std::int32_t n, char* out) noexcept;
+
+} // namespace digest_detail
 
 /** MD4 and MD5 engine: buffering, length count, padding, little-endian output. */
 class CMDDigest : public CComponent, public IDigest {
@@ -30,8 +97,51 @@ protected:
 
     std::uint32_t m_state[4];
     std::uint32_t m_count[2];
-    std::uint8_t m_buffer[64];
+    // The block is filled byte-wise and compressed word-wise; keeping both
+    // views in one union gives the words real uint32_t storage, and the byte
+    // view, being a character type, may alias them.
+    union {
+        std::uint8_t m_buffer[64];
+        std::uint32_t m_words[16];
+    };
 };
+
+inline void CMDDigest::Init()
+{
+    m_state[0] = 0x67452301;
+    m_state[1] = 0xefcdab89;
+    m_state[2] = 0x98badcfe;
+    m_state[3] = 0x10325476;
+    m_count[0] = 0;
+    m_count[1] = 0;
+}
+
+inline void CMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
+{
+    if (length == 0) {
+        return;
+    }
+    const std::uint32_t index = digest_detail::Buffered(m_count);
+    digest_detail::AddBits(m_count, length);
+    digest_detail::Absorb(m_buffer, index, data, length, [this] { Transform(); });
+}
+
+inline void CMDDigest::Final()
+{
+    const std::uint32_t index = digest_detail::Buffered(m_count);
+    m_buffer[index] = 0x80;
+    if (index < 56) {
+        std::memset(m_buffer + index + 1, 0, 55 - index);
+    } else {
+        std::memset(m_buffer + index + 1, 0, 63 - index);
+        Transform();
+        std::memset(m_buffer, 0, 56);
+    }
+    m_words[14] = m_count[0];
+    m_words[15] = m_count[1];
+    Transform();
+    std::memset(m_buffer, 0, sizeof m_buffer);
+}
 
 class CMD4Digest final : public CMDDigest {
 public:
@@ -80,11 +190,63 @@ protected:
     /** Compresses the sixteen words at m_block into m_state, using the block as its schedule. */
     virtual void Transform() = 0;
 
+    /** Turns the first `words` 4-byte groups of the block into big-endian-read words, in place. */
+    void ConvertBlock(std::uint32_t words) noexcept
+    {
+        for (std::uint32_t i = 0; i < words; ++i) {
+            m_words[i] = digest_detail::ByteSwap(m_words[i]);
+        }
+    }
+
     std::uint32_t m_state[5];
     std::uint32_t m_count[2];
-    alignas(4) std::uint8_t m_buffer[64];
+    // Byte and word views of one block; see CMDDigest. m_block points at the
+    // word view so that Transform reads (and rewrites) real uint32_t objects.
+    union {
+        std::uint8_t m_buffer[64];
+        std::uint32_t m_words[16];
+    };
     std::uint32_t* m_block;
 };
+
+inline CSHADigest::CSHADigest() noexcept : m_block(m_words) {}
+
+inline void CSHADigest::Update(const std::uint8_t* data, std::uint32_t length)
+{
+    if (length == 0) {
+        return;
+    }
+    const std::uint32_t index = digest_detail::Buffered(m_count);
+    digest_detail::AddBits(m_count, length);
+    digest_detail::Absorb(m_buffer, index, data, length, [this] {
+        ConvertBlock(16);
+        Transform();
+    });
+}
+
+inline void CSHADigest::Final()
+{
+    const std::uint32_t index = digest_detail::Buffered(m_count);
+    m_buffer[index] = 0x80;
+    if (index < 56) {
+        std::memset(m_buffer + index + 1, 0, 55 - index);
+    } else {
+        std::memset(m_buffer + index + 1, 0, 63 - index);
+        ConvertBlock(16);
+        Transform();
+        std::memset(m_buffer, 0, 56);
+    }
+    ConvertBlock(14);
+    m_words[14] = m_count[1];
+    m_words[15] = m_count[0];
+    Transform();
+    // From here on m_state holds the digest bytes in their standard order,
+    // so the generators can read them without knowing the word order.
+    for (std::uint32_t& word : m_state) {
+        word = digest_detail::ByteSwap(word);
+    }
+    std::memset(m_buffer, 0, sizeof m_buffer);
+}
 
 class CSHA1Digest final : public CSHADigest {
 public:
@@ -100,6 +262,17 @@ public:
 protected:
     void Transform() override;
 };
+
+inline void CSHA1Digest::Init()
+{
+    m_state[0] = 0x67452301;
+    m_state[1] = 0xefcdab89;
+    m_state[2] = 0x98badcfe;
+    m_state[3] = 0x10325476;
+    m_state[4] = 0xc3d2e1f0;
+    m_count[0] = 0;
+    m_count[1] = 0;
+}
 
 /** RIPEMD engine: little-endian words, length and output. */
 class CRIPEMDDigest : public CComponent, public IDigest {
@@ -122,9 +295,42 @@ protected:
 
     std::uint32_t m_state[5];
     std::uint32_t m_count[2];
-    alignas(4) std::uint8_t m_buffer[64];
+    // Byte and word views of one block; see CMDDigest.
+    union {
+        std::uint8_t m_buffer[64];
+        std::uint32_t m_words[16];
+    };
     const std::uint32_t* m_block;
 };
+
+inline CRIPEMDDigest::CRIPEMDDigest() noexcept : m_block(m_words) {}
+
+inline void CRIPEMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
+{
+    if (length == 0) {
+        return;
+    }
+    const std::uint32_t index = digest_detail::Buffered(m_count);
+    digest_detail::AddBits(m_count, length);
+    digest_detail::Absorb(m_buffer, index, data, length, [this] { Transform(); });
+}
+
+inline void CRIPEMDDigest::Final()
+{
+    const std::uint32_t index = digest_detail::Buffered(m_count);
+    m_buffer[index] = 0x80;
+    if (index < 56) {
+        std::memset(m_buffer + index + 1, 0, 55 - index);
+    } else {
+        std::memset(m_buffer + index + 1, 0, 63 - index);
+        Transform();
+        std::memset(m_buffer, 0, 56);
+    }
+    m_words[14] = m_count[0];
+    m_words[15] = m_count[1];
+    Transform();
+    std::memset(m_buffer, 0, sizeof m_buffer);
+}
 
 class CRIPEMD160Digest final : public CRIPEMDDigest {
 public:
@@ -140,3 +346,14 @@ public:
 protected:
     void Transform() override;
 };
+
+inline void CRIPEMD160Digest::Init()
+{
+    m_state[0] = 0x67452301;
+    m_state[1] = 0xefcdab89;
+    m_state[2] = 0x98badcfe;
+    m_state[3] = 0x10325476;
+    m_state[4] = 0xc3d2e1f0;
+    m_count[0] = 0;
+    m_count[1] = 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// Small helpers shared by the digest tests.
+
+#include "digest/digest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet_test {
+
+inline std::vector<std::uint8_t> FromHex(std::string_view hex)
+{
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(std::string(hex.substr(i, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
+inline std::string ToHex(const std::uint8_t* bytes, std::size_t n)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0x0f];
+    }
+    return text;
+}
+
+inline std::string ToHex(const std::vector<std::uint8_t>& bytes) { return ToHex(bytes.data(), bytes.size()); }
+
+/** Runs `body` on a local digest object of the algorithm named as in the vector file. */
+template <class Body>
+void WithDigest(std::string_view algorithm, Body body)
+{
+    if (algorithm == "MD4") {
+        CMD4Digest digest;
+        body(digest);
+    } else if (algorithm == "MD5") {
+        CMD5Digest digest;
+        body(digest);
+    } else if (algorithm == "SHA-1") {
+        CSHA1Digest digest;
+        body(digest);
+    } else if (algorithm == "RIPEMD-160") {
+        CRIPEMD160Digest digest;
+        body(digest);
+    } else {
+        ADD_FAILURE() << "unknown algorithm " << algorithm;
+    }
+}
+
+} // namespace quillet_test
