@@ -56,4 +56,57 @@ void WithDigest(std::string_view algorithm, Body body)
     }
 }
 
+/** The digest length n of each concrete class, with its name as the vector file spells it. */
+template <class D>
+struct DigestTraits;
+
+template <>
+struct DigestTraits<CMD4Digest> {
+    static constexpr std::int32_t kSize = 16;
+    static constexpr std::string_view kName = "MD4";
+};
+
+template <>
+struct DigestTraits<CMD5Digest> {
+    static constexpr std::int32_t kSize = 16;
+    static constexpr std::string_view kName = "MD5";
+};
+
+template <>
+struct DigestTraits<CSHA1Digest> {
+    static constexpr std::int32_t kSize = 20;
+    static constexpr std::string_view kName = "SHA-1";
+};
+
+template <>
+struct DigestTraits<CRIPEMD160Digest> {
+    static constexpr std::int32_t kSize = 20;
+    static constexpr std::string_view kName = "RIPEMD-160";
+};
+
+using AllDigests = testing::Types<CMD4Digest, CMD5Digest, CSHA1Digest, CRIPEMD160Digest>;
+
+struct DigestNames {
+    template <class D>
+    static std::string GetName(int)
+    {
+        std::string name(DigestTraits<D>::kName);
+        for (char& c : name) {
+            if (c == '-') {
+                c = '_';
+            }
+        }
+        return name;
+    }
+};
+
+/** The digest bytes as upper-case hex, read through GetDigest. */
+template <class D>
+std::string DigestHex(D& digest)
+{
+    std::vector<std::uint8_t> bytes(DigestTraits<D>::kSize);
+    digest.GetDigest(bytes.data(), DigestTraits<D>::kSize);
+    return ToHex(bytes);
+}
+
 } // namespace quillet_test
