@@ -1,0 +1,576 @@
+#include "process.h"
+
+#include "core/otp.h"
+
+#include <quillet/version.h>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+constexpr const char* kPassPhrase = "This is a test.";
+constexpr const char* kInput = "This is a test.\n";
+// otp-md5, count 99, seed TeSt, from RFC 2289's examples.
+constexpr const char* kMd5Words = "BAIL TUFT BITS GANG CHEF THY";
+constexpr const char* kMd5Hex = "50FE 1962 C496 5880";
+
+std::string Narrow(const std::u16string& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+/** The response the core gives for one request, with single spaces between the words. */
+std::string CoreWords(std::int32_t method, const std::u16string& challenge, const std::u16string& passPhrase)
+{
+    OtpRequest request{method, challenge, passPhrase};
+    const OtpResult result = CalculateOtp(request);
+    EXPECT_EQ(result.outcome, OtpOutcome::Ok);
+    std::string words = Narrow(result.response);
+    if (!words.empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+/** Rows print as their names in test output. */
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+/** Names each row of a table after its `name`. */
+struct ByName {
+    template <class Case>
+    std::string operator()(const testing::TestParamInfo<Case>& row) const
+    {
+        return row.param.name;
+    }
+};
+
+std::string Grouped(const std::string& hex)
+{
+    return hex.substr(0, 4) + ' ' + hex.substr(4, 4) + ' ' + hex.substr(8, 4) + ' ' + hex.substr(12, 4);
+}
+
+// ---------------------------------------------------------------------------
+// RFC 2289's examples, in words and in hex.
+
+struct Vector {
+    std::string method, passPhrase, seed, count, hex, words;
+};
+
+std::vector<Vector> LoadVectors()
+{
+    std::ifstream file(QUILLET_TEST_DATA "/rfc2289-vectors.tsv");
+    std::vector<Vector> vectors;
+    std::string line;
+    std::getline(file, line);  // header
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        Vector v;
+        std::getline(fields, v.method, '\t');
+        std::getline(fields, v.passPhrase, '\t');
+        std::getline(fields, v.seed, '\t');
+        std::getline(fields, v.count, '\t');
+        std::getline(fields, v.hex, '\t');
+        std::getline(fields, v.words, '\t');
+        vectors.push_back(v);
+    }
+    return vectors;
+}
+
+void PrintTo(const Vector& v, std::ostream* os)
+{
+    *os << v.method << ' ' << v.count << ' ' << v.seed;
+}
+
+class CliRfcVectorTest : public testing::TestWithParam<Vector> {};
+
+TEST_P(CliRfcVectorTest, GivesWordsAndHex)
+{
+    const Vector& v = GetParam();
+    Args args{v.method, v.count, v.seed};
+    if (v.method == "otp-sha1") {
+        args.insert(args.begin(), "--sha1-rfc-order");
+    }
+    const std::string input = v.passPhrase + "\n";
+
+    const CliRun words = RunCliProcess(args, input);
+    EXPECT_EQ(words.status, 0);
+    EXPECT_EQ(words.out, v.words + "\n");
+    EXPECT_EQ(words.err, "");
+
+    args.insert(args.begin(), "-x");
+    const CliRun hex = RunCliProcess(args, input);
+    EXPECT_EQ(hex.status, 0);
+    EXPECT_EQ(hex.out, Grouped(v.hex) + "\n");
+    EXPECT_EQ(hex.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CliRfc2289, CliRfcVectorTest, testing::ValuesIn(LoadVectors()),
+                         [](const testing::TestParamInfo<Vector>& row) {
+                             std::string name = row.param.method + "_" + row.param.seed + "_" + row.param.count;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+// ---------------------------------------------------------------------------
+// Every method, the window's SHA-1 fold included, answers as the core does.
+
+struct CoreCase {
+    const char* name;
+    std::int32_t method;
+    const char* count;
+    const char* seed;
+};
+
+class CliSameAsCoreTest : public testing::TestWithParam<CoreCase> {};
+
+TEST_P(CliSameAsCoreTest, GivesTheCoresWords)
+{
+    const CoreCase& c = GetParam();
+    const CliRun run = RunCliProcess({kOtpMethodNames[c.method], c.count, c.seed}, kInput);
+    std::u16string challenge;
+    for (const char* p : {c.count, " ", c.seed}) {
+        challenge.append(p, p + std::char_traits<char>::length(p));
+    }
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, CoreWords(c.method, challenge, u"This is a test.") + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CliMethods, CliSameAsCoreTest,
+                         testing::Values(CoreCase{"Sha1Count0", 2, "0", "TeSt"},
+                                         CoreCase{"Sha1Count1", 2, "1", "TeSt"},
+                                         CoreCase{"Sha1Count99", 2, "99", "alpha1"},
+                                         CoreCase{"Rmd160Count0", 3, "0", "TeSt"},
+                                         CoreCase{"Rmd160Count99", 3, "99", "correct"},
+                                         CoreCase{"Md4Count5", 0, "5", "ke1234"}),
+                         ByName());
+
+TEST(CliSha1Test, RfcOrderDiffersFromPlainFold)
+{
+    const CliRun plain = RunCliProcess({"otp-sha1", "99", "TeSt"}, kInput);
+    const CliRun rfc = RunCliProcess({"--sha1-rfc-order", "otp-sha1", "99", "TeSt"}, kInput);
+    EXPECT_EQ(rfc.out, "GAFF WAIT SKID GIG SKY EYED\n");
+    EXPECT_NE(plain.out, rfc.out);
+}
+
+// ---------------------------------------------------------------------------
+// Ways of writing the same request: pasted server lines, options, line endings.
+
+struct FormCase {
+    const char* name;
+    Args args;
+    std::string input;
+};
+
+class CliRequestFormTest : public testing::TestWithParam<FormCase> {};
+
+TEST_P(CliRequestFormTest, GivesTheSameAnswer)
+{
+    const CliRun run = RunCliProcess(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string(kMd5Words) + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliForms, CliRequestFormTest,
+    testing::Values(FormCase{"ServerLine", {"otp-md5", "99", "TeSt"}, kInput},
+                    FormCase{"ServerLineWithExt", {"otp-md5", "99", "TeSt", "ext"}, kInput},
+                    FormCase{"DefaultMethod", {"99", "TeSt"}, kInput},
+                    FormCase{"DefaultMethodWithExt", {"99", "TeSt", "ext"}, kInput},
+                    FormCase{"ShortMethodOption", {"-m", "otp-md5", "99", "TeSt"}, kInput},
+                    FormCase{"AttachedMethodOption", {"-motp-md5", "99", "TeSt"}, kInput},
+                    FormCase{"LongMethodOptionWithEquals", {"--method=otp-md5", "99", "TeSt"}, kInput},
+                    FormCase{"OptionAndSameOperand", {"--method", "otp-md5", "otp-md5", "99", "TeSt", "ext"}, kInput},
+                    FormCase{"OptionAfterOperands", {"99", "TeSt", "-m", "otp-md5"}, kInput},
+                    FormCase{"CountWithLeadingZeros", {"0099", "TeSt"}, kInput},
+                    FormCase{"CrLfLineEnd", {"99", "TeSt"}, "This is a test.\r\n"},
+                    FormCase{"NoLineEnd", {"99", "TeSt"}, "This is a test."},
+                    FormCase{"OnlyFirstLineCounts", {"99", "TeSt"}, "This is a test.\nsomething else\n"}),
+    ByName());
+
+// ---------------------------------------------------------------------------
+// -e and -n.
+
+struct ExtendedCase {
+    const char* name;
+    Args args;
+    std::string out;
+};
+
+class CliExtendedTest : public testing::TestWithParam<ExtendedCase> {};
+
+TEST_P(CliExtendedTest, PrefixesTheResponse)
+{
+    const CliRun run = RunCliProcess(GetParam().args, kInput);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliRfc2243, CliExtendedTest,
+    testing::Values(ExtendedCase{"Words", {"-e", "99", "TeSt"}, std::string("word:") + kMd5Words + "\n"},
+                    ExtendedCase{"Hex", {"--extended", "--hex", "99", "TeSt"}, std::string("hex:") + kMd5Hex + "\n"},
+                    ExtendedCase{"BundledFlags", {"-xe", "99", "TeSt"}, std::string("hex:") + kMd5Hex + "\n"},
+                    ExtendedCase{"Numbered", {"-e", "-n", "1", "99", "TeSt"}, std::string("99: word:") + kMd5Words + "\n"}),
+    ByName());
+
+struct SeriesCase {
+    const char* name;
+    Args flags;
+    const char* method;
+    int count;
+    int responses;
+};
+
+class CliSeriesTest : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(CliSeriesTest, MatchesSeparateRuns)
+{
+    const SeriesCase& c = GetParam();
+    Args args = c.flags;
+    args.insert(args.end(), {"-n", std::to_string(c.responses), c.method, std::to_string(c.count), "alpha1"});
+    const CliRun series = RunCliProcess(args, kInput);
+
+    std::string expected;
+    for (int count = c.count; count >= 0 && count > c.count - c.responses; --count) {
+        Args single = c.flags;
+        single.insert(single.end(), {c.method, std::to_string(count), "alpha1"});
+        expected += std::to_string(count) + ": " + RunCliProcess(single, kInput).out;
+    }
+    EXPECT_EQ(series.status, 0);
+    EXPECT_EQ(series.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CliCounts, CliSeriesTest,
+                         testing::Values(SeriesCase{"ThreeOfFive", {}, "otp-md5", 5, 3},
+                                         SeriesCase{"StopsAtZero", {"-x"}, "otp-sha1", 2, 10},
+                                         SeriesCase{"CountZero", {}, "otp-rmd160", 0, 4},
+                                         SeriesCase{"One", {}, "otp-md4", 3, 1},
+                                         SeriesCase{"RfcSha1", {"--sha1-rfc-order"}, "otp-sha1", 4, 5}),
+                         ByName());
+
+// ---------------------------------------------------------------------------
+// Bytes of the pass phrase become the same text the window would hand over.
+
+struct TextCase {
+    const char* name;
+    std::string input;
+    std::u16string passPhrase;
+};
+
+class CliPassPhraseTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(CliPassPhraseTextTest, GivesTheCoresWordsForTheText)
+{
+    const CliRun run = RunCliProcess({"99", "TeSt"}, GetParam().input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, CoreWords(1, u"99 TeSt", GetParam().passPhrase) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliUtf8, CliPassPhraseTextTest,
+    testing::Values(TextCase{"TwoByteLetter", "caf\xC3\xA9 au lait\n", u"caf\u00E9 au lait"},
+                    TextCase{"Latin1Byte", "caf\xE9 au lait\n", u"caf\u00E9 au lait"},
+                    TextCase{"AboveLatin1", "\xC5\x81ukasz pass\n", u"\u0141ukasz pass"},
+                    TextCase{"ThreeBytes", "\xE2\x82\xAC for a pass\n", u"\u20AC for a pass"},
+                    TextCase{"FourBytes", "\xF0\x9F\x98\x80 smile key\n", u"\U0001F600 smile key"},
+                    TextCase{"OverLong", "\xC0\xAF over long\n", u"\u00C0\u00AF over long"},
+                    TextCase{"EncodedSurrogate", "\xED\xA0\x80 surrogate\n", u"\u00ED\u00A0\u0080 surrogate"},
+                    TextCase{"CutAtEnd", "pass phrase \xE2\x82", u"pass phrase \u00E2\u0082"}),
+    ByName());
+
+// ---------------------------------------------------------------------------
+// Warnings: the answer is still given.
+
+struct WarningCase {
+    const char* name;
+    Args args;
+    std::string input;
+    std::string err;
+};
+
+class CliWarningTest : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(CliWarningTest, WarnsAndAnswers)
+{
+    const CliRun run = RunCliProcess(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.size(), run.out.find('\n') + 1) << run.out;
+    EXPECT_GT(run.out.size(), 1u);
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+const std::string kSeedWarning = "quillet-cli: warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
+const std::string kShortWarning = "quillet-cli: warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    CliRfc2289Rules, CliWarningTest,
+    testing::Values(WarningCase{"SeedOf16", {"9", "abcdefghijklmnop"}, kInput, ""},
+                    WarningCase{"SeedOf17", {"9", "abcdefghijklmnopq"}, kInput, kSeedWarning},
+                    WarningCase{"SeedWithDash", {"9", "ke-1234"}, kInput, kSeedWarning},
+                    WarningCase{"SeedWithSpace", {"9", "ke 1234"}, kInput, kSeedWarning},
+                    WarningCase{"SeedNotAscii", {"9", "k\xC3\xAB" "1234"}, kInput, kSeedWarning},
+                    WarningCase{"PassPhraseOf10", {"9", "ke1234"}, "1234567890\n", ""},
+                    WarningCase{"PassPhraseOf9", {"9", "ke1234"}, "123456789\n", kShortWarning},
+                    WarningCase{"NineCharactersInMoreBytes", {"9", "ke1234"}, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                                                              "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n",
+                                kShortWarning},
+                    WarningCase{"EmptyPassPhrase", {"9", "ke1234"}, "\n", kShortWarning},
+                    WarningCase{"Both", {"9", "ke_1234"}, "short\n", kSeedWarning + kShortWarning}),
+    ByName());
+
+// ---------------------------------------------------------------------------
+// Bad input: status 2, one line on standard error, nothing on standard output.
+
+struct ErrorCase {
+    const char* name;
+    Args args;
+    std::string input;
+    const char* message;  // part of the line on standard error
+};
+
+class CliBadInputTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliBadInputTest, RejectsWithOneLine)
+{
+    const CliRun run = RunCliProcess(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("quillet-cli: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliErrors, CliBadInputTest,
+    testing::Values(ErrorCase{"UnknownLongOption", {"--frobnicate", "99", "TeSt"}, kInput, "unknown option '--frobnicate'"},
+                    ErrorCase{"UnknownShortOption", {"-xq", "99", "TeSt"}, kInput, "unknown option '-q'"},
+                    ErrorCase{"FlagWithValue", {"--hex=yes", "99", "TeSt"}, kInput, "takes no value"},
+                    ErrorCase{"UnknownMethodOperand", {"otp-sha256", "99", "TeSt"}, kInput, "unknown method 'otp-sha256'"},
+                    ErrorCase{"MethodWithoutPrefix", {"md5", "99", "TeSt"}, kInput, "unknown method 'md5'"},
+                    ErrorCase{"UnknownMethodOption", {"-m", "OTP-MD5", "99", "TeSt"}, kInput, "unknown method"},
+                    ErrorCase{"MethodOptionWithoutValue", {"99", "TeSt", "-m"}, kInput, "needs a value"},
+                    ErrorCase{"TwoMethods", {"-m", "otp-md4", "otp-md5", "99", "TeSt"}, kInput, "two methods"},
+                    ErrorCase{"NothingGiven", {}, kInput, "COUNT is missing"},
+                    ErrorCase{"OnlyMethod", {"otp-md5"}, kInput, "COUNT is missing"},
+                    ErrorCase{"NoSeed", {"99"}, kInput, "SEED is missing"},
+                    ErrorCase{"NoSeedAfterMethod", {"otp-md5", "99"}, kInput, "SEED is missing"},
+                    ErrorCase{"CountNotANumber", {"abc", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountWithSuffix", {"12x", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountNegative", {"-1", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountWithPlus", {"+5", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountWithSpace", {" 5", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountEmpty", {"", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountHex", {"0x10", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountPastInt32", {"2147483648", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"CountPastUint64", {"99999999999999999999", "TeSt"}, kInput, "COUNT"},
+                    ErrorCase{"SeedEmpty", {"99", ""}, kInput, "SEED is empty"},
+                    ErrorCase{"SeedBlank", {"99", " \t"}, kInput, "SEED is empty"},
+                    ErrorCase{"NumberZero", {"-n", "0", "99", "TeSt"}, kInput, "N must"},
+                    ErrorCase{"NumberNegative", {"-n", "-1", "99", "TeSt"}, kInput, "N must"},
+                    ErrorCase{"NumberNotANumber", {"--number=two", "99", "TeSt"}, kInput, "N must"},
+                    ErrorCase{"NumberWithoutValue", {"99", "TeSt", "-n"}, kInput, "needs a value"},
+                    ErrorCase{"ExtraOperand", {"99", "TeSt", "extra"}, kInput, "unexpected argument 'extra'"},
+                    ErrorCase{"ExtAndMore", {"otp-md5", "99", "TeSt", "ext", "ext"}, kInput, "unexpected argument"},
+                    ErrorCase{"NoPassPhrase", {"99", "TeSt"}, "", "no pass phrase"}),
+    ByName());
+
+// ---------------------------------------------------------------------------
+
+TEST(CliInfoTest, VersionIsTheVersionBlocks)
+{
+    const CliRun run = RunCliProcess({"--version"}, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("quillet-cli ") + quillet::version::kText + "\n");
+}
+
+TEST(CliInfoTest, HelpWinsOverTheRest)
+{
+    for (const Args& args : {Args{"-h"}, Args{"--help"}, Args{"99", "--help", "--bad"}}) {
+        const CliRun run = RunCliProcess(args, "");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind("Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]\n", 0), 0u);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CliOutputTest, WriteFailureIsNoSuccess)
+{
+    if (access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const CliRun run = RunCliProcess({"99", "TeSt"}, kInput, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quillet-cli: cannot write the result\n");
+}
+
+// ---------------------------------------------------------------------------
+// On a terminal: prompt on the terminal, no echo, and the mode restored however
+// the read ends.
+
+enum class Ending { Line, EndOfInput, Interrupt };
+
+struct TerminalCase {
+    const char* name;
+    Ending ending;
+    int status;
+    std::string out;
+};
+
+class CliTerminalTest : public testing::TestWithParam<TerminalCase> {
+protected:
+    void SetUp() override
+    {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(m_master, 0);
+        ASSERT_EQ(grantpt(m_master), 0);
+        ASSERT_EQ(unlockpt(m_master), 0);
+        m_slavePath = ptsname(m_master);
+        // Held open so that the terminal outlives the child and its mode can be read after.
+        m_slave = open(m_slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(m_slave, 0);
+    }
+
+    void TearDown() override
+    {
+        if (m_slave >= 0) {
+            close(m_slave);
+        }
+        if (m_master >= 0) {
+            close(m_master);
+        }
+    }
+
+    /** Reads the terminal's output until `text` has appeared or nothing comes for a while. */
+    bool ReadTerminalUntil(std::string_view text)
+    {
+        while (m_screen.find(text) == std::string::npos) {
+            pollfd fd{m_master, POLLIN, 0};
+            if (poll(&fd, 1, 20000) <= 0) {
+                return false;
+            }
+            char buffer[256];
+            const ssize_t got = read(m_master, buffer, sizeof buffer);
+            if (got <= 0) {
+                return false;
+            }
+            m_screen.append(buffer, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+
+    /** Takes what the terminal holds now; the child has ended, so nothing more comes. */
+    void DrainTerminal()
+    {
+        pollfd fd{m_master, POLLIN, 0};
+        char buffer[256];
+        for (ssize_t got; poll(&fd, 1, 0) > 0 && (got = read(m_master, buffer, sizeof buffer)) > 0;) {
+            m_screen.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+    int m_master = -1;
+    int m_slave = -1;
+    std::string m_slavePath;
+    std::string m_screen;
+};
+
+TEST_P(CliTerminalTest, ReadsWithoutEchoAndRestoresTheMode)
+{
+    int outPipe[2];
+    ASSERT_EQ(pipe2(outPipe, O_CLOEXEC), 0);
+
+    // A session of its own, so that the terminal becomes the child's controlling one.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, m_slavePath.c_str(), O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDERR_FILENO);
+
+    std::string program = QUILLET_CLI_PATH;
+    std::string count = "99";
+    std::string seed = "TeSt";
+    char* argv[] = {program.data(), count.data(), seed.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(outPipe[1]);
+    ASSERT_EQ(spawned, 0);
+
+    const bool prompted = ReadTerminalUntil("Pass phrase: ");
+    termios during{};
+    tcgetattr(m_slave, &during);
+    if (prompted) {
+        switch (GetParam().ending) {
+        case Ending::Line:
+            ASSERT_EQ(write(m_master, kInput, std::char_traits<char>::length(kInput)),
+                      static_cast<ssize_t>(std::char_traits<char>::length(kInput)));
+            break;
+        case Ending::EndOfInput:
+            ASSERT_EQ(write(m_master, &during.c_cc[VEOF], 1), 1);
+            break;
+        case Ending::Interrupt:
+            kill(pid, SIGINT);
+            break;
+        }
+    } else {
+        kill(pid, SIGKILL);
+    }
+
+    std::string out;
+    char buffer[256];
+    for (ssize_t got; (got = read(outPipe[0], buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(outPipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    termios after{};
+    tcgetattr(m_slave, &after);
+
+    ASSERT_TRUE(prompted) << m_screen;
+    EXPECT_EQ(during.c_lflag & ECHO, 0u);
+    EXPECT_NE(after.c_lflag & ECHO, 0u);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), GetParam().status);
+    EXPECT_EQ(out.substr(0, GetParam().out.size()), GetParam().out);
+    DrainTerminal();
+    EXPECT_EQ(m_screen.find(kPassPhrase), std::string::npos) << m_screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(CliEndings, CliTerminalTest,
+                         testing::Values(TerminalCase{"Line", Ending::Line, 0, std::string(kMd5Words) + "\n"},
+                                         TerminalCase{"EndOfInput", Ending::EndOfInput, 2, "quillet-cli: no pass phrase"},
+                                         TerminalCase{"Interrupt", Ending::Interrupt, -SIGINT, ""}),
+                         ByName());
+
+} // namespace
