@@ -1,0 +1,229 @@
+// Watches the heap of this test binary: which freed blocks still hold the pass
+// phrase, and how many blocks a calculation takes. Global operator new and
+// delete are replaced here, so these tests live in an executable of their own.
+
+#include "core_test_util.h"
+
+#include "core/otp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <string>
+
+namespace {
+
+// Long enough to live on the heap in every string type, as bytes and as UTF-16.
+constexpr char kSecret[] = "correct horse battery staple 42";
+constexpr char16_t kSecret16[] = u"correct horse battery staple 42";
+constexpr std::size_t kSecretLength = sizeof kSecret - 1;
+
+struct HeapWatch {
+    bool scanning = false;
+    bool counting = false;
+    bool failNothrow = false;
+    std::size_t secretsFreed = 0;
+    std::size_t allocations = 0;
+};
+HeapWatch g_heap;
+
+// Room in front of each block for its size, keeping the block aligned.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+bool Holds(const unsigned char* block, std::size_t size, const void* needle, std::size_t length)
+{
+    const auto* n = static_cast<const unsigned char*>(needle);
+    return std::search(block, block + size, n, n + length) != block + size;
+}
+
+void* Allocate(std::size_t size) noexcept
+{
+    void* raw = std::malloc(size + kHeader);
+    if (raw == nullptr)
+        return nullptr;
+    std::memcpy(raw, &size, sizeof size);
+    if (g_heap.counting)
+        ++g_heap.allocations;
+    return static_cast<unsigned char*>(raw) + kHeader;
+}
+
+void Free(void* p) noexcept
+{
+    if (p == nullptr)
+        return;
+    unsigned char* raw = static_cast<unsigned char*>(p) - kHeader;
+    std::size_t size;
+    std::memcpy(&size, raw, sizeof size);
+    const auto* block = static_cast<const unsigned char*>(p);
+    if (g_heap.scanning && (Holds(block, size, kSecret, kSecretLength) ||
+                            Holds(block, size, kSecret16, kSecretLength * sizeof(char16_t))))
+        ++g_heap.secretsFreed;
+    std::free(raw);
+}
+
+void* AllocateOrThrow(std::size_t size)
+{
+    if (void* p = Allocate(size))
+        return p;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return g_heap.failNothrow ? nullptr : Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return g_heap.failNothrow ? nullptr : Allocate(size);
+}
+void operator delete(void* p) noexcept { Free(p); }
+void operator delete[](void* p) noexcept { Free(p); }
+void operator delete(void* p, std::size_t) noexcept { Free(p); }
+void operator delete[](void* p, std::size_t) noexcept { Free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
+
+namespace {
+
+class NothrowStop final : public IChainObserver {
+public:
+    bool OnChainProgress(std::uint64_t, std::uint64_t) override { return false; }
+};
+class NothrowGoOn final : public IChainObserver {
+public:
+    bool OnChainProgress(std::uint64_t, std::uint64_t) override { return true; }
+};
+
+/** Runs `run` on a request holding the secret; counts freed blocks that still held it. */
+struct WipeRun {
+    OtpOutcome outcome;
+    bool passPhraseSpaces;  // or emptied, on Ok
+    std::size_t secretsFreed;
+};
+
+WipeRun RunWatched(std::int32_t method, const std::function<OtpOutcome(OtpRequest&)>& run, bool failNothrow = false)
+{
+    WipeRun r{};
+    g_heap.secretsFreed = 0;
+    g_heap.scanning = true;
+    {
+        OtpRequest request{method, u"5 seed", kSecret16};
+        g_heap.failNothrow = failNothrow;
+        r.outcome = run(request);
+        g_heap.failNothrow = false;
+        // Ok empties it; every other outcome leaves spaces of its length.
+        r.passPhraseSpaces = r.outcome == OtpOutcome::Ok
+                                 ? request.passPhrase.empty()
+                                 : request.passPhrase == std::u16string(kSecretLength, u' ');
+    }
+    g_heap.scanning = false;
+    r.secretsFreed = g_heap.secretsFreed;
+    return r;
+}
+
+OtpOutcome Plain(OtpRequest& request) { return CalculateOtp(request).outcome; }
+OtpOutcome Watched(OtpRequest& request)
+{
+    NothrowGoOn observer;
+    return CalculateOtp(request, &observer).outcome;
+}
+OtpOutcome Stopped(OtpRequest& request)
+{
+    NothrowStop observer;
+    return CalculateOtp(request, &observer).outcome;
+}
+OtpOutcome Series(OtpRequest& request)
+{
+    OtpSeriesOptions options;
+    options.responses = 3;
+    return CalculateOtpSeries(request, options).outcome;
+}
+
+TEST(HeapWatch, SeesASecretFreedUnwiped)
+{
+    const WipeRun r = RunWatched(1, [](OtpRequest& request) {
+        std::u16string copy = request.passPhrase;
+        std::string bytes(kSecret);
+        // Keeps the optimiser from leaving out the two allocations.
+        __asm__ __volatile__("" : : "r"(copy.data()), "r"(bytes.data()) : "memory");
+        return OtpOutcome::Ok;
+    });
+    EXPECT_EQ(r.secretsFreed, 3u) << "the request, its copy and the byte copy";
+}
+
+struct WipeCase {
+    const char* name;
+    std::int32_t method;
+    OtpOutcome (*run)(OtpRequest&);
+    bool failNothrow;
+    OtpOutcome outcome;
+};
+
+class WipeTest : public testing::TestWithParam<WipeCase> {};
+
+TEST_P(WipeTest, NoFreedBlockHoldsThePassPhrase)
+{
+    const WipeCase& c = GetParam();
+    const WipeRun r = RunWatched(c.method, c.run, c.failNothrow);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_TRUE(r.passPhraseSpaces);
+    EXPECT_EQ(r.secretsFreed, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, WipeTest,
+    testing::Values(WipeCase{"ok", 1, Plain, false, OtpOutcome::Ok},
+                    WipeCase{"okWatched", 2, Watched, false, OtpOutcome::Ok},
+                    WipeCase{"okSeries", 3, Series, false, OtpOutcome::Ok},
+                    WipeCase{"unknownMethod", 4, Plain, false, OtpOutcome::UnknownMethod},
+                    WipeCase{"noMemoryForGenerator", 0, Plain, true, OtpOutcome::UnknownMethod},
+                    WipeCase{"cancelled", 1, Stopped, false, OtpOutcome::Cancelled}),
+    [](const testing::TestParamInfo<WipeCase>& row) { return row.param.name; });
+
+// ---------------------------------------------------------------------------
+
+std::size_t AllocationsOf(const std::function<void()>& work)
+{
+    g_heap.allocations = 0;
+    g_heap.counting = true;
+    work();
+    g_heap.counting = false;
+    return g_heap.allocations;
+}
+
+class ChainAllocationTest : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(ChainAllocationTest, LongChainAllocatesNoMoreThanOnePass)
+{
+    const ByteString seed = Bytes("seed");
+    const ByteString passPhrase = Bytes("pass phrase");
+    auto generate = [&](std::int32_t count) {
+        return AllocationsOf([&] {
+            WordList indices;
+            const auto generator = CreateOtpGenerator(GetParam());
+            generator->Generate(count, seed, passPhrase, indices);
+        });
+    };
+    auto chain = [&](std::int32_t count) {
+        return AllocationsOf([&] {
+            NothrowGoOn observer;
+            WordList folded;
+            const auto generator = CreateOtpGenerator(GetParam());
+            generator->GenerateChain(count, seed, passPhrase, 2, folded, &observer);
+        });
+    };
+    EXPECT_EQ(generate(10000), generate(0));
+    EXPECT_EQ(chain(40000), chain(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ChainAllocationTest, testing::Values(0, 1, 2, 3));
+
+} // namespace

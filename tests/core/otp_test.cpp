@@ -1,0 +1,300 @@
+#include "core_test_util.h"
+
+#include "core/challenge.h"
+#include "core/otp.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kMd5 = 1;
+
+/** The response CalculateOtp should give: the generator's words, each with one space behind. */
+std::u16string ExpectedResponse(std::int32_t method, std::int32_t count, const std::u16string& seed,
+                                const std::u16string& passPhrase)
+{
+    ByteString seedBytes, passBytes;
+    for (const char16_t c : seed)
+        seedBytes.push_back(std::uint8_t(c));
+    for (const char16_t c : passPhrase)
+        passBytes.push_back(std::uint8_t(c));
+    WordList indices;
+    CreateOtpGenerator(method)->Generate(count, seedBytes, passBytes, indices);
+    std::u16string response;
+    for (const std::uint32_t index : indices)
+        response += std::u16string(GetOtpWord(std::int32_t(index))) + u' ';
+    return response;
+}
+
+// ---------------------------------------------------------------------------
+// Challenge text
+
+struct ChallengeCase {
+    const char* name;
+    std::u16string challenge;
+    bool ok;
+    std::int32_t count;
+    std::u16string seed, next;
+};
+
+class ChallengeTest : public testing::TestWithParam<ChallengeCase> {};
+
+TEST_P(ChallengeTest, CountSeedAndNextChallenge)
+{
+    const ChallengeCase& c = GetParam();
+    const auto parsed = ParseOtpChallenge(c.challenge);
+    ASSERT_EQ(parsed.has_value(), c.ok);
+    OtpRequest request{kMd5, c.challenge, u"pass phrase"};
+    const OtpResult result = CalculateOtp(request);
+    if (!c.ok) {
+        EXPECT_EQ(result.outcome, OtpOutcome::BadChallenge);
+        EXPECT_EQ(request.passPhrase, u"pass phrase");
+        EXPECT_TRUE(result.response.empty());
+        EXPECT_TRUE(result.nextChallenge.empty());
+        return;
+    }
+    EXPECT_EQ(parsed->count, c.count);
+    EXPECT_EQ(parsed->seed, c.seed);
+    ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+    EXPECT_EQ(result.nextChallenge, c.next);
+    EXPECT_EQ(result.response, ExpectedResponse(kMd5, c.count, c.seed, u"pass phrase"));
+    EXPECT_TRUE(request.passPhrase.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChallengeTest,
+    testing::Values(
+        ChallengeCase{"plain", u"99 seed", true, 99, u"seed", u"98 seed"},
+        ChallengeCase{"one", u"1 Seed", true, 1, u"Seed", u"0 Seed"},
+        ChallengeCase{"zero", u"0 Seed", true, 0, u"Seed", u"0 Seed"},
+        ChallengeCase{"negative", u"-3 Seed", true, -3, u"Seed", u"0 Seed"},
+        ChallengeCase{"noDigits", u"abc seed", true, 0, u"seed", u"0 seed"},
+        ChallengeCase{"stopsAtNonDigit", u"12x seed", true, 12, u"seed", u"11 seed"},
+        ChallengeCase{"trimmedCaseKept", u"12   MySeed  ", true, 12, u"MySeed", u"11 MySeed"},
+        ChallengeCase{"leadingSpace", u" 12 seed", true, 0, u"12 seed", u"0 12 seed"},
+        ChallengeCase{"innerSpace", u"12 seed ext", true, 12, u"seed ext", u"11 seed ext"},
+        ChallengeCase{"serverLine", u"otp-md5 499 ke1234", true, 0, u"499 ke1234", u"0 499 ke1234"},
+        ChallengeCase{"emptySeed", u"12 ", true, 12, u"", u"11 "},
+        ChallengeCase{"noSpace", u"12", false, 0, u"", u""},
+        ChallengeCase{"empty", u"", false, 0, u"", u""},
+        ChallengeCase{"tabIsNoSeparator", u"12\tseed", false, 0, u"", u""},
+        ChallengeCase{"noBreakSpaceIsNoSeparator", u"12\u00A0seed", false, 0, u"", u""},
+        ChallengeCase{"unicodeSpaceTrimmed", u"7 \u00A0\u3000seed\u2029\t", true, 7, u"seed", u"6 seed"},
+        ChallengeCase{"leadingWhiteSpaceInCount", u"\u00A0\t+8 s", true, 8, u"s", u"7 s"},
+        ChallengeCase{"intMin", u"-2147483648 s", true, INT_MIN, u"s", u"0 s"},
+        ChallengeCase{"belowIntMin", u"-99999999999 s", true, INT_MIN, u"s", u"0 s"}),
+    [](const testing::TestParamInfo<ChallengeCase>& row) { return row.param.name; });
+
+struct CountCase {
+    std::u16string text;
+    std::int32_t count;
+};
+
+class ParseOtpCountTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(ParseOtpCountTest, SaturatesAndStopsAtNonDigits)
+{
+    EXPECT_EQ(ParseOtpCount(GetParam().text), GetParam().count) << Narrow(GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseOtpCountTest,
+    testing::Values(CountCase{u"2147483647", INT_MAX}, CountCase{u"2147483648", INT_MAX},
+                    CountCase{u"99999999999999999999999", INT_MAX}, CountCase{u"-2147483648", INT_MIN},
+                    CountCase{u"-2147483649", INT_MIN}, CountCase{u"-000000000000000000000012", -12},
+                    CountCase{u"+", 0}, CountCase{u"- 5", 0}, CountCase{u"--5", 0}, CountCase{u"\u200A\u2028-5", -5},
+                    // Only ASCII digits count: Arabic-Indic and full-width digits stop the number.
+                    CountCase{u"1\u0662", 1}, CountCase{u"\uFF13", 0},
+                    // U+200B is not white space.
+                    CountCase{u"\u200B5", 0}));
+
+// ---------------------------------------------------------------------------
+// CalculateOtp
+
+TEST(CalculateOtp, RfcVectorThroughTheWholeRequest)
+{
+    OtpRequest request{kMd5, u"99 TeSt", u"This is a test."};
+    const OtpResult result = CalculateOtp(request);
+    ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+    EXPECT_EQ(result.response, u"BAIL TUFT BITS GANG CHEF THY ");
+    EXPECT_EQ(result.nextChallenge, u"98 TeSt");
+    EXPECT_TRUE(request.passPhrase.empty());
+}
+
+TEST(CalculateOtp, UnknownMethodLeavesSpacesOfThePassPhraseLength)
+{
+    for (const std::int32_t method : {-1, 4, INT_MIN}) {
+        OtpRequest request{method, u"99 seed", u"secret"};
+        const OtpResult result = CalculateOtp(request);
+        EXPECT_EQ(result.outcome, OtpOutcome::UnknownMethod) << method;
+        EXPECT_EQ(request.passPhrase, u"      ") << method;
+        EXPECT_TRUE(result.response.empty());
+        EXPECT_TRUE(result.nextChallenge.empty());
+    }
+}
+
+TEST(CalculateOtp, PassPhraseTakesTheLowByteOfEachUnit)
+{
+    OtpRequest wide{kMd5, u"5 seed", u"\u0141b\uFF00"};
+    OtpRequest narrow{kMd5, u"5 seed", std::u16string(u"Ab\0", 3)};
+    EXPECT_EQ(CalculateOtp(wide).response, CalculateOtp(narrow).response);
+}
+
+TEST(CalculateOtp, EmptyPassPhraseAndSeedAreComputed)
+{
+    OtpRequest request{0, u"0 ", u""};
+    const OtpResult result = CalculateOtp(request);
+    ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+    EXPECT_EQ(result.response, ExpectedResponse(0, 0, u"", u""));
+    EXPECT_EQ(result.nextChallenge, u"0 ");
+}
+
+TEST(CalculateOtp, ResponseIsSixUpperCaseWordsEachFollowedByASpace)
+{
+    for (std::int32_t method = 0; method < 4; ++method) {
+        OtpRequest request{method, u"3 seed", u"pass phrase"};
+        const std::u16string response = CalculateOtp(request).response;
+        std::size_t spaces = 0;
+        for (const char16_t c : response) {
+            spaces += c == u' ';
+            EXPECT_TRUE(c == u' ' || (c >= u'A' && c <= u'Z')) << method;
+        }
+        EXPECT_EQ(spaces, 6u) << method;
+        ASSERT_FALSE(response.empty());
+        EXPECT_NE(response.front(), u' ');
+        EXPECT_EQ(response.back(), u' ');
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Observer and series
+
+class RecordingObserver final : public IChainObserver {
+public:
+    explicit RecordingObserver(std::uint64_t stopAt = 0) : m_stopAt(stopAt) {}
+    bool OnChainProgress(std::uint64_t done, std::uint64_t due) override
+    {
+        reports.push_back({done, due});
+        return done != m_stopAt;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+
+private:
+    std::uint64_t m_stopAt;
+};
+
+TEST(CalculateOtp, ObserverSeesProgressAndTheSameResult)
+{
+    constexpr std::uint64_t every = IChainObserver::kChainReportEvery;
+    const std::int32_t count = 2 * every + 5;
+    const std::string text = std::to_string(count) + " seed";
+    const std::u16string challenge(text.begin(), text.end());
+
+    RecordingObserver observer;
+    OtpRequest watched{3, challenge, u"pass phrase"};
+    OtpRequest plain{3, challenge, u"pass phrase"};
+    const OtpResult result = CalculateOtp(watched, &observer);
+    const OtpResult expected = CalculateOtp(plain);
+    ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+    EXPECT_EQ(result.response, expected.response);
+    EXPECT_EQ(result.nextChallenge, expected.nextChallenge);
+    const std::uint64_t due = count + 1;
+    EXPECT_EQ(observer.reports, (decltype(observer.reports){{every, due}, {2 * every, due}, {due, due}}));
+}
+
+TEST(CalculateOtp, ObserverCancelLeavesSpacesAndNoOutput)
+{
+    for (const std::uint64_t stopAt : {std::uint64_t(IChainObserver::kChainReportEvery), std::uint64_t(1)}) {
+        RecordingObserver observer(stopAt);
+        OtpRequest request{1, stopAt == 1 ? u"0 seed" : u"20000 seed", u"secret"};
+        const OtpResult result = CalculateOtp(request, &observer);
+        EXPECT_EQ(result.outcome, OtpOutcome::Cancelled) << stopAt;
+        EXPECT_EQ(request.passPhrase, u"      ");
+        EXPECT_TRUE(result.response.empty());
+        EXPECT_TRUE(result.nextChallenge.empty());
+        EXPECT_EQ(observer.reports.size(), 1u) << "the chain goes on after a stop";
+    }
+}
+
+struct SeriesCase {
+    const char* name;
+    std::int32_t method;
+    std::u16string challenge;
+    std::uint32_t responses;
+    std::vector<std::int32_t> counts;
+};
+
+class SeriesTest : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(SeriesTest, OneChainEqualsSeparateCalculations)
+{
+    const SeriesCase& c = GetParam();
+    OtpRequest request{c.method, c.challenge, u"pass phrase"};
+    OtpSeriesOptions options;
+    options.responses = c.responses;
+    const OtpSeriesResult series = CalculateOtpSeries(request, options);
+    ASSERT_EQ(series.outcome, OtpOutcome::Ok);
+    EXPECT_TRUE(request.passPhrase.empty());
+
+    OtpRequest single{c.method, c.challenge, u"pass phrase"};
+    EXPECT_EQ(series.nextChallenge, CalculateOtp(single).nextChallenge);
+
+    ASSERT_EQ(series.entries.size(), c.counts.size());
+    const std::u16string seed = ParseOtpChallenge(c.challenge)->seed;
+    for (std::size_t i = 0; i < c.counts.size(); ++i) {
+        EXPECT_EQ(series.entries[i].count, c.counts[i]);
+        EXPECT_EQ(series.entries[i].response, ExpectedResponse(c.method, c.counts[i], seed, u"pass phrase"))
+            << c.counts[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SeriesTest,
+    testing::Values(SeriesCase{"md4", 0, u"20 seed", 4, {20, 19, 18, 17}},
+                    SeriesCase{"md5", 1, u"3 seed", 10, {3, 2, 1, 0}},
+                    SeriesCase{"sha1", 2, u"1 seed", 1, {1}},
+                    SeriesCase{"rmd160", 3, u"9 Seed", 2, {9, 8}},
+                    SeriesCase{"negativeCount", 1, u"-4 seed", 3, {-4}},
+                    SeriesCase{"noneAsked", 1, u"5 seed", 0, {}}),
+    [](const testing::TestParamInfo<SeriesCase>& row) { return row.param.name; });
+
+TEST(CalculateOtpSeries, RfcSha1OrderGivesTheRfcRowsFromOneChain)
+{
+    OtpRequest request{2, u"99 TeSt", u"This is a test."};
+    OtpSeriesOptions options;
+    options.responses = 100;
+    options.sha1RfcOrder = true;
+    const OtpSeriesResult series = CalculateOtpSeries(request, options);
+    ASSERT_EQ(series.outcome, OtpOutcome::Ok);
+    ASSERT_EQ(series.entries.size(), 100u);
+    // RFC 2289 Appendix C, otp-sha1, "This is a test." with "TeSt".
+    EXPECT_EQ(series.entries[0].value, 0x87FEC7768B73CCF9ull);
+    EXPECT_EQ(series.entries[0].response, u"GAFF WAIT SKID GIG SKY EYED ");
+    EXPECT_EQ(series.entries[98].value, 0x63D936639734385Bull);
+    EXPECT_EQ(series.entries[99].value, 0xBB9E6AE1979D8FF4ull);
+    EXPECT_EQ(series.entries[99].count, 0);
+    EXPECT_EQ(series.nextChallenge, u"98 TeSt");
+}
+
+TEST(CalculateOtpSeries, RfcOrderIsForSha1OnlyAndFailsLikeCalculateOtp)
+{
+    OtpSeriesOptions rfc;
+    rfc.sha1RfcOrder = true;
+    OtpRequest md5{kMd5, u"4 seed", u"pass phrase"};
+    OtpRequest md5Plain{kMd5, u"4 seed", u"pass phrase"};
+    EXPECT_EQ(CalculateOtpSeries(md5, rfc).entries.at(0).response, CalculateOtp(md5Plain).response);
+
+    OtpRequest unknown{4, u"4 seed", u"secret"};
+    EXPECT_EQ(CalculateOtpSeries(unknown, rfc).outcome, OtpOutcome::UnknownMethod);
+    EXPECT_EQ(unknown.passPhrase, u"      ");
+
+    OtpRequest bad{kMd5, u"4", u"secret"};
+    EXPECT_EQ(CalculateOtpSeries(bad, rfc).outcome, OtpOutcome::BadChallenge);
+    EXPECT_EQ(bad.passPhrase, u"secret");
+}
+
+} // namespace
