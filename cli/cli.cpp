@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -291,7 +292,15 @@ std::u16string Widen(std::string_view text)
 class PassPhraseGuard {
 public:
     explicit PassPhraseGuard(std::u16string& text) noexcept : m_text(text) {}
-    ~PassPhraseGuard() { WipeBytes(m_text.data(), m_text.capacity() * sizeof(char16_t)); }
+    ~PassPhraseGuard()
+    {
+        // Spaces, as everywhere else the pass phrase is wiped; volatile so the stores stay.
+        volatile char16_t* unit = m_text.data();
+        for (std::size_t i = 0; i < m_text.capacity(); ++i) {
+            unit[i] = u' ';
+        }
+        unit[m_text.size()] = u'\0';
+    }
     PassPhraseGuard(const PassPhraseGuard&) = delete;
     PassPhraseGuard& operator=(const PassPhraseGuard&) = delete;
 
@@ -373,7 +382,14 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
     // Counts below 0 have no response of their own: stop the list at count 0.
     options.responses = std::min<std::uint32_t>(invocation.responses.value_or(1), invocation.count + 1);
     options.sha1RfcOrder = invocation.sha1RfcOrder;
-    const OtpSeriesResult result = CalculateOtpSeries(request, options);
+    OtpSeriesResult result{OtpOutcome::Cancelled, {}, {}};
+    try {
+        result = CalculateOtpSeries(request, options);
+    } catch (const std::bad_alloc&) {
+        // -n can ask for more responses than memory holds; the core wipes on the way out.
+        err << kProgram << ": not enough memory for " << options.responses << " responses\n";
+        return CliStatus::Failed;
+    }
     if (result.outcome != OtpOutcome::Ok || result.entries.empty()) {
         err << kProgram << ": the calculation failed\n";
         return CliStatus::Failed;
