@@ -27,5 +27,3 @@ std::int32_t CComponent::Release()
     }
     return count;
 }
-
-CComponent::~CComponent() = default;

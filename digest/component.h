@@ -68,7 +68,7 @@ public:
     virtual std::int32_t Release();
     /** The interface for `id`, or null; changes no count. */
     virtual IComponent* FindInterface(std::uint32_t id) = 0;
-    virtual ~CComponent();
+    virtual ~CComponent() = default;
 
 protected:
     std::int32_t m_refCount = 0;
