@@ -1,0 +1,13 @@
+#pragma once
+
+// The About box: icon, name, version and build.
+
+#include "platform/platform.h"
+
+class CAboutDlg : public platform::Dialog {
+public:
+    CAboutDlg();
+
+protected:
+    bool OnInitDialog() override;
+};

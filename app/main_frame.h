@@ -1,0 +1,13 @@
+#pragma once
+
+// The main window: menu and About button above the calculator form.
+
+#include "platform/platform.h"
+
+class CMainFrame : public platform::Frame {
+protected:
+    int OnCreate() override;
+
+private:
+    platform::CommandBar m_wndCommandBar;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// The application object: where settings live, and the one document, frame and view.
+
+#include "platform/platform.h"
+
+class CPendraApp : public platform::Application {
+public:
+    CPendraApp();
+    bool InitInstance() override;
+    void OnAppAbout();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// The document the framework asks for; the calculator keeps nothing in it.
+
+#include "platform/platform.h"
+
+class CPendraDoc : public platform::Document {
+public:
+    bool OnNewDocument() override;
+};

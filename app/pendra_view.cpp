@@ -1,0 +1,209 @@
+#include "app/pendra_view.h"
+
+#include "app/res/resource.h"
+#include "core/otp.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kLastMethod = QStringLiteral("LastMethod");
+const QString kLastChallenge = QStringLiteral("LastChallenge");
+
+const QString kBadChallenge = QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!");
+const QString kUnknownMethod = QStringLiteral("Unknown OTP generation method!");
+
+/** Overwrites text with spaces through a volatile pointer, so the stores stay. */
+void WipeText(char16_t* text, std::size_t length) noexcept
+{
+    volatile char16_t* unit = text;
+    for (std::size_t i = 0; i < length; ++i) {
+        unit[i] = u' ';
+    }
+}
+
+/** Wipes a QString's buffer in place, but only when nothing else shares it. */
+void WipeIfSole(QString& text) noexcept
+{
+    if (!text.isEmpty() && text.isDetached()) {
+        WipeText(reinterpret_cast<char16_t*>(text.data()), static_cast<std::size_t>(text.size()));
+    }
+    text.clear();
+}
+
+std::u16string ToWide(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+/** The request's pass phrase is wiped on every way out, whatever the outcome. */
+class WipedRequest {
+public:
+    explicit WipedRequest(OtpRequest& request) : m_request(request) {}
+    ~WipedRequest() { WipeText(m_request.passPhrase.data(), m_request.passPhrase.size()); }
+    WipedRequest(const WipedRequest&) = delete;
+    WipedRequest& operator=(const WipedRequest&) = delete;
+
+private:
+    OtpRequest& m_request;
+};
+
+/**
+ * Shows a progress dialog with Cancel once a chain has run for a noticeable
+ * while, and keeps the window painting meanwhile. Everything stays on the
+ * user-interface thread: the chain reports in, events are handled here.
+ */
+class ChainProgress final : public IChainObserver {
+public:
+    static constexpr qint64 kShowAfterMs = 250;
+    static constexpr int kSteps = 1000;
+
+    explicit ChainProgress(QWidget* owner) : m_owner(owner) { m_clock.start(); }
+
+    bool OnChainProgress(std::uint64_t done, std::uint64_t due) override
+    {
+        if (m_dialog == nullptr) {
+            // Short chains finish before anyone would notice a dialog.
+            if (m_clock.elapsed() < kShowAfterMs || done >= due) {
+                return true;
+            }
+            m_dialog = std::make_unique<QProgressDialog>(QStringLiteral("Calculating the response..."),
+                                                         QStringLiteral("Cancel"), 0, kSteps, m_owner);
+            m_dialog->setWindowTitle(m_owner->window()->windowTitle());
+            // The form stays blocked: nothing but Cancel takes input until the chain ends.
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setAutoReset(false);
+            m_dialog->setAutoClose(false);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->show();
+        }
+        const auto step = due == 0 ? kSteps : static_cast<int>(static_cast<long double>(done) * kSteps / due);
+        m_dialog->setValue(step);
+        QCoreApplication::processEvents();
+        return !m_dialog->wasCanceled();
+    }
+
+private:
+    QWidget* m_owner;
+    QElapsedTimer m_clock;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
+
+/** Keeps the frame from closing or taking commands while a calculation runs. */
+class BusyFrame {
+public:
+    explicit BusyFrame(QWidget* view) : m_frame(dynamic_cast<platform::Frame*>(view->window()))
+    {
+        if (m_frame != nullptr) {
+            m_frame->SetBusy(true);
+        }
+    }
+    ~BusyFrame()
+    {
+        if (m_frame != nullptr) {
+            m_frame->SetBusy(false);
+        }
+    }
+    BusyFrame(const BusyFrame&) = delete;
+    BusyFrame& operator=(const BusyFrame&) = delete;
+
+private:
+    platform::Frame* m_frame;
+};
+
+} // namespace
+
+CPendraView::CPendraView() : platform::FormView(IDD_PENDRA_FORM) {}
+
+CPendraView::~CPendraView()
+{
+    WipeIfSole(m_strPassword);
+}
+
+bool CPendraView::Create(QWidget* parent)
+{
+    const bool created = platform::FormView::Create(parent);
+    if (!created) {
+        return false;
+    }
+
+    auto* calculate = qobject_cast<QPushButton*>(GetDlgItem(IDC_CALCULATE));
+    connect(calculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
+    // Only a choice of the user counts, not the selection the form is given.
+    connect(qobject_cast<QComboBox*>(GetDlgItem(IDC_METHOD)), &QComboBox::activated, this,
+            [this] { OnSelchangeMethod(); });
+    for (const int field : {IDC_CHALLENGE, IDC_PASSWORD}) {
+        connect(qobject_cast<QLineEdit*>(GetDlgItem(field)), &QLineEdit::returnPressed, calculate,
+                &QPushButton::click);
+    }
+
+    platform::Application* app = platform::Application::Current();
+    m_nMethod = app->GetProfileInt(kSettings, kLastMethod, 0);
+    m_strChallenge = app->GetProfileString(kSettings, kLastChallenge, QString());
+    UpdateData(false);
+    return created;
+}
+
+void CPendraView::DoDataExchange(platform::DataExchange& dx)
+{
+    platform::FormView::DoDataExchange(dx);
+    dx.Text(IDC_CHALLENGE, m_strChallenge);
+    dx.ListIndex(IDC_METHOD, m_nMethod);
+    dx.Text(IDC_PASSWORD, m_strPassword);
+    dx.Text(IDC_RESULT, m_strResult);
+}
+
+void CPendraView::OnSelchangeMethod()
+{
+    UpdateData(true);
+    platform::Application::Current()->WriteProfileInt(kSettings, kLastMethod, m_nMethod);
+}
+
+void CPendraView::OnCalculate()
+{
+    UpdateData(true);
+    // Still shared with the password field; wiped once the field lets go of it.
+    QString typed = std::move(m_strPassword);
+    m_strPassword = QString();
+
+    OtpRequest request{m_nMethod, ToWide(m_strChallenge), ToWide(typed)};
+    const WipedRequest wipe(request);
+    OtpResult result;
+    {
+        const BusyFrame busy(this);
+        ChainProgress progress(this);
+        result = CalculateOtp(request, &progress);
+    }
+    platform::Application* app = platform::Application::Current();
+
+    switch (result.outcome) {
+    case OtpOutcome::Ok:
+        m_strResult = QString::fromStdU16String(result.response);
+        m_strChallenge = QString::fromStdU16String(result.nextChallenge);
+        m_strPassword = QString::fromStdU16String(request.passPhrase);
+        app->WriteProfileString(kSettings, kLastChallenge, m_strChallenge);
+        UpdateData(false);
+        WipeIfSole(typed);
+        break;
+    case OtpOutcome::BadChallenge:
+        m_strPassword = std::move(typed);
+        app->MessageBox(kBadChallenge, platform::kIconExclamation);
+        break;
+    case OtpOutcome::UnknownMethod:
+        m_strPassword = QString::fromStdU16String(request.passPhrase);
+        app->MessageBox(kUnknownMethod, platform::kIconStop);
+        break;
+    case OtpOutcome::Cancelled:
+        // Stopped by the user: like a failed calculation, but nothing to explain.
+        m_strPassword = QString::fromStdU16String(request.passPhrase);
+        break;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The calculator form: method, challenge and pass phrase in; six words and the
+// next challenge out. Keeps the method and the next challenge in the profile.
+
+#include "platform/platform.h"
+
+#include <QString>
+
+class CPendraView : public platform::FormView {
+public:
+    CPendraView();
+    ~CPendraView() override;
+
+    bool Create(QWidget* parent) override;
+
+    void OnCalculate();
+    void OnSelchangeMethod();
+
+    QString m_strChallenge;
+    int m_nMethod = -1;
+    QString m_strPassword;
+    QString m_strResult;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override;
+};

@@ -1,0 +1,96 @@
+// What the window is made of, as tables: the menu, the keys, the document
+// string, the calculator form, the About box and the pictures.
+
+#include "app/res/resource.h"
+
+#include <quillet/version.h>
+
+namespace {
+
+using platform::ControlKind;
+namespace ws = platform::style;
+
+constexpr unsigned kStatic = ws::kGroup;
+constexpr unsigned kLineEdit = ws::kBorder | ws::kTabStop | ws::kAutoHScroll;
+
+platform::DialogTemplate CalculatorForm()
+{
+    platform::DialogTemplate form;
+    form.size = QSize(135, 141);
+    // Template order is tab order.
+    form.controls = {
+        {IDC_METHOD, ControlKind::ComboBox, {}, QRect(43, 7, 85, 60), ws::kDropDownList | ws::kVScroll | ws::kTabStop},
+        {IDC_CHALLENGE, ControlKind::Edit, {}, QRect(43, 25, 85, 14), kLineEdit},
+        {IDC_PASSWORD, ControlKind::Edit, {}, QRect(43, 45, 85, 14), kLineEdit | ws::kPassword},
+        {IDC_CALCULATE, ControlKind::PushButton, QStringLiteral("&Calculate"), QRect(78, 63, 50, 14), ws::kTabStop},
+        {IDC_RESULT, ControlKind::Edit, {}, QRect(43, 83, 85, 37),
+         ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
+        {-1, ControlKind::Label, QStringLiteral("Method:"), QRect(7, 7, 28, 8), kStatic},
+        {-1, ControlKind::Label, QStringLiteral("Challenge:"), QRect(7, 25, 35, 8), kStatic},
+        {-1, ControlKind::Label, QStringLiteral("Password:"), QRect(7, 45, 34, 8), kStatic},
+        {-1, ControlKind::Label, QStringLiteral("Result:"), QRect(7, 83, 24, 8), kStatic},
+    };
+    form.listItems = {
+        {IDC_METHOD, QStringLiteral("otp-md4")},
+        {IDC_METHOD, QStringLiteral("otp-md5")},
+        {IDC_METHOD, QStringLiteral("otp-sha1")},
+        {IDC_METHOD, QStringLiteral("otp-rmd160")},
+    };
+    return form;
+}
+
+platform::DialogTemplate AboutBox()
+{
+    constexpr unsigned kLabel = ws::kGroup | ws::kNoPrefix;
+    platform::DialogTemplate about;
+    about.caption = QStringLiteral("About Quillet");
+    about.size = QSize(125, 62);
+    about.controls = {
+        {-1, ControlKind::Icon, QString::number(IDR_MAINFRAME), QRect(7, 7, 21, 20), 0},
+        {-1, ControlKind::Label, QStringLiteral("Quillet Version 0.1"), QRect(40, 10, 65, 8), kLabel},
+        {-1, ControlKind::Label, QStringLiteral("S/Key compatible"), QRect(40, 19, 65, 8), kLabel},
+        {-1, ControlKind::Label, QStringLiteral("OTP generator."), QRect(40, 29, 65, 8), kLabel},
+        {-1, ControlKind::Label, QStringLiteral("Build %1").arg(QLatin1String(quillet::version::kText)),
+         QRect(40, 47, 65, 8), kLabel},
+    };
+    return about;
+}
+
+platform::ResourceTable MakeResources()
+{
+    platform::ResourceTable table;
+    table.menus[IDR_MAINFRAME] = {
+        {QStringLiteral("&File"),
+         {{QStringLiteral("&About Quillet..."), ID_APP_ABOUT}, {{}, 0}, {QStringLiteral("E&xit"), ID_APP_EXIT}}},
+    };
+    table.accelerators[IDR_MAINFRAME] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
+        {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+    };
+    // Window title, document name, new-file name, filter name, extension, type id, type name.
+    table.strings[IDR_MAINFRAME] = QStringLiteral("Quillet\n\nQuillet\n\n\nQuillet.Document\nQuillet Document");
+    table.dialogs[IDD_ABOUTBOX] = AboutBox();
+    table.dialogs[IDD_PENDRA_FORM] = CalculatorForm();
+    table.icons[IDR_MAINFRAME] = {QStringLiteral(":/quillet/icon1-32.png"), QStringLiteral(":/quillet/icon1-16.png")};
+    table.bitmaps[IDR_MAINFRAME] = QStringLiteral(":/quillet/bitmap1.png");
+    return table;
+}
+
+} // namespace
+
+const platform::ResourceTable& QuilletResources()
+{
+    static const platform::ResourceTable table = MakeResources();
+    return table;
+}

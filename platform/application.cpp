@@ -1,0 +1,276 @@
+// The application object: profile, document template, command line, message boxes, entry.
+
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+Application* g_current = nullptr;
+
+const QString kRecentSection = QStringLiteral("Recent File List");
+const QString kRecentEntry = QStringLiteral("File%1");
+
+QString Key(const QString& section, const QString& entry)
+{
+    return section + QLatin1Char('/') + entry;
+}
+
+QMessageBox::Icon IconFor(unsigned type)
+{
+    switch (type & 0xF0U) {
+    case kIconStop:
+        return QMessageBox::Critical;
+    case kIconQuestion:
+        return QMessageBox::Question;
+    case kIconExclamation:
+        return QMessageBox::Warning;
+    case kIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+bool HasDisplay(int argc, char** argv)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name)) {
+            return true;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Application::Application(const ResourceTable& resources) : m_resources(resources)
+{
+    g_current = this;
+    AddCommand(cmd::kAppExit, [this] { OnAppExit(); });
+}
+
+Application::~Application()
+{
+    // Windows go before the application they ask for settings and resources.
+    m_docTemplate.reset();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Application* Application::Current()
+{
+    return g_current;
+}
+
+bool Application::InitInstance()
+{
+    return true;
+}
+
+int Application::ExitInstance()
+{
+    // The list is never filled here, so only what was loaded goes back.
+    if (std::all_of(m_recentFiles.cbegin(), m_recentFiles.cend(), [](const QString& f) { return f.isEmpty(); })) {
+        return 0;
+    }
+    QSettings settings(ProfilePath(), QSettings::IniFormat);
+    settings.remove(kRecentSection);
+    for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
+        if (!m_recentFiles[i].isEmpty()) {
+            settings.setValue(Key(kRecentSection, kRecentEntry.arg(i + 1)), m_recentFiles[i]);
+        }
+    }
+    settings.sync();
+    return 0;
+}
+
+int Application::Run()
+{
+    QApplication::exec();
+    return ExitInstance();
+}
+
+QString Application::AppName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+Frame* Application::MainWindow() const
+{
+    return m_docTemplate != nullptr ? m_docTemplate->GetFrame() : nullptr;
+}
+
+void Application::SetRegistryKey(const QString& key)
+{
+    m_registryKey = key;
+}
+
+void Application::LoadStdProfileSettings(int recentCount)
+{
+    m_recentFiles.clear();
+    const QSettings settings(ProfilePath(), QSettings::IniFormat);
+    for (int i = 1; i <= recentCount; ++i) {
+        m_recentFiles.append(settings.value(Key(kRecentSection, kRecentEntry.arg(i))).toString());
+    }
+}
+
+QString Application::ProfilePath() const
+{
+    // Asked every time, so that the profile follows XDG_CONFIG_HOME as it is now.
+    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/');
+    if (!m_registryKey.isEmpty()) {
+        path += m_registryKey + QLatin1Char('/');
+    }
+    return path + AppName() + QStringLiteral(".conf");
+}
+
+int Application::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+{
+    const QSettings settings(ProfilePath(), QSettings::IniFormat);
+    const QVariant value = settings.value(Key(section, entry));
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? number : defaultValue;
+}
+
+QString Application::GetProfileString(const QString& section, const QString& entry,
+                                      const QString& defaultValue) const
+{
+    const QSettings settings(ProfilePath(), QSettings::IniFormat);
+    const QVariant value = settings.value(Key(section, entry));
+    return value.isValid() ? value.toString() : defaultValue;
+}
+
+bool Application::WriteProfileInt(const QString& section, const QString& entry, int value)
+{
+    return WriteProfileValue(section, entry, value);
+}
+
+bool Application::WriteProfileString(const QString& section, const QString& entry, const QString& value)
+{
+    return WriteProfileValue(section, entry, value);
+}
+
+bool Application::WriteProfileValue(const QString& section, const QString& entry, const QVariant& value)
+{
+    QSettings settings(ProfilePath(), QSettings::IniFormat);
+    settings.setValue(Key(section, entry), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void Application::AddDocTemplate(std::unique_ptr<SingleDocTemplate> docTemplate)
+{
+    m_docTemplate = std::move(docTemplate);
+}
+
+void Application::ParseCommandLine(CommandLineInfo& info) const
+{
+    // Qt has taken its own options out already; the first plain argument names a file.
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        info.command = CommandLineInfo::Shell::FileOpen;
+        info.fileName = argument;
+        return;
+    }
+    info.command = CommandLineInfo::Shell::FileNew;
+}
+
+bool Application::ProcessShellCommand(const CommandLineInfo& info)
+{
+    if (m_docTemplate == nullptr) {
+        return false;
+    }
+    if (info.command == CommandLineInfo::Shell::FileOpen) {
+        return m_docTemplate->OpenDocumentFile(&info.fileName);
+    }
+    return m_docTemplate->OpenDocumentFile(nullptr);
+}
+
+int Application::MessageBox(const QString& text, unsigned type)
+{
+    QMessageBox box(IconFor(type), AppName(), text, QMessageBox::Ok, MainWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return kIdOk;
+}
+
+void Application::OnFileNew()
+{
+    if (m_docTemplate != nullptr) {
+        m_docTemplate->OpenDocumentFile(nullptr);
+    }
+}
+
+void Application::OnFileOpen()
+{
+    const QString path = PromptFileName(MainWindow(), false);
+    if (!path.isEmpty() && m_docTemplate != nullptr) {
+        // Nothing is read from the file, so it does not join the recent-file list either.
+        m_docTemplate->OpenDocumentFile(&path);
+    }
+}
+
+void Application::OnAppExit()
+{
+    if (Frame* frame = MainWindow()) {
+        frame->close();
+    }
+}
+
+QString PromptFileName(QWidget* parent, bool save)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Nothing is ever written, so there is nothing to confirm.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+int AppMain(int argc, char** argv)
+{
+    if (!HasDisplay(argc, argv)) {
+        const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+        const char* name = slash != nullptr ? slash + 1 : (argc > 0 ? argv[0] : "quillet");
+        std::fprintf(stderr, "%s: no display found (set DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM)\n", name);
+        return 1;
+    }
+    QApplication qtApp(argc, argv);
+    Application* app = Application::Current();
+    if (app == nullptr) {
+        return 1;
+    }
+    if (!app->InitInstance()) {
+        app->ExitInstance();
+        return 1;
+    }
+    return app->Run();
+}
+
+} // namespace platform
