@@ -11,7 +11,8 @@
 class IChainObserver {
 public:
     static constexpr std::uint64_t kChainReportEvery = 16384;
-    /** `done` of `due` digest passes are finished; return false to stop the chain. */
+    /** `done` of `due` digest passes are finished; return false to stop the chain
+        (on the last report too: a stop asked for is never overruled by a finished chain). */
     virtual bool OnChainProgress(std::uint64_t done, std::uint64_t due) = 0;
 
 protected:
@@ -30,8 +31,9 @@ public:
 
     /**
      * The chain of Generate, watched: appends the folded (h0, h1) of the last `keep`
-     * passes, the highest count first, to `folded`. Returns false, leaving `folded`
-     * unchanged, when the observer stopped it.
+     * passes, the highest count first, to `folded` (fewer when the chain is shorter; a
+     * count of 0 or less is one pass). Returns false, leaving `folded` unchanged, when
+     * the observer stopped it. Allocates only before the first pass.
      */
     virtual bool GenerateChain(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
                                std::uint32_t keep, WordList& folded, IChainObserver* observer) = 0;

@@ -52,5 +52,8 @@ struct OtpSeriesResult {
     std::u16string nextChallenge;
 };
 
-/** Like CalculateOtp, for several counts from one chain of c+1 digests. */
+/**
+ * Like CalculateOtp, for several counts from one chain of c+1 digests: counts c down
+ * to max(c-N+1, 0), or the one count c when c is 0 or less; none when N is 0.
+ */
 OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options);
