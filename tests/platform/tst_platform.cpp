@@ -1,0 +1,329 @@
+// The framework under the window: where the profile lives and what it keeps,
+// the recent-file list, message boxes, and data exchange with a form.
+
+#include "platform/platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int kForm = 7;
+constexpr int kLine = 10;
+constexpr int kSecret = 11;
+constexpr int kList = 12;
+constexpr int kNotes = 13;
+
+platform::ResourceTable MakeTable()
+{
+    namespace ws = platform::style;
+    platform::ResourceTable table;
+    platform::DialogTemplate form;
+    form.size = QSize(100, 80);
+    form.controls = {
+        {kList, platform::ControlKind::ComboBox, {}, QRect(5, 5, 60, 40), ws::kDropDownList | ws::kTabStop},
+        {kLine, platform::ControlKind::Edit, {}, QRect(5, 20, 60, 12), ws::kBorder | ws::kTabStop},
+        {kSecret, platform::ControlKind::Edit, {}, QRect(5, 35, 60, 12), ws::kBorder | ws::kTabStop | ws::kPassword},
+        {kNotes, platform::ControlKind::Edit, {}, QRect(5, 50, 60, 24),
+         ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
+    };
+    form.listItems = {{kList, QStringLiteral("zero")}, {kList, QStringLiteral("one")}, {kList, QStringLiteral("two")}};
+    table.dialogs[kForm] = form;
+    return table;
+}
+
+const platform::ResourceTable& Table()
+{
+    static const platform::ResourceTable table = MakeTable();
+    return table;
+}
+
+/** A form whose members are public, so a test can set and read them. */
+class SampleForm : public platform::FormView {
+public:
+    SampleForm() : platform::FormView(kForm) {}
+    QString line;
+    QString secret;
+    int index = -1;
+    QString notes;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override
+    {
+        dx.Text(kLine, line);
+        dx.ListIndex(kList, index);
+        dx.Text(kSecret, secret);
+        dx.Text(kNotes, notes);
+    }
+};
+
+QString ExpectedProfilePath(const QString& configHome)
+{
+    return configHome + QStringLiteral("/Quillet/") + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+           QStringLiteral(".conf");
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<platform::Application> m_app;
+
+    QString ProfileFile() const { return ExpectedProfilePath(m_config->path()); }
+
+    void WriteProfileFile(const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(ProfileFile()).path());
+        QFile file(ProfileFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        m_app = std::make_unique<platform::Application>(Table());
+        m_app->SetRegistryKey(QStringLiteral("Quillet"));
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_config.reset();
+    }
+
+    void profileLivesUnderTheKeyAndTheApplicationName()
+    {
+        QCOMPARE(m_app->ProfilePath(), ProfileFile());
+        QVERIFY(m_app->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("LastMethod"), 3));
+        const QSettings written(ProfileFile(), QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("Settings/LastMethod")).toInt(), 3);
+    }
+
+    void profileReads_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("no file") << QByteArray() << 42 << QStringLiteral("fallback");
+        QTest::newRow("stored") << QByteArray("[Settings]\nLastMethod=2\nLastChallenge=98 TeSt\n") << 2
+                                << QStringLiteral("98 TeSt");
+        QTest::newRow("negative") << QByteArray("[Settings]\nLastMethod=-1\n") << -1 << QStringLiteral("fallback");
+        QTest::newRow("not a number") << QByteArray("[Settings]\nLastMethod=two\n") << 42 << QStringLiteral("fallback");
+        QTest::newRow("other section") << QByteArray("[Other]\nLastMethod=2\nLastChallenge=x\n") << 42
+                                       << QStringLiteral("fallback");
+        static constexpr char kJunk[] = "\x00\xff[Set\ntings\x01=\x02\n[\x00LastMethod";
+        QTest::newRow("binary junk") << QByteArray(kJunk, sizeof kJunk - 1) << 42 << QStringLiteral("fallback");
+    }
+
+    void profileReads()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        if (!content.isNull()) {
+            WriteProfileFile(content);
+        }
+        QCOMPARE(m_app->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("LastMethod"), 42), number);
+        QCOMPARE(m_app->GetProfileString(QStringLiteral("Settings"), QStringLiteral("LastChallenge"),
+                                         QStringLiteral("fallback")),
+                 text);
+    }
+
+    void profileStringsRoundTripExactly_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << QStringLiteral("98 TeSt");
+        // "12 " counts down to "11 ": the trailing space must come back.
+        QTest::newRow("trailing space") << QStringLiteral("11 ");
+        QTest::newRow("inner spaces and quotes") << QStringLiteral("7 \"a b\";c,d=e");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("non-Latin") << QStringLiteral("3 s\u00e9\u0141d");
+    }
+
+    void profileStringsRoundTripExactly()
+    {
+        QFETCH(QString, value);
+        QVERIFY(m_app->WriteProfileString(QStringLiteral("Settings"), QStringLiteral("LastChallenge"), value));
+        m_app.reset();
+        m_app = std::make_unique<platform::Application>(Table());
+        m_app->SetRegistryKey(QStringLiteral("Quillet"));
+        QCOMPARE(m_app->GetProfileString(QStringLiteral("Settings"), QStringLiteral("LastChallenge"),
+                                         QStringLiteral("fallback")),
+                 value);
+    }
+
+    void unusableProfileFailsQuietly_data()
+    {
+        QTest::addColumn<bool>("keyIsAFile");
+        QTest::newRow("key folder is a file") << true;
+        QTest::newRow("profile is a folder") << false;
+    }
+
+    void unusableProfileFailsQuietly()
+    {
+        QFETCH(bool, keyIsAFile);
+        if (keyIsAFile) {
+            QFile blocker(m_config->path() + QStringLiteral("/Quillet"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(ProfileFile()));
+        }
+        QVERIFY(!m_app->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("LastMethod"), 1));
+        QCOMPARE(m_app->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("LastMethod"), 0), 0);
+    }
+
+    void recentFileListIsLoadedAndSavedButNeverFilled()
+    {
+        WriteProfileFile("[Recent%20File%20List]\nFile1=/tmp/a.txt\nFile3=/tmp/c.txt\n"
+                         "[Settings]\nLastMethod=1\n");
+        m_app->LoadStdProfileSettings(4);
+        QCOMPARE(m_app->RecentFiles(),
+                 QStringList({QStringLiteral("/tmp/a.txt"), QString(), QStringLiteral("/tmp/c.txt"), QString()}));
+        QCOMPARE(m_app->ExitInstance(), 0);
+
+        const QSettings saved(ProfileFile(), QSettings::IniFormat);
+        QCOMPARE(saved.value(QStringLiteral("Recent File List/File1")).toString(), QStringLiteral("/tmp/a.txt"));
+        QVERIFY(!saved.contains(QStringLiteral("Recent File List/File2")));
+        QCOMPARE(saved.value(QStringLiteral("Recent File List/File3")).toString(), QStringLiteral("/tmp/c.txt"));
+        QCOMPARE(saved.value(QStringLiteral("Settings/LastMethod")).toInt(), 1);
+    }
+
+    void emptyRecentFileListWritesNoProfile()
+    {
+        m_app->LoadStdProfileSettings(4);
+        QCOMPARE(m_app->RecentFiles(), QStringList(4, QString()));
+        m_app->ExitInstance();
+        QVERIFY(!QFileInfo::exists(ProfileFile()));
+    }
+
+    void messageBox_data()
+    {
+        QTest::addColumn<unsigned>("type");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("stop") << platform::kIconStop << QMessageBox::Critical;
+        QTest::newRow("exclamation") << platform::kIconExclamation << QMessageBox::Warning;
+        QTest::newRow("information") << platform::kIconInformation << QMessageBox::Information;
+    }
+
+    void messageBox()
+    {
+        QFETCH(unsigned, type);
+        QFETCH(QMessageBox::Icon, icon);
+        QString text;
+        QString caption;
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        QList<QAbstractButton*> buttons;
+        bool modal = false;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            closer.stop();
+            text = box->text();
+            caption = box->windowTitle();
+            shown = box->icon();
+            buttons = box->buttons();
+            modal = box->isModal();
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        QCOMPARE(m_app->MessageBox(QStringLiteral("Text <b>as is</b> & more"), type), platform::kIdOk);
+
+        QCOMPARE(text, QStringLiteral("Text <b>as is</b> & more"));
+        QCOMPARE(caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QCOMPARE(shown, icon);
+        QCOMPARE(buttons.size(), 1);
+        QVERIFY(modal);
+    }
+
+    void dataExchangeBothWays_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("last") << 2 << 2;
+        QTest::newRow("none") << -1 << -1;
+        QTest::newRow("past the end") << 3 << -1;
+        QTest::newRow("far out") << 7 << -1;
+    }
+
+    void dataExchangeBothWays()
+    {
+        QFETCH(int, index);
+        QFETCH(int, shown);
+        QWidget host;
+        auto* form = new SampleForm;
+        QVERIFY(form->Create(&host));
+        auto* list = qobject_cast<QComboBox*>(form->GetDlgItem(kList));
+        auto* line = qobject_cast<QLineEdit*>(form->GetDlgItem(kLine));
+        auto* secret = qobject_cast<QLineEdit*>(form->GetDlgItem(kSecret));
+        auto* notes = qobject_cast<QPlainTextEdit*>(form->GetDlgItem(kNotes));
+        QVERIFY(list != nullptr && line != nullptr && secret != nullptr && notes != nullptr);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(secret->echoMode(), QLineEdit::Password);
+        QVERIFY(notes->isReadOnly());
+
+        form->index = index;
+        form->line = QStringLiteral("12 seed ");
+        form->secret = QStringLiteral("pass");
+        form->notes = QStringLiteral("SIX WORDS ARE HERE AND NOW ");
+        form->UpdateData(false);
+        QCOMPARE(list->currentIndex(), shown);
+        QCOMPARE(line->text(), QStringLiteral("12 seed "));
+        QCOMPARE(secret->text(), QStringLiteral("pass"));
+        QCOMPARE(notes->toPlainText(), QStringLiteral("SIX WORDS ARE HERE AND NOW "));
+
+        form->index = 99;
+        form->line.clear();
+        form->secret.clear();
+        form->notes.clear();
+        QVERIFY(form->UpdateData(true));
+        QCOMPARE(form->index, shown);
+        QCOMPARE(form->line, QStringLiteral("12 seed "));
+        QCOMPARE(form->secret, QStringLiteral("pass"));
+        QCOMPARE(form->notes, QStringLiteral("SIX WORDS ARE HERE AND NOW "));
+    }
+
+    void formFollowsTheTemplate()
+    {
+        QWidget host;
+        auto* form = new SampleForm;
+        QVERIFY(form->Create(&host));
+        const platform::DialogUnits units(platform::DialogFont());
+        QCOMPARE(form->minimumSize(), units.ToPixels(QSize(100, 80)));
+        QCOMPARE(form->GetDlgItem(kLine)->geometry(), units.ToPixels(QRect(5, 20, 60, 12)));
+        // Template order is tab order.
+        QCOMPARE(form->GetDlgItem(kList)->nextInFocusChain(), form->GetDlgItem(kLine));
+        QCOMPARE(form->GetDlgItem(kLine)->nextInFocusChain(), form->GetDlgItem(kSecret));
+        QCOMPARE(form->GetDlgItem(kSecret)->nextInFocusChain(), form->GetDlgItem(kNotes));
+        QVERIFY(form->GetDlgItem(99) == nullptr);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
