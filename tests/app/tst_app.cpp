@@ -1,0 +1,605 @@
+// The calculator as a person uses it: choosing, typing, clicking, keys, and
+// what survives a restart. Every test has its own settings folder.
+
+#include "app/about_dlg.h"
+#include "app/pendra_app.h"
+#include "app/pendra_view.h"
+#include "app/res/resource.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kBadChallenge = QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!");
+const QString kUnknownMethod = QStringLiteral("Unknown OTP generation method!");
+const QString kPassPhrase = QStringLiteral("This is a test.");
+const QString kResponse = QStringLiteral("BAIL TUFT BITS GANG CHEF THY ");
+
+QString AppName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+/** Handles each modal window that opens while it lives, so the test never blocks on one. */
+class ModalWatcher {
+public:
+    explicit ModalWatcher(std::function<void(QWidget*)> handle) : m_handle(std::move(handle))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal != m_last) {
+                m_last = modal;
+                ++m_seen;
+                m_handle(modal);
+            }
+        });
+        m_timer.start();
+    }
+    [[nodiscard]] int Seen() const { return m_seen; }
+
+private:
+    std::function<void(QWidget*)> m_handle;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    int m_seen = 0;
+};
+
+struct SeenBox {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+};
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<CPendraApp> m_app;
+
+    [[nodiscard]] QString ProfileFile() const
+    {
+        return m_config->path() + QStringLiteral("/Quillet/") + AppName() + QStringLiteral(".conf");
+    }
+    [[nodiscard]] QByteArray ProfileBytes() const
+    {
+        QFile file(ProfileFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void WriteProfile(const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(ProfileFile()).path());
+        QFile file(ProfileFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void Start()
+    {
+        m_app = std::make_unique<CPendraApp>();
+        QVERIFY(m_app->InitInstance());
+        QVERIFY(m_app->MainWindow() != nullptr);
+        QVERIFY(m_app->MainWindow()->isVisible());
+    }
+    void Restart()
+    {
+        m_app.reset();
+        Start();
+    }
+
+    [[nodiscard]] CPendraView* View() const
+    {
+        return dynamic_cast<CPendraView*>(m_app->MainWindow()->GetActiveView());
+    }
+    template <class T>
+    [[nodiscard]] T* Item(int id) const
+    {
+        return qobject_cast<T*>(View()->GetDlgItem(id));
+    }
+    [[nodiscard]] QComboBox* Method() const { return Item<QComboBox>(IDC_METHOD); }
+    [[nodiscard]] QLineEdit* Challenge() const { return Item<QLineEdit>(IDC_CHALLENGE); }
+    [[nodiscard]] QLineEdit* Password() const { return Item<QLineEdit>(IDC_PASSWORD); }
+    [[nodiscard]] QPushButton* Calculate() const { return Item<QPushButton>(IDC_CALCULATE); }
+    [[nodiscard]] QPlainTextEdit* Result() const { return Item<QPlainTextEdit>(IDC_RESULT); }
+
+    /** Picks a method from the keyboard, as the list's own keys do. */
+    void ChooseMethod(int index) const
+    {
+        Method()->setFocus();
+        QTest::keyClick(Method(), Qt::Key_Home);
+        for (int i = 0; i < index; ++i) {
+            QTest::keyClick(Method(), Qt::Key_Down);
+        }
+    }
+    static void Type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    void Fill(const QString& challenge, const QString& passPhrase) const
+    {
+        Type(Challenge(), challenge);
+        Type(Password(), passPhrase);
+    }
+
+    /** Presses Calculate and reports the message boxes it shows, closing each with OK. */
+    std::vector<SeenBox> PressCalculate() const
+    {
+        std::vector<SeenBox> seen;
+        const ModalWatcher watcher([&seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) {
+                return;
+            }
+            seen.push_back({box->text(), box->windowTitle(), box->icon(), box->buttons().size()});
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(Calculate(), Qt::LeftButton);
+        return seen;
+    }
+
+    [[nodiscard]] QAction* MenuItem(const QString& text) const
+    {
+        const QList<QAction*> menus = m_app->MainWindow()->menuBar()->actions();
+        if (menus.size() != 1 || menus[0]->menu() == nullptr) {
+            return nullptr;
+        }
+        for (QAction* item : menus[0]->menu()->actions()) {
+            if (item->text() == text) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] QToolBar* CommandBar() const { return m_app->MainWindow()->findChild<QToolBar*>(); }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_config.reset();
+    }
+
+    void firstRun()
+    {
+        Start();
+        platform::Frame* frame = m_app->MainWindow();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Quillet"));
+        QVERIFY(!frame->windowIcon().isNull());
+
+        QCOMPARE(Method()->count(), 4);
+        const QStringList items{QStringLiteral("otp-md4"), QStringLiteral("otp-md5"), QStringLiteral("otp-sha1"),
+                                QStringLiteral("otp-rmd160")};
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(Method()->itemText(i), items[i]);
+        }
+        QCOMPARE(Method()->currentIndex(), 0);
+        QVERIFY(Challenge()->text().isEmpty());
+        QVERIFY(Password()->text().isEmpty());
+        QCOMPARE(Password()->echoMode(), QLineEdit::Password);
+        QVERIFY(Result()->toPlainText().isEmpty());
+        QVERIFY(Result()->isReadOnly());
+
+        const QList<QAction*> menus = frame->menuBar()->actions();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        const QList<QAction*> fileItems = menus[0]->menu()->actions();
+        QCOMPARE(fileItems.size(), 3);
+        QCOMPARE(fileItems[0]->text(), QStringLiteral("&About Quillet..."));
+        QVERIFY(fileItems[1]->isSeparator());
+        QCOMPARE(fileItems[2]->text(), QStringLiteral("E&xit"));
+
+        const QList<QAction*> buttons = CommandBar()->actions();
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(buttons[0]->isSeparator());
+        QVERIFY(buttons[1]->text().isEmpty());
+        QVERIFY(!buttons[1]->icon().isNull());
+        QCOMPARE(CommandBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+        // Starting reads the profile and writes nothing.
+        QVERIFY(!QFileInfo::exists(ProfileFile()));
+    }
+
+    void calculateAndRestart_data()
+    {
+        QTest::addColumn<int>("trigger");
+        QTest::newRow("Calculate clicked") << 0;
+        QTest::newRow("Enter in the challenge") << 1;
+        QTest::newRow("Enter in the password") << 2;
+    }
+
+    void calculateAndRestart()
+    {
+        QFETCH(int, trigger);
+        Start();
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        switch (trigger) {
+        case 0:
+            QCOMPARE(PressCalculate().size(), std::size_t{0});
+            break;
+        case 1:
+            QTest::keyClick(Challenge(), Qt::Key_Return);
+            break;
+        default:
+            QTest::keyClick(Password(), Qt::Key_Enter);
+            break;
+        }
+
+        QCOMPARE(Result()->toPlainText(), kResponse);
+        QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+        QVERIFY(Password()->text().isEmpty());
+        QVERIFY(View()->m_strPassword.isEmpty());
+        QCOMPARE(Method()->currentText(), QStringLiteral("otp-md5"));
+
+        const QByteArray stored = ProfileBytes();
+        QVERIFY(!stored.contains("This is a test"));
+        QVERIFY(!stored.contains("BAIL"));
+        QVERIFY(!stored.contains("99 TeSt"));
+
+        Restart();
+        QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+        QCOMPARE(Method()->currentText(), QStringLiteral("otp-md5"));
+        QVERIFY(Password()->text().isEmpty());
+        QVERIFY(Result()->toPlainText().isEmpty());
+    }
+
+    void choosingAMethodIsStoredAtOnce()
+    {
+        Start();
+        ChooseMethod(3);
+        Restart();
+        QCOMPARE(Method()->currentIndex(), 3);
+        ChooseMethod(2);
+        Restart();
+        QCOMPARE(Method()->currentText(), QStringLiteral("otp-sha1"));
+    }
+
+    void failedCalculation_data()
+    {
+        QTest::addColumn<int>("storedMethod");
+        QTest::addColumn<QString>("challenge");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<QString>("passwordMember");
+
+        QTest::newRow("no space") << 1 << QStringLiteral("99TeSt") << kBadChallenge << QMessageBox::Warning << kPassPhrase;
+        QTest::newRow("empty challenge") << 1 << QString() << kBadChallenge << QMessageBox::Warning << kPassPhrase;
+        QTest::newRow("stored method 7") << 7 << QStringLiteral("99 TeSt") << kUnknownMethod << QMessageBox::Critical
+                                         << QString(kPassPhrase.size(), QLatin1Char(' '));
+        QTest::newRow("stored method -1") << -1 << QStringLiteral("99 TeSt") << kUnknownMethod
+                                          << QMessageBox::Critical << QString(kPassPhrase.size(), QLatin1Char(' '));
+    }
+
+    void failedCalculation()
+    {
+        QFETCH(int, storedMethod);
+        QFETCH(QString, challenge);
+        QFETCH(QString, message);
+        QFETCH(QMessageBox::Icon, icon);
+        QFETCH(QString, passwordMember);
+
+        WriteProfile(QStringLiteral("[Settings]\nLastMethod=%1\nLastChallenge=5 old\n").arg(storedMethod).toUtf8());
+        const QByteArray before = ProfileBytes();
+        Start();
+        QCOMPARE(Method()->currentIndex(), storedMethod >= 0 && storedMethod < 4 ? storedMethod : -1);
+        QCOMPARE(Challenge()->text(), QStringLiteral("5 old"));
+        Fill(challenge, kPassPhrase);
+
+        const std::vector<SeenBox> boxes = PressCalculate();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, message);
+        QCOMPARE(boxes[0].icon, icon);
+        QCOMPARE(boxes[0].caption, AppName());
+        QCOMPARE(boxes[0].buttons, qsizetype{1});
+
+        // The form keeps what was typed; the member has been wiped where the core got that far.
+        QCOMPARE(Challenge()->text(), challenge);
+        QCOMPARE(Password()->text(), kPassPhrase);
+        QCOMPARE(View()->m_strPassword, passwordMember);
+        QVERIFY(Result()->toPlainText().isEmpty());
+        QCOMPARE(ProfileBytes(), before);
+
+        Restart();
+        QCOMPARE(Challenge()->text(), QStringLiteral("5 old"));
+    }
+
+    void unknownMethodThenChoosingOneSucceeds()
+    {
+        WriteProfile("[Settings]\nLastMethod=7\n");
+        Start();
+        QCOMPARE(Method()->currentIndex(), -1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QCOMPARE(PressCalculate().size(), std::size_t{1});
+
+        ChooseMethod(1);
+        QVERIFY(PressCalculate().empty());
+        QCOMPARE(Result()->toPlainText(), kResponse);
+        QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+        QVERIFY(Password()->text().isEmpty());
+
+        Restart();
+        QCOMPARE(Method()->currentText(), QStringLiteral("otp-md5"));
+        QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+    }
+
+    void brokenSettingsStillCalculate_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("unreadable: the profile is a folder") << 0;
+        QTest::newRow("unwritable: the key folder is a file") << 1;
+        QTest::newRow("corrupt bytes") << 2;
+    }
+
+    void brokenSettingsStillCalculate()
+    {
+        QFETCH(int, damage);
+        switch (damage) {
+        case 0:
+            QVERIFY(QDir().mkpath(ProfileFile()));
+            break;
+        case 1: {
+            QFile blocker(m_config->path() + QStringLiteral("/Quillet"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            break;
+        }
+        default: {
+            static constexpr char kJunk[] = "\xff\xfe[Settings\x00\nLastMethod=\x01\x02\nLastChallenge\n[[[=";
+            WriteProfile(QByteArray(kJunk, sizeof kJunk - 1));
+            break;
+        }
+        }
+        Start();
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        QCOMPARE(Result()->toPlainText(), kResponse);
+        QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+        QVERIFY(Password()->text().isEmpty());
+        Restart();
+    }
+
+    void aboutBox_data()
+    {
+        QTest::addColumn<bool>("fromToolBar");
+        QTest::newRow("menu") << false;
+        QTest::newRow("tool bar") << true;
+    }
+
+    void aboutBox()
+    {
+        QFETCH(bool, fromToolBar);
+        Start();
+        Type(Challenge(), QStringLiteral("42 keep"));
+
+        QString title;
+        QStringList labels;
+        bool picture = false;
+        bool modal = false;
+        const ModalWatcher watcher([&](QWidget* modalWidget) {
+            auto* about = dynamic_cast<CAboutDlg*>(modalWidget);
+            if (about == nullptr) {
+                return;
+            }
+            title = about->windowTitle();
+            modal = about->isModal();
+            for (const QLabel* label : about->findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull()) {
+                    picture = true;
+                } else {
+                    labels << label->text();
+                }
+            }
+            auto* ok = about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        if (fromToolBar) {
+            QAction* about = CommandBar()->actions().value(1);
+            QVERIFY(about != nullptr);
+            QTest::mouseClick(CommandBar()->widgetForAction(about), Qt::LeftButton);
+        } else {
+            QAction* about = MenuItem(QStringLiteral("&About Quillet..."));
+            QVERIFY(about != nullptr);
+            about->trigger();
+        }
+
+        QCOMPARE(watcher.Seen(), 1);
+        QVERIFY(modal);
+        QCOMPARE(title, QStringLiteral("About Quillet"));
+        QVERIFY(picture);
+        QCOMPARE(labels, QStringList({QStringLiteral("Quillet Version 0.1"), QStringLiteral("S/Key compatible"),
+                                      QStringLiteral("OTP generator."), QStringLiteral("Build 1.0.0.1")}));
+        QCOMPARE(Challenge()->text(), QStringLiteral("42 keep"));
+    }
+
+    void exitClosesWithoutAQuestion()
+    {
+        Start();
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QPointer<platform::Frame> frame = m_app->MainWindow();
+        const ModalWatcher watcher([](QWidget* modal) { modal->close(); });
+        QAction* exit = MenuItem(QStringLiteral("E&xit"));
+        QVERIFY(exit != nullptr);
+        exit->trigger();
+        QTRY_VERIFY(frame.isNull());
+        QCOMPARE(watcher.Seen(), 0);
+    }
+
+    void longChainCanBeCancelled()
+    {
+        Start();
+        ChooseMethod(0);
+        Fill(QStringLiteral("2000000000 slow"), QStringLiteral("secret"));
+        const QByteArray before = ProfileBytes();
+
+        int progressDialogs = 0;
+        int otherModals = 0;
+        bool closedMeanwhile = false;
+        QPointer<platform::Frame> frame = m_app->MainWindow();
+        const ModalWatcher watcher([&](QWidget* modal) {
+            auto* progress = qobject_cast<QProgressDialog*>(modal);
+            if (progress == nullptr) {
+                ++otherModals;
+                modal->close();
+                return;
+            }
+            ++progressDialogs;
+            // The form is blocked: closing the window is refused while the chain runs.
+            frame->close();
+            closedMeanwhile = !frame->isVisible();
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        QTest::mouseClick(Calculate(), Qt::LeftButton);
+
+        QCOMPARE(progressDialogs, 1);
+        QCOMPARE(otherModals, 0);
+        QVERIFY(!closedMeanwhile);
+        QVERIFY(!frame.isNull());
+        QVERIFY(Result()->toPlainText().isEmpty());
+        QCOMPARE(Challenge()->text(), QStringLiteral("2000000000 slow"));
+        QCOMPARE(Password()->text(), QStringLiteral("secret"));
+        QCOMPARE(View()->m_strPassword, QStringLiteral("      "));
+        QCOMPARE(ProfileBytes(), before);
+
+        // The form works again afterwards.
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        QCOMPARE(Result()->toPlainText(), kResponse);
+    }
+
+    void resultAndFieldsCopy_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QKeyCombination>("copy");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("result, Ctrl+C") << IDC_RESULT << QKeyCombination(Qt::CTRL, Qt::Key_C) << kResponse;
+        QTest::newRow("result, Ctrl+Insert") << IDC_RESULT << QKeyCombination(Qt::CTRL, Qt::Key_Insert) << kResponse;
+        QTest::newRow("challenge, Ctrl+C") << IDC_CHALLENGE << QKeyCombination(Qt::CTRL, Qt::Key_C)
+                                           << QStringLiteral("98 TeSt");
+    }
+
+    void resultAndFieldsCopy()
+    {
+        QFETCH(int, field);
+        QFETCH(QKeyCombination, copy);
+        QFETCH(QString, copied);
+        Start();
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+
+        QApplication::clipboard()->clear();
+        QWidget* widget = View()->GetDlgItem(field);
+        m_app->MainWindow()->activateWindow();
+        widget->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->MainWindow()));
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, copy.key(), copy.keyboardModifiers());
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    void openAndSaveLeaveFilesAndForm_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Ctrl+O") << QKeyCombination(Qt::CTRL, Qt::Key_O);
+        QTest::newRow("Ctrl+S") << QKeyCombination(Qt::CTRL, Qt::Key_S);
+    }
+
+    void openAndSaveLeaveFilesAndForm()
+    {
+        QFETCH(QKeyCombination, key);
+        const QString path = m_config->path() + QStringLiteral("/notes.txt");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me\n");
+        }
+        Start();
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        const QByteArray before = ProfileBytes();
+
+        const ModalWatcher watcher([&path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog == nullptr) {
+                modal->close();
+                return;
+            }
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        m_app->MainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->MainWindow()));
+        QTest::keyClick(Challenge(), key.key(), key.keyboardModifiers());
+        QCOMPARE(watcher.Seen(), 1);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me\n"));
+        QCOMPARE(ProfileBytes(), before);
+        QCOMPARE(m_app->RecentFiles(), QStringList(4, QString()));
+        QCOMPARE(Result()->toPlainText(), kResponse);
+        QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+        QCOMPARE(Method()->currentText(), QStringLiteral("otp-md5"));
+    }
+
+    void withoutADisplayOneLineAndFailure()
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUILLET_EXE), {});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY(process.exitCode() != 0);
+        const QByteArray error = process.readAllStandardError();
+        QVERIFY2(error.startsWith("quillet: no display found"), error.constData());
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
