@@ -105,7 +105,11 @@ int Application::ExitInstance()
 int Application::Run()
 {
     QApplication::exec();
-    return ExitInstance();
+    const int code = ExitInstance();
+    // The application object may outlive the Qt application (a global one does),
+    // so its windows go now, while Qt can still take them down.
+    m_docTemplate.reset();
+    return code;
 }
 
 QString Application::AppName() const
