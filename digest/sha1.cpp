@@ -1,4 +1,5 @@
 #include "digest/digest.h"
+#include "digest/sha1_compress.h"
 
 #include <bit>
 #include <cstring>
@@ -82,11 +83,21 @@ const char* CSHA1Digest::GetDescription()
 
 void CSHA1Digest::Transform()
 {
-    std::uint32_t* const block = m_block;
+    // Decided once per process; the branch then always goes the same way.
+    static const bool accelerated = digest_detail::Sha1HasShaExtensions();
+    if (accelerated) {
+        digest_detail::Sha1CompressShaExtensions(m_state, m_block);
+    } else {
+        digest_detail::Sha1CompressPortable(m_state, m_block);
+    }
+}
+
+void digest_detail::Sha1CompressPortable(std::uint32_t* state, std::uint32_t* block) noexcept
+{
     std::uint32_t w0 = block[0], w1 = block[1], w2 = block[2], w3 = block[3], w4 = block[4], w5 = block[5];
     std::uint32_t w6 = block[6], w7 = block[7], w8 = block[8], w9 = block[9], w10 = block[10], w11 = block[11];
     std::uint32_t w12 = block[12], w13 = block[13], w14 = block[14], w15 = block[15];
-    std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
+    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
 
     // clang-format off
     ShaCh<0x5a827999>(a, b, c, d, e, w0);
@@ -174,11 +185,11 @@ void CSHA1Digest::Transform()
     ShaParity<0xca62c1d6>(b, c, d, e, a, Schedule(w15, w12, w7, w1));
     // clang-format on
 
-    m_state[0] += a;
-    m_state[1] += b;
-    m_state[2] += c;
-    m_state[3] += d;
-    m_state[4] += e;
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
 
     // The schedule was worked in registers; the block ends up holding its last
     // sixteen words, as an in-place schedule leaves it.

@@ -1,0 +1,12 @@
+#pragma once
+
+// The benchmark families of quillet-bench; main registers them and prints the
+// ratios. A benchmark named ".../quillet" is paired with the same name ending
+// in "/openssl", run in the same process.
+
+namespace bench {
+
+void RegisterChainBenchmarks();
+void RegisterDigestBenchmarks();
+
+} // namespace bench

@@ -1,0 +1,118 @@
+// SHA-1 compression on the processor's SHA extensions (SHA1RNDS4, SHA1NEXTE,
+// SHA1MSG1, SHA1MSG2). Only this file is compiled for them, through target
+// attributes, so the library still runs on any x86-64; the caller checks
+// Sha1HasShaExtensions() before it comes here.
+
+#include "digest/sha1_compress.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+
+#include <cpuid.h>
+#include <immintrin.h>
+
+#include <cstddef>
+#include <utility>
+
+#define QUILLET_SHA_TARGET __attribute__((target("sha,sse4.1")))
+
+namespace digest_detail {
+namespace {
+
+// One group of four rounds, g = 0 to 19. Each vector of the message holds four
+// schedule words, the first in the top lane; msg[g % 4] carries W[4g..4g+3].
+// Around the rounds, the words of later groups are built from those in hand:
+// group g + 3 gets W[t-16] ^ W[t-14] (MSG1), group g + 2 adds W[t-8] (XOR),
+// and group g + 1 adds W[t-3] and rotates (MSG2).
+template <int g>
+QUILLET_SHA_TARGET inline void Group(__m128i& abcd, __m128i& e, __m128i (&msg)[4]) noexcept
+{
+    __m128i ew;
+    if constexpr (g == 0) {
+        ew = _mm_add_epi32(e, msg[0]);
+    } else {
+        // e holds A of four rounds back: rotated by 30 it is this group's E.
+        ew = _mm_sha1nexte_epu32(e, msg[g % 4]);
+    }
+    if constexpr (g >= 3 && g <= 18) {
+        msg[(g + 1) % 4] = _mm_sha1msg2_epu32(msg[(g + 1) % 4], msg[g % 4]);
+    }
+    e = abcd;
+    abcd = _mm_sha1rnds4_epu32(abcd, ew, g / 5);
+    if constexpr (g >= 1 && g <= 16) {
+        msg[(g + 3) % 4] = _mm_sha1msg1_epu32(msg[(g + 3) % 4], msg[g % 4]);
+    }
+    if constexpr (g >= 2 && g <= 17) {
+        msg[(g + 2) % 4] = _mm_xor_si128(msg[(g + 2) % 4], msg[g % 4]);
+    }
+}
+
+template <std::size_t... G>
+QUILLET_SHA_TARGET inline void AllGroups(__m128i& abcd, __m128i& e, __m128i (&msg)[4],
+                                         std::index_sequence<G...>) noexcept
+{
+    (Group<static_cast<int>(G)>(abcd, e, msg), ...);
+}
+
+/** SHA lanes run high to low: word 0 goes to the top lane. */
+QUILLET_SHA_TARGET inline __m128i LoadReversed(const std::uint32_t* words) noexcept
+{
+    return _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words)), 0x1B);
+}
+
+} // namespace
+
+QUILLET_SHA_TARGET void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept
+{
+    const __m128i abcdSaved = LoadReversed(state);
+    const __m128i eSaved = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
+    __m128i msg[4] = {LoadReversed(block), LoadReversed(block + 4), LoadReversed(block + 8),
+                      LoadReversed(block + 12)};
+
+    __m128i abcd = abcdSaved;
+    __m128i e = eSaved;
+    AllGroups(abcd, e, msg, std::make_index_sequence<20>{});
+
+    // A of round 76, rotated, is the last E; the chaining values absorb both.
+    e = _mm_sha1nexte_epu32(e, eSaved);
+    abcd = _mm_add_epi32(abcd, abcdSaved);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(abcd, 0x1B));
+    state[4] = static_cast<std::uint32_t>(_mm_extract_epi32(e, 3));
+}
+
+bool Sha1HasShaExtensions() noexcept
+{
+    static const bool has = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || (ecx & bit_SSE4_1) == 0) {
+            return false;
+        }
+        if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) {
+            return false;
+        }
+        return (ebx & bit_SHA) != 0;
+    }();
+    return has;
+}
+
+} // namespace digest_detail
+
+#else
+
+namespace digest_detail {
+
+#include <cstring>
+
+void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept
+{
+    // No SHA instructions on this processor family: the portable code, on a copy
+    // so that the block stays as it was.
+    std::uint32_t copy[16];
+    std::memcpy(copy, block, sizeof copy);
+    Sha1CompressPortable(state, copy);
+}
+
+bool Sha1HasShaExtensions() noexcept { return false; }
+
+} // namespace digest_detail
+
+#endif
