@@ -18,7 +18,8 @@ inline void Md4F(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
 
 inline void Md4G(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s)
 {
-    a = rotl(a + ((b & c) | (d & (b | c))) + x + 0x5a827999, s);
+    // Majority with b, the newest value, entering last: c and d are ready earlier.
+    a = rotl(a + x + 0x5a827999 + ((b & (c | d)) | (c & d)), s);
 }
 
 inline void Md4H(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s)
@@ -35,7 +36,9 @@ inline void Md5F(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
 inline void Md5G(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s,
                  std::uint32_t t)
 {
-    a = b + rotl(a + (c ^ (d & (b ^ c))) + x + t, s);
+    // (b & d) | (c & ~d) with disjoint bits, so an addition serves for the or and
+    // the part without b is summed before b is ready.
+    a = b + rotl(a + x + t + (c & ~d) + (b & d), s);
 }
 
 inline void Md5H(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s,
