@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // MD4, MD5 and RIPEMD-160 read their words least significant byte first, and
 // the engines rely on the block and the state lying in memory that way.
 static_assert(std::endian::native == std::endian::little, "the digests assume a little-endian host");
@@ -193,7 +197,21 @@ protected:
     /** Turns the first `words` 4-byte groups of the block into big-endian-read words, in place. */
     void ConvertBlock(std::uint32_t words) noexcept
     {
-        for (std::uint32_t i = 0; i < words; ++i) {
+        std::uint32_t i = 0;
+#if defined(__SSE2__)
+        // A whole block of message bytes goes four words at a time: fewer
+        // instructions, and 16-byte writes that later reads are served from
+        // without a stall. The last block of a message is left to the word
+        // loop: it was just written in small pieces (a short message, the
+        // padding), which a 16-byte read could not be served from.
+        for (; words == 16 && i < 16; i += 4) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_words + i));
+            v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
+            v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m_words + i), v);
+        }
+#endif
+        for (; i < words; ++i) {
             m_words[i] = digest_detail::ByteSwap(m_words[i]);
         }
     }

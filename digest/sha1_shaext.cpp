@@ -59,14 +59,28 @@ QUILLET_SHA_TARGET inline __m128i LoadReversed(const std::uint32_t* words) noexc
     return _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words)), 0x1B);
 }
 
+/**
+ * Four block words into one message vector, word 0 in the top lane, read one
+ * word at a time. The engine has just written the block in pieces (converted
+ * words, padding, the length); a 16-byte read across several such writes
+ * cannot be forwarded from the store buffer and would stall until they reach
+ * the cache. Word-sized reads each come straight from their write.
+ */
+QUILLET_SHA_TARGET inline __m128i LoadMessage(const std::uint32_t* words) noexcept
+{
+    __m128i v = _mm_cvtsi32_si128(static_cast<int>(words[3]));
+    v = _mm_insert_epi32(v, static_cast<int>(words[2]), 1);
+    v = _mm_insert_epi32(v, static_cast<int>(words[1]), 2);
+    return _mm_insert_epi32(v, static_cast<int>(words[0]), 3);
+}
+
 } // namespace
 
 QUILLET_SHA_TARGET void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept
 {
     const __m128i abcdSaved = LoadReversed(state);
     const __m128i eSaved = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
-    __m128i msg[4] = {LoadReversed(block), LoadReversed(block + 4), LoadReversed(block + 8),
-                      LoadReversed(block + 12)};
+    __m128i msg[4] = {LoadMessage(block), LoadMessage(block + 4), LoadMessage(block + 8), LoadMessage(block + 12)};
 
     __m128i abcd = abcdSaved;
     __m128i e = eSaved;
