@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -150,9 +151,14 @@ int Application::GetProfileInt(const QString& section, const QString& entry, int
 {
     const QSettings settings(ProfilePath(), QSettings::IniFormat);
     const QVariant value = settings.value(Key(section, entry));
+    // QVariant::toInt wraps a number beyond 32 bits into range (4294967297 reads
+    // as 1), which would turn a damaged value into a valid-looking one.
     bool ok = false;
-    const int number = value.toInt(&ok);
-    return ok ? number : defaultValue;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int>(number);
 }
 
 QString Application::GetProfileString(const QString& section, const QString& entry,

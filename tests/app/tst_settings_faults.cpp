@@ -1,0 +1,237 @@
+// The window with a profile that is missing pieces, unreadable, unwritable,
+// full of junk or of huge values: it starts with what it can read (else the
+// defaults), calculates, and never throws away what the user typed.
+
+#include "app/pendra_app.h"
+#include "app/pendra_view.h"
+#include "app/res/resource.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+const QString kPassPhrase = QStringLiteral("This is a test.");
+const QString kResponse = QStringLiteral("BAIL TUFT BITS GANG CHEF THY ");
+constexpr int kAnyMethod = -2;  // junk: whatever the reader makes of it, as long as the form works
+constexpr qsizetype kHugeValue = 10 * 1024 * 1024;
+
+enum class Damage {
+    UnreadableMode,
+    SymlinkLoop,
+    FolderInPlace,
+    KeyFolderIsAFile,
+    Junk,
+    HugeChallenge,
+    MethodAboveInt,
+    MethodBelowInt,
+};
+
+/** Answers every message box with OK and counts them, so a test never blocks on one. */
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box != m_last) {
+                m_last = box;
+                ++m_count;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        m_timer.start();
+    }
+    [[nodiscard]] int Count() const { return m_count; }
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+    int m_count = 0;
+};
+
+QByteArray Junk()
+{
+    std::mt19937 random(2289);
+    QByteArray bytes(64 * 1024, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random() & 0xFF);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestSettingsFaults : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<CPendraApp> m_app;
+
+    [[nodiscard]] QString ProfileFile() const
+    {
+        return m_config->path() + QStringLiteral("/Quillet/")
+               + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".conf");
+    }
+    void WriteProfile(const QByteArray& content) const
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(ProfileFile()).path()));
+        QFile file(ProfileFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    [[nodiscard]] CPendraView* View() const { return dynamic_cast<CPendraView*>(m_app->MainWindow()->GetActiveView()); }
+    template <class T>
+    [[nodiscard]] T* Item(int id) const
+    {
+        return qobject_cast<T*>(View()->GetDlgItem(id));
+    }
+    static void Type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    /** Presses Calculate; returns how many message boxes it showed. */
+    int PressCalculate() const
+    {
+        const BoxCloser closer;
+        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        return closer.Count();
+    }
+
+    void Inflict(::Damage damage)
+    {
+        const QByteArray stored("[Settings]\nLastMethod=2\nLastChallenge=41 kept\n");
+        switch (damage) {
+        case Damage::UnreadableMode:
+            if (geteuid() == 0) {
+                QSKIP("running as root, which reads a file of mode 000 anyway");
+            }
+            WriteProfile(stored);
+            QVERIFY(QFile::setPermissions(ProfileFile(), {}));
+            break;
+        case Damage::SymlinkLoop:
+            // Unreadable for root too.
+            QVERIFY(QDir().mkpath(QFileInfo(ProfileFile()).path()));
+            QCOMPARE(symlink(QFile::encodeName(ProfileFile()).constData(), QFile::encodeName(ProfileFile()).constData()), 0);
+            break;
+        case Damage::FolderInPlace:
+            QVERIFY(QDir().mkpath(ProfileFile()));
+            break;
+        case Damage::KeyFolderIsAFile: {
+            QFile blocker(m_config->path() + QStringLiteral("/Quillet"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            break;
+        }
+        case Damage::Junk:
+            WriteProfile(Junk() + "\n" + stored + Junk());
+            break;
+        case Damage::HugeChallenge:
+            WriteProfile("[Settings]\nLastMethod=2\nLastChallenge=41 " + QByteArray(kHugeValue, 'x') + "\n");
+            break;
+        case Damage::MethodAboveInt:
+            WriteProfile("[Settings]\nLastMethod=4294967297\nLastChallenge=41 kept\n");
+            break;
+        case Damage::MethodBelowInt:
+            WriteProfile("[Settings]\nLastMethod=-2147483649\nLastChallenge=41 kept\n");
+            break;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        // A mode-000 file inside would keep the folder from going.
+        QFile::setPermissions(ProfileFile(), QFile::ReadOwner | QFile::WriteOwner);
+        m_config.reset();
+    }
+
+    void brokenProfileKeepsTheFormWorking_data()
+    {
+        QTest::addColumn<::Damage>("damage");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("challengeStart");
+
+        QTest::newRow("unreadable: mode 000") << Damage::UnreadableMode << 0 << QString();
+        QTest::newRow("unreadable: symlink loop") << Damage::SymlinkLoop << 0 << QString();
+        QTest::newRow("a folder in place of the file") << Damage::FolderInPlace << 0 << QString();
+        QTest::newRow("unwritable: the key folder is a file") << Damage::KeyFolderIsAFile << 0 << QString();
+        QTest::newRow("junk around the settings") << Damage::Junk << kAnyMethod << QString();
+        QTest::newRow("10 MB challenge") << Damage::HugeChallenge << 2 << QStringLiteral("41 xxxxxxxx");
+        QTest::newRow("method above the int range") << Damage::MethodAboveInt << 0 << QStringLiteral("41 kept");
+        QTest::newRow("method below the int range") << Damage::MethodBelowInt << 0 << QStringLiteral("41 kept");
+    }
+
+    void brokenProfileKeepsTheFormWorking()
+    {
+        QFETCH(::Damage, damage);
+        QFETCH(int, method);
+        QFETCH(QString, challengeStart);
+        Inflict(damage);
+
+        m_app = std::make_unique<CPendraApp>();
+        QVERIFY(m_app->InitInstance());
+        QVERIFY(m_app->MainWindow() != nullptr);
+        auto* methods = Item<QComboBox>(IDC_METHOD);
+        auto* challenge = Item<QLineEdit>(IDC_CHALLENGE);
+        auto* password = Item<QLineEdit>(IDC_PASSWORD);
+        if (method == kAnyMethod) {
+            QVERIFY(methods->currentIndex() >= -1 && methods->currentIndex() < 4);
+        } else {
+            QCOMPARE(methods->currentIndex(), method);
+            QVERIFY2(challenge->text().startsWith(challengeStart), qPrintable(challenge->text().left(40)));
+            QCOMPARE(challenge->text().isEmpty(), challengeStart.isEmpty());
+        }
+
+        // A bad challenge leaves both fields as typed.
+        Type(challenge, QStringLiteral("99TeSt"));
+        Type(password, kPassPhrase);
+        QCOMPARE(PressCalculate(), 1);
+        QCOMPARE(challenge->text(), QStringLiteral("99TeSt"));
+        QCOMPARE(password->text(), kPassPhrase);
+
+        // Choosing a method stores it if it can; either way the next calculation works.
+        methods->setFocus();
+        QTest::keyClick(methods, Qt::Key_Home);
+        QTest::keyClick(methods, Qt::Key_Down);
+        QCOMPARE(methods->currentIndex(), 1);
+        Type(challenge, QStringLiteral("99 TeSt"));
+        Type(password, kPassPhrase);
+        QCOMPARE(PressCalculate(), 0);
+        QCOMPARE(Item<QPlainTextEdit>(IDC_RESULT)->toPlainText(), kResponse);
+        QCOMPARE(challenge->text(), QStringLiteral("98 TeSt"));
+        QVERIFY(password->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSettingsFaults)
+#include "tst_settings_faults.moc"
