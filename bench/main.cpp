@@ -52,17 +52,6 @@ public:
         return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     }
 
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& [name, times] : m_times)
-            names.push_back(name);
-        for (const auto& [name, median] : m_medians)
-            if (!m_times.contains(name))
-                names.push_back(name);
-        return names;
-    }
-
 private:
     std::map<std::string, std::vector<double>> m_times;
     std::map<std::string, double> m_medians;
@@ -81,11 +70,10 @@ std::string CpuModel()
     return "unknown processor";
 }
 
-void PrintRatios(const RatioReporter& reporter, std::string_view prefix, const char* unit)
+void PrintRatios(const RatioReporter& reporter, std::string_view prefix, const std::vector<std::string>& keys,
+                 const char* unit)
 {
-    const std::vector<std::string> order = {"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160",
-                                            "MD4",     "MD5",     "SHA-1",    "RIPEMD-160"};
-    for (const std::string& key : order) {
+    for (const std::string& key : keys) {
         const std::string base = std::string(prefix) + key;
         const double ours = reporter.Median(base + std::string(kOurs));
         const double theirs = reporter.Median(base + std::string(kTheirs));
@@ -136,8 +124,8 @@ int main(int argc, char** argv)
     std::printf("SHA-1 compression: %s\n",
                 digest_detail::Sha1HasShaExtensions() ? "SHA instructions" : "portable (no SHA instructions)");
     std::printf("Chain pass, ours/OpenSSL, median CPU time of a 10^4-pass chain:\n");
-    PrintRatios(reporter, "chain/", "us per chain");
+    PrintRatios(reporter, "chain/", {"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"}, "us per chain");
     std::printf("Throughput over 1 MiB, ours/OpenSSL, median CPU time:\n");
-    PrintRatios(reporter, "digest_1MiB/", "us per MiB");
+    PrintRatios(reporter, "digest_1MiB/", {"MD4", "MD5", "SHA-1", "RIPEMD-160"}, "us per MiB");
     return 0;
 }
