@@ -23,6 +23,16 @@
 // the engines rely on the block and the state lying in memory that way.
 static_assert(std::endian::native == std::endian::little, "the digests assume a little-endian host");
 
+// Update and Final must inline into the OTP chain at every optimisation level:
+// only there does the compiler know the object's class, call Transform
+// directly and fold the 8-byte message's padding into constants. -O2 would
+// otherwise keep SHA's Final out of line, with a virtual call per pass.
+#if defined(__GNUC__)
+#define QUILLET_DIGEST_INLINE inline __attribute__((always_inline))
+#else
+#define QUILLET_DIGEST_INLINE inline
+#endif
+
 namespace digest_detail {
 
 inline constexpr std::uint32_t kBlockSize = 64;
@@ -75,6 +85,40 @@ inline void Absorb(std::uint8_t* block, std::uint32_t index, const std::uint8_t*
 
 [[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept { return __builtin_bswap32(x); }
 
+/** Byte-swaps the four words at `words` in place with one 16-byte read and write where the host has SSE2. */
+inline void ByteSwap4(std::uint32_t* words) noexcept
+{
+#if defined(__SSE2__)
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+    v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
+    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words), v);
+#else
+    for (int i = 0; i < 4; ++i) {
+        words[i] = ByteSwap(words[i]);
+    }
+#endif
+}
+
+/**
+ * Sets the marker byte 0x80 right after the `index` message bytes of the
+ * block and zeros everything from there up to word `endWord` (14 when the
+ * length follows in this block, 16 when it needs a block of its own). The
+ * marker goes in with one write of its whole word, keeping the message bytes
+ * before it: the compression reads the block word by word straight after,
+ * and a word put together from a byte write and a wider one could not be
+ * served from the store buffer; it would wait for the cache.
+ */
+inline void Pad(std::uint32_t* words, std::uint32_t index, std::uint32_t endWord) noexcept
+{
+    static_assert(std::endian::native == std::endian::little);
+    const std::uint32_t word = index / 4;
+    const std::uint32_t shift = 8 * (index % 4);
+    const std::uint32_t kept = shift == 0 ? 0 : words[word] & ((std::uint32_t(1) << shift) - 1);
+    words[word] = kept | (std::uint32_t(0x80) << shift);
+    std::memset(words + word + 1, 0, (endWord - word - 1) * sizeof(std::uint32_t));
+}
+
 /** Writes 2n upper-case hex digits of `bytes` and a terminating zero into `out` (2n+1 bytes). */
 void WriteHex(const std::uint8_t* bytes, std::int32_t n, char* out) noexcept;
 
@@ -120,7 +164,7 @@ inline void CMDDigest::Init()
     m_count[1] = 0;
 }
 
-inline void CMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
+QUILLET_DIGEST_INLINE void CMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
     if (length == 0) {
         return;
@@ -130,14 +174,13 @@ inline void CMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
     digest_detail::Absorb(m_buffer, index, data, length, [this] { Transform(); });
 }
 
-inline void CMDDigest::Final()
+QUILLET_DIGEST_INLINE void CMDDigest::Final()
 {
     const std::uint32_t index = digest_detail::Buffered(m_count);
-    m_buffer[index] = 0x80;
     if (index < 56) {
-        std::memset(m_buffer + index + 1, 0, 55 - index);
+        digest_detail::Pad(m_words, index, 14);
     } else {
-        std::memset(m_buffer + index + 1, 0, 63 - index);
+        digest_detail::Pad(m_words, index, 16);
         Transform();
         std::memset(m_buffer, 0, 56);
     }
@@ -197,21 +240,18 @@ protected:
     /** Turns the first `words` 4-byte groups of the block into big-endian-read words, in place. */
     void ConvertBlock(std::uint32_t words) noexcept
     {
-        std::uint32_t i = 0;
-#if defined(__SSE2__)
         // A whole block of message bytes goes four words at a time: fewer
         // instructions, and 16-byte writes that later reads are served from
-        // without a stall. The last block of a message is left to the word
-        // loop: it was just written in small pieces (a short message, the
-        // padding), which a 16-byte read could not be served from.
-        for (; words == 16 && i < 16; i += 4) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_words + i));
-            v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xB1), 0xB1);
-            v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(m_words + i), v);
+        // without a stall. The last block of a message goes word by word: it
+        // was just written in small pieces (a short message, the padding),
+        // which a 16-byte read could not be served from.
+        if (words == 16) {
+            for (std::uint32_t i = 0; i < 16; i += 4) {
+                digest_detail::ByteSwap4(m_words + i);
+            }
+            return;
         }
-#endif
-        for (; i < words; ++i) {
+        for (std::uint32_t i = 0; i < words; ++i) {
             m_words[i] = digest_detail::ByteSwap(m_words[i]);
         }
     }
@@ -229,7 +269,7 @@ protected:
 
 inline CSHADigest::CSHADigest() noexcept : m_block(m_words) {}
 
-inline void CSHADigest::Update(const std::uint8_t* data, std::uint32_t length)
+QUILLET_DIGEST_INLINE void CSHADigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
     if (length == 0) {
         return;
@@ -242,14 +282,13 @@ inline void CSHADigest::Update(const std::uint8_t* data, std::uint32_t length)
     });
 }
 
-inline void CSHADigest::Final()
+QUILLET_DIGEST_INLINE void CSHADigest::Final()
 {
     const std::uint32_t index = digest_detail::Buffered(m_count);
-    m_buffer[index] = 0x80;
     if (index < 56) {
-        std::memset(m_buffer + index + 1, 0, 55 - index);
+        digest_detail::Pad(m_words, index, 14);
     } else {
-        std::memset(m_buffer + index + 1, 0, 63 - index);
+        digest_detail::Pad(m_words, index, 16);
         ConvertBlock(16);
         Transform();
         std::memset(m_buffer, 0, 56);
@@ -260,9 +299,8 @@ inline void CSHADigest::Final()
     Transform();
     // From here on m_state holds the digest bytes in their standard order,
     // so the generators can read them without knowing the word order.
-    for (std::uint32_t& word : m_state) {
-        word = digest_detail::ByteSwap(word);
-    }
+    digest_detail::ByteSwap4(m_state);
+    m_state[4] = digest_detail::ByteSwap(m_state[4]);
     std::memset(m_buffer, 0, sizeof m_buffer);
 }
 
@@ -323,7 +361,7 @@ protected:
 
 inline CRIPEMDDigest::CRIPEMDDigest() noexcept : m_block(m_words) {}
 
-inline void CRIPEMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
+QUILLET_DIGEST_INLINE void CRIPEMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
     if (length == 0) {
         return;
@@ -333,14 +371,13 @@ inline void CRIPEMDDigest::Update(const std::uint8_t* data, std::uint32_t length
     digest_detail::Absorb(m_buffer, index, data, length, [this] { Transform(); });
 }
 
-inline void CRIPEMDDigest::Final()
+QUILLET_DIGEST_INLINE void CRIPEMDDigest::Final()
 {
     const std::uint32_t index = digest_detail::Buffered(m_count);
-    m_buffer[index] = 0x80;
     if (index < 56) {
-        std::memset(m_buffer + index + 1, 0, 55 - index);
+        digest_detail::Pad(m_words, index, 14);
     } else {
-        std::memset(m_buffer + index + 1, 0, 63 - index);
+        digest_detail::Pad(m_words, index, 16);
         Transform();
         std::memset(m_buffer, 0, 56);
     }
