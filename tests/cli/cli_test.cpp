@@ -425,7 +425,9 @@ TEST(CliOutputTest, WriteFailureIsNoSuccess)
     if (access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "no /dev/full";
     }
-    const CliRun run = RunCliProcess({"99", "TeSt"}, kInput, "/dev/full");
+    CliOptions options;
+    options.outPath = "/dev/full";
+    const CliRun run = RunCliProcess({"99", "TeSt"}, kInput, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "quillet-cli: cannot write the result\n");
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 
@@ -31,7 +32,7 @@ std::array<int, 2> MakePipe()
 
 } // namespace
 
-CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view input, const char* outPath)
+CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view input, const CliOptions& options)
 {
     // A child that dies early must not take the test down with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -41,9 +42,21 @@ CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view inpu
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    if (outPath != nullptr) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath, O_WRONLY, 0);
+    switch (options.in) {
+    case CliStdin::Pipe:
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        break;
+    case CliStdin::Closed:
+        posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+        break;
+    case CliStdin::Directory:
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY, 0);
+        break;
+    }
+    if (options.outPath != nullptr) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.outPath, O_WRONLY, 0);
+    } else if (options.out == CliStdout::Closed) {
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
     } else {
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     }
@@ -64,33 +77,60 @@ CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view inpu
     close(in[0]);
     close(out[1]);
     close(err[1]);
-    Check(spawned == 0, "posix_spawn");
+    std::array<pollfd, 3> fds{{{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
+    const auto closeAll = [&fds] {
+        for (pollfd& p : fds) {
+            if (p.fd >= 0) {
+                close(p.fd);
+                p.fd = -1;
+            }
+        }
+    };
+    if (spawned != 0) {
+        closeAll();
+        Check(false, "posix_spawn");
+    }
 
     // Write the input and read both outputs together, so that no pipe fills up.
     CliRun run;
-    std::array<pollfd, 3> fds{{{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
-    if (input.empty()) {
+    if (options.in != CliStdin::Pipe || input.empty()) {
         close(in[1]);
         fds[0].fd = -1;
     }
+    const auto deadline = std::chrono::steady_clock::now() + options.limit.value_or(std::chrono::milliseconds(0));
     while (fds[0].fd >= 0 || fds[1].fd >= 0 || fds[2].fd >= 0) {
-        if (poll(fds.data(), fds.size(), -1) < 0) {
-            Check(errno == EINTR, "poll");
-            continue;
+        int wait = -1;
+        if (options.limit) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                run.timedOut = true;
+                kill(pid, SIGKILL);
+                break;
+            }
+            wait = static_cast<int>(left.count());
+        }
+        if (poll(fds.data(), fds.size(), wait) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            closeAll();
+            Check(false, "poll");
         }
         if (fds[0].fd >= 0 && fds[0].revents != 0) {
-            const ssize_t written = write(in[1], input.data(), input.size());
+            const ssize_t written = write(fds[0].fd, input.data(), input.size());
             if (written > 0) {
                 input.remove_prefix(static_cast<std::size_t>(written));
             }
             if (written < 0 || input.empty()) {
-                close(in[1]);
+                close(fds[0].fd);
                 fds[0].fd = -1;
             }
         }
         for (std::size_t i = 1; i < fds.size(); ++i) {
             if (fds[i].fd >= 0 && fds[i].revents != 0) {
-                std::array<char, 4096> buffer{};
+                std::array<char, 65536> buffer;
                 const ssize_t got = read(fds[i].fd, buffer.data(), buffer.size());
                 if (got > 0) {
                     (i == 1 ? run.out : run.err).append(buffer.data(), static_cast<std::size_t>(got));
@@ -101,6 +141,7 @@ CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view inpu
             }
         }
     }
+    closeAll();
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         Check(errno == EINTR, "waitpid");

@@ -1,17 +1,30 @@
 #pragma once
 
-// Runs the built quillet-cli as a child process, standard input piped or on a
-// pseudo-terminal.
+// Runs the built quillet-cli as a child process with its standard streams piped,
+// closed or opened on a path.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+enum class CliStdin { Pipe, Closed, Directory };
+enum class CliStdout { Pipe, Closed };
+
+struct CliOptions {
+    CliStdin in = CliStdin::Pipe;
+    CliStdout out = CliStdout::Pipe;
+    const char* outPath = nullptr;  // when given, standard output is opened on this path instead
+    std::optional<std::chrono::milliseconds> limit;  // the child is killed once this has passed
+};
+
 struct CliRun {
     int status = -1;  // exit status, or minus the number of the signal that ended it
+    bool timedOut = false;  // killed at the time limit, so the status shows SIGKILL
     std::string out;
     std::string err;
 };
 
-/** Runs quillet-cli with `args`, `input` on its standard input; stdout goes to `outPath` when given. */
-CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view input, const char* outPath = nullptr);
+/** Runs quillet-cli with `args`, `input` on its standard input when that is a pipe. */
+CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view input, const CliOptions& options = {});
