@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +37,50 @@ inline std::string ToHex(const std::uint8_t* bytes, std::size_t n)
 }
 
 inline std::string ToHex(const std::vector<std::uint8_t>& bytes) { return ToHex(bytes.data(), bytes.size()); }
+
+/** One row of digest-vectors.tsv. */
+struct DigestVector {
+    std::string algorithm;
+    std::string message;  // repeat:<count>:<hex>, also shown in test names
+    std::string expected; // upper-case hex
+};
+
+inline void PrintTo(const DigestVector& v, std::ostream* os)
+{
+    *os << v.algorithm << ' ' << v.message.substr(0, 40);
+}
+
+inline std::vector<DigestVector> LoadDigestVectors()
+{
+    std::ifstream in(QUILLET_TEST_DATA "/digest-vectors.tsv");
+    std::vector<DigestVector> vectors;
+    std::string line;
+    std::getline(in, line); // header
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        DigestVector v;
+        std::getline(fields, v.algorithm, '\t');
+        std::getline(fields, v.message, '\t');
+        std::getline(fields, v.expected, '\t');
+        vectors.push_back(v);
+    }
+    return vectors;
+}
+
+/** The message a repeat:<count>:<hex> field stands for. */
+inline std::vector<std::uint8_t> ExpandMessage(const std::string& field)
+{
+    const auto first = field.find(':');
+    const auto second = field.find(':', first + 1);
+    const std::size_t count = std::stoul(field.substr(first + 1, second - first - 1));
+    const std::vector<std::uint8_t> unit = FromHex(field.substr(second + 1));
+    std::vector<std::uint8_t> message;
+    message.reserve(unit.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        message.insert(message.end(), unit.begin(), unit.end());
+    }
+    return message;
+}
 
 /** Runs `body` on a local digest object of the algorithm named as in the vector file. */
 template <class Body>

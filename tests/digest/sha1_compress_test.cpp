@@ -9,10 +9,8 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <ostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -68,49 +66,16 @@ std::string Sha1With(Compress compress, const std::vector<std::uint8_t>& message
     return quillet_test::ToHex(digest, 20);
 }
 
-struct Sha1Vector {
-    std::string message; // repeat:<count>:<hex>
-    std::string expected;
-};
-
-void PrintTo(const Sha1Vector& v, std::ostream* os) { *os << v.message.substr(0, 40); }
 void PrintTo(Path path, std::ostream* os) { *os << (path == Path::Portable ? "portable" : "SHA instructions"); }
 
-std::vector<Sha1Vector> LoadSha1Vectors()
+std::vector<quillet_test::DigestVector> LoadSha1Vectors()
 {
-    std::ifstream in(QUILLET_TEST_DATA "/digest-vectors.tsv");
-    std::vector<Sha1Vector> vectors;
-    std::string line;
-    std::getline(in, line); // header
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string algorithm;
-        Sha1Vector v;
-        std::getline(fields, algorithm, '\t');
-        std::getline(fields, v.message, '\t');
-        std::getline(fields, v.expected, '\t');
-        if (algorithm == "SHA-1") {
-            vectors.push_back(v);
-        }
-    }
+    std::vector<quillet_test::DigestVector> vectors = quillet_test::LoadDigestVectors();
+    std::erase_if(vectors, [](const quillet_test::DigestVector& v) { return v.algorithm != "SHA-1"; });
     return vectors;
 }
 
-std::vector<std::uint8_t> Expand(const std::string& field)
-{
-    const auto first = field.find(':');
-    const auto second = field.find(':', first + 1);
-    const std::size_t count = std::stoul(field.substr(first + 1, second - first - 1));
-    const std::vector<std::uint8_t> unit = quillet_test::FromHex(field.substr(second + 1));
-    std::vector<std::uint8_t> message;
-    message.reserve(unit.size() * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        message.insert(message.end(), unit.begin(), unit.end());
-    }
-    return message;
-}
-
-class Sha1CompressVectors : public testing::TestWithParam<std::tuple<Path, Sha1Vector>> {};
+class Sha1CompressVectors : public testing::TestWithParam<std::tuple<Path, quillet_test::DigestVector>> {};
 
 TEST_P(Sha1CompressVectors, GivesThePublishedDigest)
 {
@@ -118,7 +83,7 @@ TEST_P(Sha1CompressVectors, GivesThePublishedDigest)
     if (path == Path::ShaExtensions) {
         SKIP_WITHOUT_SHA_EXTENSIONS();
     }
-    EXPECT_EQ(Sha1With(For(path), Expand(vector.message)), vector.expected) << vector.message.substr(0, 40);
+    EXPECT_EQ(Sha1With(For(path), quillet_test::ExpandMessage(vector.message)), vector.expected) << vector.message.substr(0, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, Sha1CompressVectors,

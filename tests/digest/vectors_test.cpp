@@ -5,63 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Vector {
-    std::string algorithm;
-    std::string message;  // the file's repeat:<count>:<hex> field, for the test name
-    std::string expected; // upper-case hex
-};
+using quillet_test::DigestVector;
+using quillet_test::ExpandMessage;
+using quillet_test::LoadDigestVectors;
 
-void PrintTo(const Vector& v, std::ostream* os)
-{
-    *os << v.algorithm << ' ' << v.message.substr(0, 40);
-}
-
-std::vector<Vector> LoadVectors()
-{
-    std::ifstream in(QUILLET_TEST_DATA "/digest-vectors.tsv");
-    std::vector<Vector> vectors;
-    std::string line;
-    std::getline(in, line); // header
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        Vector v;
-        std::getline(fields, v.algorithm, '\t');
-        std::getline(fields, v.message, '\t');
-        std::getline(fields, v.expected, '\t');
-        vectors.push_back(v);
-    }
-    return vectors;
-}
-
-std::vector<std::uint8_t> Expand(const std::string& field)
-{
-    // repeat:<count>:<hex>
-    const auto first = field.find(':');
-    const auto second = field.find(':', first + 1);
-    const std::size_t count = std::stoul(field.substr(first + 1, second - first - 1));
-    const std::vector<std::uint8_t> unit = quillet_test::FromHex(field.substr(second + 1));
-    std::vector<std::uint8_t> message;
-    message.reserve(unit.size() * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        message.insert(message.end(), unit.begin(), unit.end());
-    }
-    return message;
-}
-
-class PublishedVector : public testing::TestWithParam<Vector> {};
+class PublishedVector : public testing::TestWithParam<DigestVector> {};
 
 TEST_P(PublishedVector, MatchesInOneUpdate)
 {
-    const Vector& v = GetParam();
-    const std::vector<std::uint8_t> message = Expand(v.message);
+    const DigestVector& v = GetParam();
+    const std::vector<std::uint8_t> message = ExpandMessage(v.message);
     quillet_test::WithDigest(v.algorithm, [&](auto& digest) {
         digest.Init();
         digest.Update(message.data(), static_cast<std::uint32_t>(message.size()));
@@ -81,8 +39,8 @@ TEST_P(PublishedVector, MatchesInOneUpdate)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(DigestVectors, PublishedVector, testing::ValuesIn(LoadVectors()),
-                         [](const testing::TestParamInfo<Vector>& row) {
+INSTANTIATE_TEST_SUITE_P(DigestVectors, PublishedVector, testing::ValuesIn(LoadDigestVectors()),
+                         [](const testing::TestParamInfo<DigestVector>& row) {
                              std::string name = row.param.algorithm + "_" + std::to_string(row.index);
                              for (char& c : name) {
                                  if (c == '-') {
@@ -95,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(DigestVectors, PublishedVector, testing::ValuesIn(LoadV
 TEST(DigestVectors, FileHasEveryRow)
 {
     // A truncated or unreadable file would otherwise pass with fewer cases.
-    EXPECT_EQ(LoadVectors().size(), 63u);
+    EXPECT_EQ(LoadDigestVectors().size(), 63u);
 }
 
 } // namespace
