@@ -5,6 +5,7 @@
 #include "app/pendra_app.h"
 #include "app/pendra_view.h"
 #include "app/res/resource.h"
+#include "tests/app/app_test_util.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,35 +40,9 @@ const QString kUnknownMethod = QStringLiteral("Unknown OTP generation method!");
 const QString kPassPhrase = QStringLiteral("This is a test.");
 const QString kResponse = QStringLiteral("BAIL TUFT BITS GANG CHEF THY ");
 
-QString AppName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-/** Handles each modal window that opens while it lives, so the test never blocks on one. */
-class ModalWatcher {
-public:
-    explicit ModalWatcher(std::function<void(QWidget*)> handle) : m_handle(std::move(handle))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && modal != m_last) {
-                m_last = modal;
-                ++m_seen;
-                m_handle(modal);
-            }
-        });
-        m_timer.start();
-    }
-    [[nodiscard]] int Seen() const { return m_seen; }
-
-private:
-    std::function<void(QWidget*)> m_handle;
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-    int m_seen = 0;
-};
+using app_test::AppName;
+using app_test::ModalWatcher;
+using app_test::Type;
 
 struct SeenBox {
     QString text;
@@ -82,25 +57,8 @@ class TestApp : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<app_test::ConfigFolder> m_config;
     std::unique_ptr<CPendraApp> m_app;
-
-    [[nodiscard]] QString ProfileFile() const
-    {
-        return m_config->path() + QStringLiteral("/Quillet/") + AppName() + QStringLiteral(".conf");
-    }
-    [[nodiscard]] QByteArray ProfileBytes() const
-    {
-        QFile file(ProfileFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void WriteProfile(const QByteArray& content) const
-    {
-        QDir().mkpath(QFileInfo(ProfileFile()).path());
-        QFile file(ProfileFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
 
     void Start()
     {
@@ -115,14 +73,11 @@ private:
         Start();
     }
 
-    [[nodiscard]] CPendraView* View() const
-    {
-        return dynamic_cast<CPendraView*>(m_app->MainWindow()->GetActiveView());
-    }
+    [[nodiscard]] CPendraView* View() const { return app_test::ActiveView(*m_app); }
     template <class T>
     [[nodiscard]] T* Item(int id) const
     {
-        return qobject_cast<T*>(View()->GetDlgItem(id));
+        return app_test::FormItem<T>(*m_app, id);
     }
     [[nodiscard]] QComboBox* Method() const { return Item<QComboBox>(IDC_METHOD); }
     [[nodiscard]] QLineEdit* Challenge() const { return Item<QLineEdit>(IDC_CHALLENGE); }
@@ -138,13 +93,6 @@ private:
         for (int i = 0; i < index; ++i) {
             QTest::keyClick(Method(), Qt::Key_Down);
         }
-    }
-    static void Type(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
     }
     void Fill(const QString& challenge, const QString& passPhrase) const
     {
@@ -186,9 +134,8 @@ private:
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_config->isValid());
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        m_config = std::make_unique<app_test::ConfigFolder>();
+        QVERIFY(m_config->IsValid());
     }
 
     void cleanup()
@@ -234,7 +181,7 @@ private slots:
         QCOMPARE(CommandBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
 
         // Starting reads the profile and writes nothing.
-        QVERIFY(!QFileInfo::exists(ProfileFile()));
+        QVERIFY(!QFileInfo::exists(m_config->ProfileFile()));
     }
 
     void calculateAndRestart_data()
@@ -269,7 +216,7 @@ private slots:
         QVERIFY(View()->m_strPassword.isEmpty());
         QCOMPARE(Method()->currentText(), QStringLiteral("otp-md5"));
 
-        const QByteArray stored = ProfileBytes();
+        const QByteArray stored = m_config->ProfileBytes();
         QVERIFY(!stored.contains("This is a test"));
         QVERIFY(!stored.contains("BAIL"));
         QVERIFY(!stored.contains("99 TeSt"));
@@ -316,8 +263,9 @@ private slots:
         QFETCH(QMessageBox::Icon, icon);
         QFETCH(QString, passwordMember);
 
-        WriteProfile(QStringLiteral("[Settings]\nLastMethod=%1\nLastChallenge=5 old\n").arg(storedMethod).toUtf8());
-        const QByteArray before = ProfileBytes();
+        m_config->WriteProfile(
+            QStringLiteral("[Settings]\nLastMethod=%1\nLastChallenge=5 old\n").arg(storedMethod).toUtf8());
+        const QByteArray before = m_config->ProfileBytes();
         Start();
         QCOMPARE(Method()->currentIndex(), storedMethod >= 0 && storedMethod < 4 ? storedMethod : -1);
         QCOMPARE(Challenge()->text(), QStringLiteral("5 old"));
@@ -335,7 +283,7 @@ private slots:
         QCOMPARE(Password()->text(), kPassPhrase);
         QCOMPARE(View()->m_strPassword, passwordMember);
         QVERIFY(Result()->toPlainText().isEmpty());
-        QCOMPARE(ProfileBytes(), before);
+        QCOMPARE(m_config->ProfileBytes(), before);
 
         Restart();
         QCOMPARE(Challenge()->text(), QStringLiteral("5 old"));
@@ -343,7 +291,7 @@ private slots:
 
     void unknownMethodThenChoosingOneSucceeds()
     {
-        WriteProfile("[Settings]\nLastMethod=7\n");
+        m_config->WriteProfile("[Settings]\nLastMethod=7\n");
         Start();
         QCOMPARE(Method()->currentIndex(), -1);
         Fill(QStringLiteral("99 TeSt"), kPassPhrase);
@@ -373,16 +321,16 @@ private slots:
         QFETCH(int, damage);
         switch (damage) {
         case 0:
-            QVERIFY(QDir().mkpath(ProfileFile()));
+            QVERIFY(QDir().mkpath(m_config->ProfileFile()));
             break;
         case 1: {
-            QFile blocker(m_config->path() + QStringLiteral("/Quillet"));
+            QFile blocker(m_config->Path() + QStringLiteral("/Quillet"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             break;
         }
         default: {
             static constexpr char kJunk[] = "\xff\xfe[Settings\x00\nLastMethod=\x01\x02\nLastChallenge\n[[[=";
-            WriteProfile(QByteArray(kJunk, sizeof kJunk - 1));
+            m_config->WriteProfile(QByteArray(kJunk, sizeof kJunk - 1));
             break;
         }
         }
@@ -467,7 +415,7 @@ private slots:
         Start();
         ChooseMethod(0);
         Fill(QStringLiteral("2000000000 slow"), QStringLiteral("secret"));
-        const QByteArray before = ProfileBytes();
+        const QByteArray before = m_config->ProfileBytes();
 
         int progressDialogs = 0;
         int otherModals = 0;
@@ -496,7 +444,7 @@ private slots:
         QCOMPARE(Challenge()->text(), QStringLiteral("2000000000 slow"));
         QCOMPARE(Password()->text(), QStringLiteral("secret"));
         QCOMPARE(View()->m_strPassword, QStringLiteral("      "));
-        QCOMPARE(ProfileBytes(), before);
+        QCOMPARE(m_config->ProfileBytes(), before);
 
         // The form works again afterwards.
         ChooseMethod(1);
@@ -546,7 +494,7 @@ private slots:
     void openAndSaveLeaveFilesAndForm()
     {
         QFETCH(QKeyCombination, key);
-        const QString path = m_config->path() + QStringLiteral("/notes.txt");
+        const QString path = m_config->Path() + QStringLiteral("/notes.txt");
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -556,7 +504,7 @@ private slots:
         ChooseMethod(1);
         Fill(QStringLiteral("99 TeSt"), kPassPhrase);
         QVERIFY(PressCalculate().empty());
-        const QByteArray before = ProfileBytes();
+        const QByteArray before = m_config->ProfileBytes();
 
         const ModalWatcher watcher([&path](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -575,7 +523,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("keep me\n"));
-        QCOMPARE(ProfileBytes(), before);
+        QCOMPARE(m_config->ProfileBytes(), before);
         QCOMPARE(m_app->RecentFiles(), QStringList(4, QString()));
         QCOMPARE(Result()->toPlainText(), kResponse);
         QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));

@@ -5,6 +5,7 @@
 #include "app/pendra_app.h"
 #include "app/pendra_view.h"
 #include "app/res/resource.h"
+#include "tests/app/app_test_util.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,11 +15,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -43,29 +42,7 @@ enum class Damage {
     MethodBelowInt,
 };
 
-/** Answers every message box with OK and counts them, so a test never blocks on one. */
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr && box != m_last) {
-                m_last = box;
-                ++m_count;
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        m_timer.start();
-    }
-    [[nodiscard]] int Count() const { return m_count; }
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-    int m_count = 0;
-};
+using app_test::Type;
 
 QByteArray Junk()
 {
@@ -83,41 +60,24 @@ class TestSettingsFaults : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<app_test::ConfigFolder> m_config;
     std::unique_ptr<CPendraApp> m_app;
 
-    [[nodiscard]] QString ProfileFile() const
-    {
-        return m_config->path() + QStringLiteral("/Quillet/")
-               + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".conf");
-    }
-    void WriteProfile(const QByteArray& content) const
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(ProfileFile()).path()));
-        QFile file(ProfileFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-    }
-
-    [[nodiscard]] CPendraView* View() const { return dynamic_cast<CPendraView*>(m_app->MainWindow()->GetActiveView()); }
     template <class T>
     [[nodiscard]] T* Item(int id) const
     {
-        return qobject_cast<T*>(View()->GetDlgItem(id));
-    }
-    static void Type(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
+        return app_test::FormItem<T>(*m_app, id);
     }
     /** Presses Calculate; returns how many message boxes it showed. */
     int PressCalculate() const
     {
-        const BoxCloser closer;
+        const app_test::ModalWatcher watcher([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
         QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
-        return closer.Count();
+        return watcher.Seen();
     }
 
     void Inflict(::Damage damage)
@@ -128,33 +88,35 @@ private:
             if (geteuid() == 0) {
                 QSKIP("running as root, which reads a file of mode 000 anyway");
             }
-            WriteProfile(stored);
-            QVERIFY(QFile::setPermissions(ProfileFile(), {}));
+            m_config->WriteProfile(stored);
+            QVERIFY(QFile::setPermissions(m_config->ProfileFile(), {}));
             break;
-        case Damage::SymlinkLoop:
+        case Damage::SymlinkLoop: {
             // Unreadable for root too.
-            QVERIFY(QDir().mkpath(QFileInfo(ProfileFile()).path()));
-            QCOMPARE(symlink(QFile::encodeName(ProfileFile()).constData(), QFile::encodeName(ProfileFile()).constData()), 0);
+            QVERIFY(QDir().mkpath(QFileInfo(m_config->ProfileFile()).path()));
+            const QByteArray path = QFile::encodeName(m_config->ProfileFile());
+            QCOMPARE(symlink(path.constData(), path.constData()), 0);
             break;
+        }
         case Damage::FolderInPlace:
-            QVERIFY(QDir().mkpath(ProfileFile()));
+            QVERIFY(QDir().mkpath(m_config->ProfileFile()));
             break;
         case Damage::KeyFolderIsAFile: {
-            QFile blocker(m_config->path() + QStringLiteral("/Quillet"));
+            QFile blocker(m_config->Path() + QStringLiteral("/Quillet"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             break;
         }
         case Damage::Junk:
-            WriteProfile(Junk() + "\n" + stored + Junk());
+            m_config->WriteProfile(Junk() + "\n" + stored + Junk());
             break;
         case Damage::HugeChallenge:
-            WriteProfile("[Settings]\nLastMethod=2\nLastChallenge=41 " + QByteArray(kHugeValue, 'x') + "\n");
+            m_config->WriteProfile("[Settings]\nLastMethod=2\nLastChallenge=41 " + QByteArray(kHugeValue, 'x') + "\n");
             break;
         case Damage::MethodAboveInt:
-            WriteProfile("[Settings]\nLastMethod=4294967297\nLastChallenge=41 kept\n");
+            m_config->WriteProfile("[Settings]\nLastMethod=4294967297\nLastChallenge=41 kept\n");
             break;
         case Damage::MethodBelowInt:
-            WriteProfile("[Settings]\nLastMethod=-2147483649\nLastChallenge=41 kept\n");
+            m_config->WriteProfile("[Settings]\nLastMethod=-2147483649\nLastChallenge=41 kept\n");
             break;
         }
     }
@@ -162,16 +124,13 @@ private:
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_config->isValid());
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        m_config = std::make_unique<app_test::ConfigFolder>();
+        QVERIFY(m_config->IsValid());
     }
 
     void cleanup()
     {
         m_app.reset();
-        // A mode-000 file inside would keep the folder from going.
-        QFile::setPermissions(ProfileFile(), QFile::ReadOwner | QFile::WriteOwner);
         m_config.reset();
     }
 
