@@ -119,6 +119,44 @@ inline void Pad(std::uint32_t* words, std::uint32_t index, std::uint32_t endWord
     std::memset(words + word + 1, 0, (endWord - word - 1) * sizeof(std::uint32_t));
 }
 
+/**
+ * Update of an engine with little-endian words (MD4, MD5, RIPEMD-160): the
+ * buffered block goes to `transform` exactly as the bytes lie.
+ */
+template <class Transform>
+QUILLET_DIGEST_INLINE void UpdateLittleEndian(std::uint32_t (&count)[2], std::uint8_t (&block)[kBlockSize],
+                                              const std::uint8_t* data, std::uint32_t length, Transform transform)
+{
+    if (length == 0) {
+        return;
+    }
+    const std::uint32_t index = Buffered(count);
+    AddBits(count, length);
+    Absorb(block, index, data, length, transform);
+}
+
+/**
+ * Final of an engine with little-endian words: pads, appends the bit count
+ * low word first, compresses and wipes the block.
+ */
+template <class Transform>
+QUILLET_DIGEST_INLINE void FinalLittleEndian(const std::uint32_t (&count)[2], std::uint32_t (&words)[16],
+                                             Transform transform)
+{
+    const std::uint32_t index = Buffered(count);
+    if (index < 56) {
+        Pad(words, index, 14);
+    } else {
+        Pad(words, index, 16);
+        transform();
+        std::memset(words, 0, 56);
+    }
+    words[14] = count[0];
+    words[15] = count[1];
+    transform();
+    std::memset(words, 0, sizeof words);
+}
+
 /** Writes 2n upper-case hex digits of `bytes` and a terminating zero into `out` (2n+1 bytes). */
 void WriteHex(const std::uint8_t* bytes, std::int32_t n, char* out) noexcept;
 
@@ -166,28 +204,12 @@ inline void CMDDigest::Init()
 
 QUILLET_DIGEST_INLINE void CMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
-    if (length == 0) {
-        return;
-    }
-    const std::uint32_t index = digest_detail::Buffered(m_count);
-    digest_detail::AddBits(m_count, length);
-    digest_detail::Absorb(m_buffer, index, data, length, [this] { Transform(); });
+    digest_detail::UpdateLittleEndian(m_count, m_buffer, data, length, [this] { Transform(); });
 }
 
 QUILLET_DIGEST_INLINE void CMDDigest::Final()
 {
-    const std::uint32_t index = digest_detail::Buffered(m_count);
-    if (index < 56) {
-        digest_detail::Pad(m_words, index, 14);
-    } else {
-        digest_detail::Pad(m_words, index, 16);
-        Transform();
-        std::memset(m_buffer, 0, 56);
-    }
-    m_words[14] = m_count[0];
-    m_words[15] = m_count[1];
-    Transform();
-    std::memset(m_buffer, 0, sizeof m_buffer);
+    digest_detail::FinalLittleEndian(m_count, m_words, [this] { Transform(); });
 }
 
 class CMD4Digest final : public CMDDigest {
@@ -363,28 +385,12 @@ inline CRIPEMDDigest::CRIPEMDDigest() noexcept : m_block(m_words) {}
 
 QUILLET_DIGEST_INLINE void CRIPEMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
-    if (length == 0) {
-        return;
-    }
-    const std::uint32_t index = digest_detail::Buffered(m_count);
-    digest_detail::AddBits(m_count, length);
-    digest_detail::Absorb(m_buffer, index, data, length, [this] { Transform(); });
+    digest_detail::UpdateLittleEndian(m_count, m_buffer, data, length, [this] { Transform(); });
 }
 
 QUILLET_DIGEST_INLINE void CRIPEMDDigest::Final()
 {
-    const std::uint32_t index = digest_detail::Buffered(m_count);
-    if (index < 56) {
-        digest_detail::Pad(m_words, index, 14);
-    } else {
-        digest_detail::Pad(m_words, index, 16);
-        Transform();
-        std::memset(m_buffer, 0, 56);
-    }
-    m_words[14] = m_count[0];
-    m_words[15] = m_count[1];
-    Transform();
-    std::memset(m_buffer, 0, sizeof m_buffer);
+    digest_detail::FinalLittleEndian(m_count, m_words, [this] { Transform(); });
 }
 
 class CRIPEMD160Digest final : public CRIPEMDDigest {
