@@ -72,6 +72,35 @@ bool IsWhiteSpace(char c) noexcept
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+/**
+ * The text with its control bytes written as escapes (\n, \t, \r, \xHH), so that
+ * an argument repeated in an error keeps the error on one line and cannot send
+ * the terminal escape sequences.
+ */
+std::string Printable(std::string_view text)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown.push_back(c);
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else {
+            shown += "\\x";
+            shown.push_back(kDigits[byte >> 4]);
+            shown.push_back(kDigits[byte & 0x0F]);
+        }
+    }
+    return shown;
+}
+
 /** Plain ASCII digits from 0 to `max`: no sign, no white space, no other base. */
 std::optional<std::uint32_t> ParseDecimal(std::string_view text, std::uint32_t max) noexcept
 {
@@ -263,9 +292,10 @@ private:
         return true;
     }
 
+    /** `message` may repeat arguments as typed; only its control bytes are escaped. */
     Action Reject(const std::string& message)
     {
-        m_err << kProgram << ": " << message << '\n';
+        m_err << kProgram << ": " << Printable(message) << '\n';
         return Action::Reject;
     }
 

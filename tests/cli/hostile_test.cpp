@@ -59,6 +59,7 @@ struct HostileCase {
     Out out;
     int status;
     std::string stdOut;  // the whole output on success; empty for an error
+    std::string errPart = "";  // part of the error line, where its exact form matters
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)
@@ -91,6 +92,10 @@ std::vector<HostileCase> Cases()
         {"EmptyLongOption", {"--=x", "99", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, ""},
         {"OnlyDashes", {"--"}, In::Pipe, kLine, Out::Pipe, 2, ""},
         {"LoneDashAsCount", {"-", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, ""},
+        // Arguments repeated in the error show their control bytes escaped.
+        {"NewlineInCount", {"9\n9", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, "", "not '9\\n9'"},
+        {"EscapeSequenceInOption", {"--\x1b]0;owned\x07", "99", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, "",
+         "unknown option '--\\x1b]0;owned\\x07'"},
         {"ManyOperands", std::vector<std::string>(10000, "ext"), In::Pipe, kLine, Out::Pipe, 2, ""},
         {"HugeSeed", {"99", std::string(1 << 16, 'S')}, In::Pipe, kLine, Out::Pipe, 0,
          CoreLine(1, u"99 " + std::u16string(1 << 16, u'S'), u"This is a test.")},
@@ -123,6 +128,12 @@ TEST_P(CliHostileTest, ErrsClearlyOrAnswersRight)
     EXPECT_EQ(run.err.rfind("quillet-cli: ", 0), 0u) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.err.ends_with('\n')) << run.err;
+    // The line end is the only control byte: nothing raw reaches the terminal.
+    EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(),
+                            [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F; }),
+              1)
+        << run.err;
+    EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(CliHostile, CliHostileTest, testing::ValuesIn(Cases()),
