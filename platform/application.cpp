@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace platform {
 
@@ -26,6 +27,20 @@ const QString kRecentEntry = QStringLiteral("File%1");
 QString Key(const QString& section, const QString& entry)
 {
     return section + QLatin1Char('/') + entry;
+}
+
+/**
+ * The profile at `path`, or none when something other than a file (or a link
+ * to one) sits there: QSettings would wait forever for a named pipe's writer,
+ * or read from a device. Without one, reads give their defaults and writes fail.
+ */
+std::unique_ptr<QSettings> OpenProfile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QMessageBox::Icon IconFor(unsigned type)
@@ -92,14 +107,17 @@ int Application::ExitInstance()
     if (std::all_of(m_recentFiles.cbegin(), m_recentFiles.cend(), [](const QString& f) { return f.isEmpty(); })) {
         return 0;
     }
-    QSettings settings(ProfilePath(), QSettings::IniFormat);
-    settings.remove(kRecentSection);
+    const std::unique_ptr<QSettings> settings = OpenProfile(ProfilePath());
+    if (settings == nullptr) {
+        return 0;
+    }
+    settings->remove(kRecentSection);
     for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
         if (!m_recentFiles[i].isEmpty()) {
-            settings.setValue(Key(kRecentSection, kRecentEntry.arg(i + 1)), m_recentFiles[i]);
+            settings->setValue(Key(kRecentSection, kRecentEntry.arg(i + 1)), m_recentFiles[i]);
         }
     }
-    settings.sync();
+    settings->sync();
     return 0;
 }
 
@@ -131,9 +149,8 @@ void Application::SetRegistryKey(const QString& key)
 void Application::LoadStdProfileSettings(int recentCount)
 {
     m_recentFiles.clear();
-    const QSettings settings(ProfilePath(), QSettings::IniFormat);
     for (int i = 1; i <= recentCount; ++i) {
-        m_recentFiles.append(settings.value(Key(kRecentSection, kRecentEntry.arg(i))).toString());
+        m_recentFiles.append(ProfileValue(kRecentSection, kRecentEntry.arg(i)).toString());
     }
 }
 
@@ -149,8 +166,7 @@ QString Application::ProfilePath() const
 
 int Application::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
 {
-    const QSettings settings(ProfilePath(), QSettings::IniFormat);
-    const QVariant value = settings.value(Key(section, entry));
+    const QVariant value = ProfileValue(section, entry);
     // QVariant::toInt wraps a number beyond 32 bits into range (4294967297 reads
     // as 1), which would turn a damaged value into a valid-looking one.
     bool ok = false;
@@ -164,9 +180,14 @@ int Application::GetProfileInt(const QString& section, const QString& entry, int
 QString Application::GetProfileString(const QString& section, const QString& entry,
                                       const QString& defaultValue) const
 {
-    const QSettings settings(ProfilePath(), QSettings::IniFormat);
-    const QVariant value = settings.value(Key(section, entry));
+    const QVariant value = ProfileValue(section, entry);
     return value.isValid() ? value.toString() : defaultValue;
+}
+
+QVariant Application::ProfileValue(const QString& section, const QString& entry) const
+{
+    const std::unique_ptr<const QSettings> settings = OpenProfile(ProfilePath());
+    return settings != nullptr ? settings->value(Key(section, entry)) : QVariant();
 }
 
 bool Application::WriteProfileInt(const QString& section, const QString& entry, int value)
@@ -181,10 +202,13 @@ bool Application::WriteProfileString(const QString& section, const QString& entr
 
 bool Application::WriteProfileValue(const QString& section, const QString& entry, const QVariant& value)
 {
-    QSettings settings(ProfilePath(), QSettings::IniFormat);
-    settings.setValue(Key(section, entry), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const std::unique_ptr<QSettings> settings = OpenProfile(ProfilePath());
+    if (settings == nullptr) {
+        return false;
+    }
+    settings->setValue(Key(section, entry), value);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 void Application::AddDocTemplate(std::unique_ptr<SingleDocTemplate> docTemplate)

@@ -359,6 +359,8 @@ protected:
     void OnAppExit();
 
 private:
+    /** The stored value, invalid when it is missing or the profile cannot be read. */
+    [[nodiscard]] QVariant ProfileValue(const QString& section, const QString& entry) const;
     bool WriteProfileValue(const QString& section, const QString& entry, const QVariant& value);
 
     const ResourceTable& m_resources;

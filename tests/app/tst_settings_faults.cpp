@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -35,6 +36,7 @@ enum class Damage {
     UnreadableMode,
     SymlinkLoop,
     FolderInPlace,
+    FifoInPlace,
     KeyFolderIsAFile,
     Junk,
     HugeChallenge,
@@ -101,6 +103,11 @@ private:
         case Damage::FolderInPlace:
             QVERIFY(QDir().mkpath(m_config->ProfileFile()));
             break;
+        case Damage::FifoInPlace:
+            // Opening it for reading would wait for a writer that never comes.
+            QVERIFY(QDir().mkpath(QFileInfo(m_config->ProfileFile()).path()));
+            QCOMPARE(mkfifo(QFile::encodeName(m_config->ProfileFile()).constData(), 0600), 0);
+            break;
         case Damage::KeyFolderIsAFile: {
             QFile blocker(m_config->Path() + QStringLiteral("/Quillet"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -143,6 +150,7 @@ private slots:
         QTest::newRow("unreadable: mode 000") << Damage::UnreadableMode << 0 << QString();
         QTest::newRow("unreadable: symlink loop") << Damage::SymlinkLoop << 0 << QString();
         QTest::newRow("a folder in place of the file") << Damage::FolderInPlace << 0 << QString();
+        QTest::newRow("a named pipe in place of the file") << Damage::FifoInPlace << 0 << QString();
         QTest::newRow("unwritable: the key folder is a file") << Damage::KeyFolderIsAFile << 0 << QString();
         QTest::newRow("junk around the settings") << Damage::Junk << kAnyMethod << QString();
         QTest::newRow("10 MB challenge") << Damage::HugeChallenge << 2 << QStringLiteral("41 xxxxxxxx");
