@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include "core/otp.h"
+#include "tests/core/rfc2289_vectors.h"
 
 #include <quillet/version.h>
 
@@ -14,8 +15,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,41 +73,15 @@ std::string Grouped(const std::string& hex)
 // ---------------------------------------------------------------------------
 // RFC 2289's examples, in words and in hex.
 
-struct Vector {
-    std::string method, passPhrase, seed, count, hex, words;
-};
+using quillet_test::LoadRfcVectors;
+using quillet_test::RfcVector;
 
-std::vector<Vector> LoadVectors()
-{
-    std::ifstream file(QUILLET_TEST_DATA "/rfc2289-vectors.tsv");
-    std::vector<Vector> vectors;
-    std::string line;
-    std::getline(file, line);  // header
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        Vector v;
-        std::getline(fields, v.method, '\t');
-        std::getline(fields, v.passPhrase, '\t');
-        std::getline(fields, v.seed, '\t');
-        std::getline(fields, v.count, '\t');
-        std::getline(fields, v.hex, '\t');
-        std::getline(fields, v.words, '\t');
-        vectors.push_back(v);
-    }
-    return vectors;
-}
-
-void PrintTo(const Vector& v, std::ostream* os)
-{
-    *os << v.method << ' ' << v.count << ' ' << v.seed;
-}
-
-class CliRfcVectorTest : public testing::TestWithParam<Vector> {};
+class CliRfcVectorTest : public testing::TestWithParam<RfcVector> {};
 
 TEST_P(CliRfcVectorTest, GivesWordsAndHex)
 {
-    const Vector& v = GetParam();
-    Args args{v.method, v.count, v.seed};
+    const RfcVector& v = GetParam();
+    Args args{v.method, std::to_string(v.count), v.seed};
     if (v.method == "otp-sha1") {
         args.insert(args.begin(), "--sha1-rfc-order");
     }
@@ -126,9 +99,9 @@ TEST_P(CliRfcVectorTest, GivesWordsAndHex)
     EXPECT_EQ(hex.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(CliRfc2289, CliRfcVectorTest, testing::ValuesIn(LoadVectors()),
-                         [](const testing::TestParamInfo<Vector>& row) {
-                             std::string name = row.param.method + "_" + row.param.seed + "_" + row.param.count;
+INSTANTIATE_TEST_SUITE_P(CliRfc2289, CliRfcVectorTest, testing::ValuesIn(LoadRfcVectors()),
+                         [](const testing::TestParamInfo<RfcVector>& row) {
+                             std::string name = row.param.method + "_" + row.param.seed + "_" + std::to_string(row.param.count);
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) {
                                      c = '_';

@@ -1,13 +1,12 @@
 #include "core_test_util.h"
+#include "rfc2289_vectors.h"
 
 #include "digest/digest.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,33 +15,8 @@ namespace {
 // ---------------------------------------------------------------------------
 // RFC 2289 Appendix C
 
-struct RfcRow {
-    std::string method, passPhrase, seed;
-    std::int32_t count;
-    std::string hex, words;
-};
-
-std::vector<RfcRow> LoadRfcRows()
-{
-    std::vector<RfcRow> rows;
-    std::ifstream in(QUILLET_TEST_DATA "/rfc2289-vectors.tsv");
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        RfcRow row;
-        std::string count;
-        std::getline(fields, row.method, '\t');
-        std::getline(fields, row.passPhrase, '\t');
-        std::getline(fields, row.seed, '\t');
-        std::getline(fields, count, '\t');
-        std::getline(fields, row.hex, '\t');
-        std::getline(fields, row.words, '\t');
-        row.count = std::stoi(count);
-        rows.push_back(row);
-    }
-    return rows;
-}
+using RfcRow = quillet_test::RfcVector;
+using quillet_test::LoadRfcVectors;
 
 /** The generator the RFC's own vectors of a method follow. */
 std::unique_ptr<COtpGenerator> RfcGenerator(const std::string& method)
@@ -68,7 +42,7 @@ TEST_P(RfcVectorTest, HexAndWords)
     EXPECT_EQ(WordsOf(indices), row.words);
 }
 
-INSTANTIATE_TEST_SUITE_P(AppendixC, RfcVectorTest, testing::ValuesIn(LoadRfcRows()),
+INSTANTIATE_TEST_SUITE_P(AppendixC, RfcVectorTest, testing::ValuesIn(LoadRfcVectors()),
                          [](const testing::TestParamInfo<RfcRow>& row) {
                              return row.param.method.substr(4) + "_" + std::to_string(row.index);
                          });
@@ -76,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(AppendixC, RfcVectorTest, testing::ValuesIn(LoadRfcRows
 TEST(OtpSha1Generator, FirstPassIsTheRfcValueWithEachHalfReversed)
 {
     int checked = 0;
-    for (const RfcRow& row : LoadRfcRows()) {
+    for (const RfcRow& row : LoadRfcVectors()) {
         if (row.method != "otp-sha1" || row.count != 0)
             continue;
         WordList folded;
