@@ -120,19 +120,19 @@ inline void Pad(std::uint32_t* words, std::uint32_t index, std::uint32_t endWord
 }
 
 /**
- * Update of an engine with little-endian words (MD4, MD5, RIPEMD-160): the
- * buffered block goes to `transform` exactly as the bytes lie.
+ * Update of every engine: counts the bytes and feeds them through the block,
+ * each full block to `process` (which, for SHA, first turns its words around).
  */
-template <class Transform>
-QUILLET_DIGEST_INLINE void UpdateLittleEndian(std::uint32_t (&count)[2], std::uint8_t (&block)[kBlockSize],
-                                              const std::uint8_t* data, std::uint32_t length, Transform transform)
+template <class Process>
+QUILLET_DIGEST_INLINE void UpdateBlocks(std::uint32_t (&count)[2], std::uint8_t (&block)[kBlockSize],
+                                        const std::uint8_t* data, std::uint32_t length, Process process)
 {
     if (length == 0) {
         return;
     }
     const std::uint32_t index = Buffered(count);
     AddBits(count, length);
-    Absorb(block, index, data, length, transform);
+    Absorb(block, index, data, length, process);
 }
 
 /**
@@ -204,7 +204,7 @@ inline void CMDDigest::Init()
 
 QUILLET_DIGEST_INLINE void CMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
-    digest_detail::UpdateLittleEndian(m_count, m_buffer, data, length, [this] { Transform(); });
+    digest_detail::UpdateBlocks(m_count, m_buffer, data, length, [this] { Transform(); });
 }
 
 QUILLET_DIGEST_INLINE void CMDDigest::Final()
@@ -293,12 +293,7 @@ inline CSHADigest::CSHADigest() noexcept : m_block(m_words) {}
 
 QUILLET_DIGEST_INLINE void CSHADigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
-    if (length == 0) {
-        return;
-    }
-    const std::uint32_t index = digest_detail::Buffered(m_count);
-    digest_detail::AddBits(m_count, length);
-    digest_detail::Absorb(m_buffer, index, data, length, [this] {
+    digest_detail::UpdateBlocks(m_count, m_buffer, data, length, [this] {
         ConvertBlock(16);
         Transform();
     });
@@ -385,7 +380,7 @@ inline CRIPEMDDigest::CRIPEMDDigest() noexcept : m_block(m_words) {}
 
 QUILLET_DIGEST_INLINE void CRIPEMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
 {
-    digest_detail::UpdateLittleEndian(m_count, m_buffer, data, length, [this] { Transform(); });
+    digest_detail::UpdateBlocks(m_count, m_buffer, data, length, [this] { Transform(); });
 }
 
 QUILLET_DIGEST_INLINE void CRIPEMDDigest::Final()
