@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev libssl-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   valgrind xvfb xauth
