@@ -112,9 +112,9 @@ bool Sha1HasShaExtensions() noexcept
 
 #else
 
-namespace digest_detail {
-
 #include <cstring>
+
+namespace digest_detail {
 
 void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept
 {
