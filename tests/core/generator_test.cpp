@@ -118,6 +118,9 @@ TEST_P(GeneratorTest, FirstPassFoldsTheDigestOfLowerSeedAndPassPhrase)
 {
     EXPECT_EQ(Folded(0, Bytes("SeEd42"), Bytes("Pass Phrase")), GetParam().foldOnce(Bytes("seed42Pass Phrase")));
     EXPECT_EQ(Folded(0, {}, {}), GetParam().foldOnce({}));
+    // Bytes 0x80-0xFF are no letters here: they reach the digest as typed.
+    EXPECT_EQ(Folded(0, ByteString{0xC4, 'Q', 0xFF, 0x80}, Bytes("p")),
+              GetParam().foldOnce(ByteString{0xC4, 'q', 0xFF, 0x80, 'p'}));
 }
 
 TEST_P(GeneratorTest, EachCountAddsOnePassOverTheFoldedBytes)
