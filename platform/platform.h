@@ -123,8 +123,6 @@ public:
     explicit DialogUnits(const QFont& font);
     [[nodiscard]] QRect ToPixels(const QRect& box) const;
     [[nodiscard]] QSize ToPixels(QSize size) const;
-    [[nodiscard]] int BaseWidth() const { return m_baseWidth; }
-    [[nodiscard]] int BaseHeight() const { return m_baseHeight; }
 
 private:
     int m_baseWidth;
@@ -152,7 +150,6 @@ public:
         : m_controls(controls), m_saveAndValidate(saveAndValidate)
     {
     }
-    [[nodiscard]] bool Saving() const { return m_saveAndValidate; }
     /** An edit control's whole text. */
     void Text(int id, QString& value);
     /** The selected item of a list, -1 for none; writing an index outside the list clears the selection. */
@@ -204,8 +201,6 @@ public:
     /** Reads the controls into the members (true) or writes the members into the controls. */
     bool UpdateData(bool saveAndValidate = true);
     [[nodiscard]] QWidget* GetDlgItem(int id) const { return m_controls.Item(id); }
-    [[nodiscard]] Document* GetDocument() const { return m_document; }
-    void SetDocument(Document* document) { m_document = document; }
 
 protected:
     virtual void DoDataExchange(DataExchange& dx);
@@ -213,7 +208,6 @@ protected:
 private:
     int m_templateId;
     ControlSet m_controls;
-    Document* m_document = nullptr;
 };
 
 /** A modal dialog laid out by a dialog template, closed by its OK button. */
@@ -244,7 +238,6 @@ public:
     bool AddButtons(std::span<const ToolButton> buttons);
     /** Close and help boxes belong to the window manager here, so there is nothing to add. */
     bool AddAdornments(unsigned flags);
-    [[nodiscard]] QToolBar* ToolBar() const { return m_toolBar; }
 
 private:
     Frame* m_frame = nullptr;
@@ -259,8 +252,6 @@ public:
     /** Creates the window for resource `resourceId` with its view; false when OnCreate fails. */
     bool LoadFrame(int resourceId, Document* document, std::function<FormView*()> makeView);
     [[nodiscard]] FormView* GetActiveView() const { return m_view; }
-    [[nodiscard]] Document* GetActiveDocument() const { return m_document; }
-    [[nodiscard]] int ResourceId() const { return m_resourceId; }
     void ShowWindow(int command);
     void UpdateWindow();
     void InitialUpdateFrame();
@@ -277,7 +268,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int m_resourceId = 0;
     Document* m_document = nullptr;
     FormView* m_view = nullptr;
     std::function<FormView*()> m_makeView;
@@ -293,7 +283,6 @@ public:
     /** Creates (or re-initialises) the document, with its frame and view on first use. */
     bool OpenDocumentFile(const QString* path);
     [[nodiscard]] Frame* GetFrame() const { return m_frame; }
-    [[nodiscard]] Document* GetDocument() const { return m_document.get(); }
 
 private:
     int m_resourceId;

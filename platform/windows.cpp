@@ -291,7 +291,6 @@ Frame::Frame() = default;
 
 bool Frame::LoadFrame(int resourceId, Document* document, std::function<FormView*()> makeView)
 {
-    m_resourceId = resourceId;
     m_document = document;
     m_makeView = std::move(makeView);
 
@@ -341,7 +340,6 @@ int Frame::OnCreate()
     if (view == nullptr) {
         return -1;
     }
-    view->SetDocument(m_document);
     if (!view->Create(this)) {
         delete view;
         return -1;
