@@ -1,5 +1,10 @@
+// quillet-cli's tables run RunCli in this process, with string streams for its
+// output; only what needs a process of its own starts the built program: the
+// terminal, and an output device that refuses the write.
+
 #include "process.h"
 
+#include "cli/cli.h"
 #include "core/otp.h"
 #include "tests/core/rfc2289_vectors.h"
 
@@ -15,7 +20,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -29,6 +36,34 @@ constexpr const char* kInput = "This is a test.\n";
 // otp-md5, count 99, seed TeSt, from RFC 2289's examples.
 constexpr const char* kMd5Words = "BAIL TUFT BITS GANG CHEF THY";
 constexpr const char* kMd5Hex = "50FE 1962 C496 5880";
+
+/**
+ * Runs the command in this process. `input` waits in a pipe whose writing end is
+ * already closed, as a shell's would be once the writer is done.
+ */
+CliRun RunInProcess(const Args& args, std::string_view input)
+{
+    CliRun run;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe2 failed";
+        return run;
+    }
+    // Filled before the run: an input larger than the pipe fails here instead of hanging.
+    fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const ssize_t written = input.empty() ? 0 : write(ends[1], input.data(), input.size());
+    close(ends[1]);
+    EXPECT_EQ(written, static_cast<ssize_t>(input.size())) << "the input does not fit in a pipe";
+
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    run.status = static_cast<int>(RunCli(views, ends[0], out, err));
+    close(ends[0]);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
 
 std::string Narrow(const std::u16string& text)
 {
@@ -87,13 +122,13 @@ TEST_P(CliRfcVectorTest, GivesWordsAndHex)
     }
     const std::string input = v.passPhrase + "\n";
 
-    const CliRun words = RunCliProcess(args, input);
+    const CliRun words = RunInProcess(args, input);
     EXPECT_EQ(words.status, 0);
     EXPECT_EQ(words.out, v.words + "\n");
     EXPECT_EQ(words.err, "");
 
     args.insert(args.begin(), "-x");
-    const CliRun hex = RunCliProcess(args, input);
+    const CliRun hex = RunInProcess(args, input);
     EXPECT_EQ(hex.status, 0);
     EXPECT_EQ(hex.out, Grouped(v.hex) + "\n");
     EXPECT_EQ(hex.err, "");
@@ -125,7 +160,7 @@ class CliSameAsCoreTest : public testing::TestWithParam<CoreCase> {};
 TEST_P(CliSameAsCoreTest, GivesTheCoresWords)
 {
     const CoreCase& c = GetParam();
-    const CliRun run = RunCliProcess({kOtpMethodNames[c.method], c.count, c.seed}, kInput);
+    const CliRun run = RunInProcess({kOtpMethodNames[c.method], c.count, c.seed}, kInput);
     std::u16string challenge;
     for (const char* p : {c.count, " ", c.seed}) {
         challenge.append(p, p + std::char_traits<char>::length(p));
@@ -145,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(CliMethods, CliSameAsCoreTest,
 
 TEST(CliSha1Test, RfcOrderDiffersFromPlainFold)
 {
-    const CliRun plain = RunCliProcess({"otp-sha1", "99", "TeSt"}, kInput);
-    const CliRun rfc = RunCliProcess({"--sha1-rfc-order", "otp-sha1", "99", "TeSt"}, kInput);
+    const CliRun plain = RunInProcess({"otp-sha1", "99", "TeSt"}, kInput);
+    const CliRun rfc = RunInProcess({"--sha1-rfc-order", "otp-sha1", "99", "TeSt"}, kInput);
     EXPECT_EQ(rfc.out, "GAFF WAIT SKID GIG SKY EYED\n");
     EXPECT_NE(plain.out, rfc.out);
 }
@@ -164,7 +199,7 @@ class CliRequestFormTest : public testing::TestWithParam<FormCase> {};
 
 TEST_P(CliRequestFormTest, GivesTheSameAnswer)
 {
-    const CliRun run = RunCliProcess(GetParam().args, GetParam().input);
+    const CliRun run = RunInProcess(GetParam().args, GetParam().input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string(kMd5Words) + "\n");
     EXPECT_EQ(run.err, "");
@@ -200,7 +235,7 @@ class CliExtendedTest : public testing::TestWithParam<ExtendedCase> {};
 
 TEST_P(CliExtendedTest, PrefixesTheResponse)
 {
-    const CliRun run = RunCliProcess(GetParam().args, kInput);
+    const CliRun run = RunInProcess(GetParam().args, kInput);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, GetParam().out);
 }
@@ -228,13 +263,13 @@ TEST_P(CliSeriesTest, MatchesSeparateRuns)
     const SeriesCase& c = GetParam();
     Args args = c.flags;
     args.insert(args.end(), {"-n", std::to_string(c.responses), c.method, std::to_string(c.count), "alpha1"});
-    const CliRun series = RunCliProcess(args, kInput);
+    const CliRun series = RunInProcess(args, kInput);
 
     std::string expected;
     for (int count = c.count; count >= 0 && count > c.count - c.responses; --count) {
         Args single = c.flags;
         single.insert(single.end(), {c.method, std::to_string(count), "alpha1"});
-        expected += std::to_string(count) + ": " + RunCliProcess(single, kInput).out;
+        expected += std::to_string(count) + ": " + RunInProcess(single, kInput).out;
     }
     EXPECT_EQ(series.status, 0);
     EXPECT_EQ(series.out, expected);
@@ -261,7 +296,7 @@ class CliPassPhraseTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CliPassPhraseTextTest, GivesTheCoresWordsForTheText)
 {
-    const CliRun run = RunCliProcess({"99", "TeSt"}, GetParam().input);
+    const CliRun run = RunInProcess({"99", "TeSt"}, GetParam().input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, CoreWords(1, u"99 TeSt", GetParam().passPhrase) + "\n");
 }
@@ -292,7 +327,7 @@ class CliWarningTest : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(CliWarningTest, WarnsAndAnswers)
 {
-    const CliRun run = RunCliProcess(GetParam().args, GetParam().input);
+    const CliRun run = RunInProcess(GetParam().args, GetParam().input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.size(), run.out.find('\n') + 1) << run.out;
     EXPECT_GT(run.out.size(), 1u);
@@ -332,7 +367,7 @@ class CliBadInputTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CliBadInputTest, RejectsWithOneLine)
 {
-    const CliRun run = RunCliProcess(GetParam().args, GetParam().input);
+    const CliRun run = RunInProcess(GetParam().args, GetParam().input);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("quillet-cli: ", 0), 0u) << run.err;
@@ -378,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliInfoTest, VersionIsTheVersionBlocks)
 {
-    const CliRun run = RunCliProcess({"--version"}, "");
+    const CliRun run = RunInProcess({"--version"}, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("quillet-cli ") + quillet::version::kText + "\n");
 }
@@ -386,7 +421,7 @@ TEST(CliInfoTest, VersionIsTheVersionBlocks)
 TEST(CliInfoTest, HelpWinsOverTheRest)
 {
     for (const Args& args : {Args{"-h"}, Args{"--help"}, Args{"99", "--help", "--bad"}}) {
-        const CliRun run = RunCliProcess(args, "");
+        const CliRun run = RunInProcess(args, "");
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out.rfind("Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]\n", 0), 0u);
         EXPECT_EQ(run.err, "");
