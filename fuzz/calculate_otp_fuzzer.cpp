@@ -2,7 +2,7 @@
 // every outcome keeps its promises about the response, the next challenge and
 // what is left of the pass phrase.
 
-#include "fuzz_check.h"
+#include "fuzz_driver.h"
 
 #include "core/challenge.h"
 #include "core/dictionary.h"
@@ -70,7 +70,7 @@ void CheckResponse(std::u16string_view response)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void FuzzOne(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
     const std::int32_t method = input.ConsumeIntegral<std::int8_t>();
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<OtpChallenge> parsed = ParseOtpChallenge(challenge);
     FUZZ_CHECK(parsed.has_value() == (challenge.find(u' ') != std::u16string::npos));
     if (parsed && parsed->count > kMaxCount) {
-        return 0;
+        return;
     }
 
     OtpRequest request{method, challenge, passPhrase};
@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(result.outcome == OtpOutcome::BadChallenge);
         FUZZ_CHECK(request.passPhrase == passPhrase);
         FUZZ_CHECK(result.response.empty() && result.nextChallenge.empty());
-        return 0;
+        return;
     }
     if (method < 0 || method > 3) {
         FUZZ_CHECK(result.outcome == OtpOutcome::UnknownMethod);
         FUZZ_CHECK(request.passPhrase == std::u16string(passPhrase.size(), u' '));
         FUZZ_CHECK(result.response.empty() && result.nextChallenge.empty());
-        return 0;
+        return;
     }
 
     FUZZ_CHECK(result.outcome == OtpOutcome::Ok);
@@ -116,5 +116,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(series.entries[0].response == result.response);
     FUZZ_CHECK(series.nextChallenge == result.nextChallenge);
     FUZZ_CHECK(again.passPhrase.empty());
-    return 0;
 }

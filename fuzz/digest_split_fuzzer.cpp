@@ -1,7 +1,7 @@
 // Each digest of any message, fed in any split, equals the digest of the same
 // message in one Update; a restarted object forgets everything before Init.
 
-#include "fuzz_check.h"
+#include "fuzz_driver.h"
 
 #include "digest/digest.h"
 
@@ -78,7 +78,7 @@ void CheckSplits(const std::vector<std::uint8_t>& message, const std::vector<std
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void FuzzOne(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
     const int count = input.ConsumeIntegralInRange(0, kMaxPieces);
@@ -99,5 +99,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSplits<CMD5Digest>(message, pieces);
     CheckSplits<CSHA1Digest>(message, pieces);
     CheckSplits<CRIPEMD160Digest>(message, pieces);
-    return 0;
 }

@@ -1,7 +1,7 @@
 // Encode on any value list of up to three words against a bit-by-bit reading
 // of the six-word scheme, and GetOtpWord on any index.
 
-#include "fuzz_check.h"
+#include "fuzz_driver.h"
 
 #include "core/dictionary.h"
 #include "core/generator.h"
@@ -77,7 +77,7 @@ void CheckWord(std::int32_t index)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void FuzzOne(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
     CheckWord(input.ConsumeIntegral<std::int32_t>());
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             threw = true;
         }
         FUZZ_CHECK(threw);
-        return 0;
+        return;
     }
 
     generator.Encode(value, indices);
@@ -114,5 +114,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(index < 2048);
         CheckWord(static_cast<std::int32_t>(index));
     }
-    return 0;
 }
