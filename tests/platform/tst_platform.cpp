@@ -1,7 +1,12 @@
 // The framework under the window: where the profile lives and what it keeps,
 // the recent-file list, message boxes, and data exchange with a form.
 
-#include "platform/platform.h"
+#include "platform/application.h"
+#include "platform/data_exchange.h"
+#include "platform/dialog.h"
+#include "platform/dialog_units.h"
+#include "platform/form_view.h"
+#include "platform/resources.h"
 
 #include <QAbstractButton>
 #include <QApplication>
