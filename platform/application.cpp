@@ -52,8 +52,6 @@ QMessageBox::Icon IconFor(unsigned type)
     switch (type & 0xF0U) {
     case kIconStop:
         return QMessageBox::Critical;
-    case kIconQuestion:
-        return QMessageBox::Question;
     case kIconExclamation:
         return QMessageBox::Warning;
     case kIconInformation:

@@ -16,7 +16,6 @@ class SingleDocTemplate;
 
 /** Message-box icon classes, by their traditional values. */
 inline constexpr unsigned kIconStop = 0x10;
-inline constexpr unsigned kIconQuestion = 0x20;
 inline constexpr unsigned kIconExclamation = 0x30;
 inline constexpr unsigned kIconInformation = 0x40;
 

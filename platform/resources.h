@@ -32,18 +32,13 @@ struct Accelerator {
 
 enum class ControlKind { Label, Icon, Edit, ComboBox, PushButton };
 
-/** Control styles; only what the templates here use. */
+/** Control styles; only what the controls honour. */
 namespace style {
 inline constexpr unsigned kTabStop = 0x1;
-inline constexpr unsigned kGroup = 0x2;
 inline constexpr unsigned kBorder = 0x4;
-inline constexpr unsigned kAutoHScroll = 0x8;
 inline constexpr unsigned kPassword = 0x10;
 inline constexpr unsigned kMultiline = 0x20;
 inline constexpr unsigned kReadOnly = 0x40;
-inline constexpr unsigned kVScroll = 0x80;
-inline constexpr unsigned kDropDownList = 0x100;
-inline constexpr unsigned kNoPrefix = 0x200;
 } // namespace style
 
 /** One control of a dialog template; geometry in dialog units. For an icon, `text` is the icon id. */
