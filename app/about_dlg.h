@@ -2,7 +2,7 @@
 
 // The About box: icon, name, version and build.
 
-#include "platform/platform.h"
+#include "platform/dialog.h"
 
 class CAboutDlg : public platform::Dialog {
 public:

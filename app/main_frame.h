@@ -2,7 +2,8 @@
 
 // The main window: menu and About button above the calculator form.
 
-#include "platform/platform.h"
+#include "platform/command_bar.h"
+#include "platform/frame_wnd.h"
 
 class CMainFrame : public platform::Frame {
 protected:

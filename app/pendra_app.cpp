@@ -5,6 +5,7 @@
 #include "app/pendra_doc.h"
 #include "app/pendra_view.h"
 #include "app/res/resource.h"
+#include "platform/doc_template.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 // The application object: where settings live, and the one document, frame and view.
 
-#include "platform/platform.h"
+#include "platform/application.h"
 
 class CPendraApp : public platform::Application {
 public:

@@ -2,7 +2,7 @@
 
 // The document the framework asks for; the calculator keeps nothing in it.
 
-#include "platform/platform.h"
+#include "platform/document.h"
 
 class CPendraDoc : public platform::Document {
 public:

@@ -2,6 +2,8 @@
 
 #include "app/res/resource.h"
 #include "core/otp.h"
+#include "platform/application.h"
+#include "platform/frame_wnd.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,7 +3,8 @@
 // The calculator form: method, challenge and pass phrase in; six words and the
 // next challenge out. Keeps the method and the next challenge in the profile.
 
-#include "platform/platform.h"
+#include "platform/data_exchange.h"
+#include "platform/form_view.h"
 
 #include <QString>
 

@@ -1,9 +1,13 @@
 // The application object: profile, document template, command line, message boxes, entry.
 
-#include "platform/platform.h"
+#include "platform/application.h"
+
+#include "platform/dialog.h"
+#include "platform/doc_template.h"
+#include "platform/file_prompt.h"
+#include "platform/frame_wnd.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -48,8 +52,6 @@ QMessageBox::Icon IconFor(unsigned type)
     switch (type & 0xF0U) {
     case kIconStop:
         return QMessageBox::Critical;
-    case kIconQuestion:
-        return QMessageBox::Question;
     case kIconExclamation:
         return QMessageBox::Warning;
     case kIconInformation:
@@ -274,17 +276,24 @@ void Application::OnAppExit()
     }
 }
 
-QString PromptFileName(QWidget* parent, bool save)
+const DialogTemplate* FindDialogTemplate(int id)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // Nothing is ever written, so there is nothing to confirm.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const Application* app = Application::Current();
+    if (app == nullptr) {
+        return nullptr;
+    }
+    const auto found = app->Resources().dialogs.find(id);
+    return found == app->Resources().dialogs.end() ? nullptr : &found->second;
+}
+
+QString FindResourceString(int id)
+{
+    const Application* app = Application::Current();
+    if (app == nullptr) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const auto found = app->Resources().strings.find(id);
+    return found == app->Resources().strings.end() ? QString() : found->second;
 }
 
 int AppMain(int argc, char** argv)

@@ -2,7 +2,8 @@
 
 // Resource and control ids of the window, the form and the About box.
 
-#include "platform/platform.h"
+#include "platform/cmd_target.h"
+#include "platform/resources.h"
 
 inline constexpr int IDR_MAINFRAME = 1;  // menu, accelerators, document string, icon, bitmap
 inline constexpr int IDD_ABOUTBOX = 100;

@@ -10,8 +10,7 @@ namespace {
 using platform::ControlKind;
 namespace ws = platform::style;
 
-constexpr unsigned kStatic = ws::kGroup;
-constexpr unsigned kLineEdit = ws::kBorder | ws::kTabStop | ws::kAutoHScroll;
+constexpr unsigned kLineEdit = ws::kBorder | ws::kTabStop;
 
 platform::DialogTemplate CalculatorForm()
 {
@@ -19,16 +18,16 @@ platform::DialogTemplate CalculatorForm()
     form.size = QSize(135, 141);
     // Template order is tab order.
     form.controls = {
-        {IDC_METHOD, ControlKind::ComboBox, {}, QRect(43, 7, 85, 60), ws::kDropDownList | ws::kVScroll | ws::kTabStop},
+        {IDC_METHOD, ControlKind::ComboBox, {}, QRect(43, 7, 85, 60), ws::kTabStop},
         {IDC_CHALLENGE, ControlKind::Edit, {}, QRect(43, 25, 85, 14), kLineEdit},
         {IDC_PASSWORD, ControlKind::Edit, {}, QRect(43, 45, 85, 14), kLineEdit | ws::kPassword},
         {IDC_CALCULATE, ControlKind::PushButton, QStringLiteral("&Calculate"), QRect(78, 63, 50, 14), ws::kTabStop},
         {IDC_RESULT, ControlKind::Edit, {}, QRect(43, 83, 85, 37),
          ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
-        {-1, ControlKind::Label, QStringLiteral("Method:"), QRect(7, 7, 28, 8), kStatic},
-        {-1, ControlKind::Label, QStringLiteral("Challenge:"), QRect(7, 25, 35, 8), kStatic},
-        {-1, ControlKind::Label, QStringLiteral("Password:"), QRect(7, 45, 34, 8), kStatic},
-        {-1, ControlKind::Label, QStringLiteral("Result:"), QRect(7, 83, 24, 8), kStatic},
+        {-1, ControlKind::Label, QStringLiteral("Method:"), QRect(7, 7, 28, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral("Challenge:"), QRect(7, 25, 35, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral("Password:"), QRect(7, 45, 34, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral("Result:"), QRect(7, 83, 24, 8), 0},
     };
     form.listItems = {
         {IDC_METHOD, QStringLiteral("otp-md4")},
@@ -41,17 +40,16 @@ platform::DialogTemplate CalculatorForm()
 
 platform::DialogTemplate AboutBox()
 {
-    constexpr unsigned kLabel = ws::kGroup | ws::kNoPrefix;
     platform::DialogTemplate about;
     about.caption = QStringLiteral("About Quillet");
     about.size = QSize(125, 62);
     about.controls = {
         {-1, ControlKind::Icon, QString::number(IDR_MAINFRAME), QRect(7, 7, 21, 20), 0},
-        {-1, ControlKind::Label, QStringLiteral("Quillet Version 0.1"), QRect(40, 10, 65, 8), kLabel},
-        {-1, ControlKind::Label, QStringLiteral("S/Key compatible"), QRect(40, 19, 65, 8), kLabel},
-        {-1, ControlKind::Label, QStringLiteral("OTP generator."), QRect(40, 29, 65, 8), kLabel},
+        {-1, ControlKind::Label, QStringLiteral("Quillet Version 0.1"), QRect(40, 10, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral("S/Key compatible"), QRect(40, 19, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral("OTP generator."), QRect(40, 29, 65, 8), 0},
         {-1, ControlKind::Label, QStringLiteral("Build %1").arg(QLatin1String(quillet::version::kText)),
-         QRect(40, 47, 65, 8), kLabel},
+         QRect(40, 47, 65, 8), 0},
     };
     return about;
 }

@@ -1,7 +1,12 @@
 // The framework under the window: where the profile lives and what it keeps,
 // the recent-file list, message boxes, and data exchange with a form.
 
-#include "platform/platform.h"
+#include "platform/application.h"
+#include "platform/data_exchange.h"
+#include "platform/dialog.h"
+#include "platform/dialog_units.h"
+#include "platform/form_view.h"
+#include "platform/resources.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,7 +39,7 @@ platform::ResourceTable MakeTable()
     platform::DialogTemplate form;
     form.size = QSize(100, 80);
     form.controls = {
-        {kList, platform::ControlKind::ComboBox, {}, QRect(5, 5, 60, 40), ws::kDropDownList | ws::kTabStop},
+        {kList, platform::ControlKind::ComboBox, {}, QRect(5, 5, 60, 40), ws::kTabStop},
         {kLine, platform::ControlKind::Edit, {}, QRect(5, 20, 60, 12), ws::kBorder | ws::kTabStop},
         {kSecret, platform::ControlKind::Edit, {}, QRect(5, 35, 60, 12), ws::kBorder | ws::kTabStop | ws::kPassword},
         {kNotes, platform::ControlKind::Edit, {}, QRect(5, 50, 60, 24),

@@ -1,10 +1,9 @@
-// Dialog units, controls built from templates, and data exchange with them.
+#include "platform/control_set.h"
 
-#include "platform/platform.h"
+#include "platform/application.h"
+#include "platform/dialog_units.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +15,6 @@
 namespace platform {
 
 namespace {
-
-constexpr int kAverageSampleLength = 52;
 
 Qt::FocusPolicy FocusFor(unsigned controlStyle, Qt::FocusPolicy tabbed)
 {
@@ -101,33 +98,6 @@ QWidget* MakeControl(QWidget& parent, const ControlTemplate& control, QSize pixe
 
 } // namespace
 
-QFont DialogFont()
-{
-    // Templates were laid out for a small bitmap system font that Linux does not
-    // have; the desktop's own font keeps the form readable and in proportion,
-    // since every size goes through that font's dialog units.
-    return QApplication::font();
-}
-
-DialogUnits::DialogUnits(const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    const int sample = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    m_baseWidth = std::max(1, (sample / (kAverageSampleLength / 2) + 1) / 2);
-    m_baseHeight = std::max(1, metrics.height());
-}
-
-QRect DialogUnits::ToPixels(const QRect& box) const
-{
-    return {box.x() * m_baseWidth / 4, box.y() * m_baseHeight / 8, box.width() * m_baseWidth / 4,
-            box.height() * m_baseHeight / 8};
-}
-
-QSize DialogUnits::ToPixels(QSize size) const
-{
-    return {size.width() * m_baseWidth / 4, size.height() * m_baseHeight / 8};
-}
-
 QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
 {
     parent.setFont(DialogFont());
@@ -175,37 +145,6 @@ QWidget* ControlSet::Item(int id) const
 {
     const auto found = m_items.find(id);
     return found == m_items.end() ? nullptr : found->second;
-}
-
-void DataExchange::Text(int id, QString& value)
-{
-    QWidget* item = m_controls.Item(id);
-    if (auto* line = qobject_cast<QLineEdit*>(item)) {
-        if (m_saveAndValidate) {
-            value = line->text();
-        } else {
-            line->setText(value);
-        }
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(item)) {
-        if (m_saveAndValidate) {
-            value = text->toPlainText();
-        } else {
-            text->setPlainText(value);
-        }
-    }
-}
-
-void DataExchange::ListIndex(int id, int& index)
-{
-    auto* combo = qobject_cast<QComboBox*>(m_controls.Item(id));
-    if (combo == nullptr) {
-        return;
-    }
-    if (m_saveAndValidate) {
-        index = combo->currentIndex();
-    } else {
-        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    }
 }
 
 } // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/cmd_target.h"
+#include "platform/resources.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace platform {
+
+class Frame;
+class SingleDocTemplate;
+
+/** Message-box icon classes, by their traditional values. */
+inline constexpr unsigned kIconStop = 0x10;
+inline constexpr unsigned kIconExclamation = 0x30;
+inline constexpr unsigned kIconInformation = 0x40;
+
+/** What the command line asks for: a new document, or a file to open. */
+struct CommandLineInfo {
+    enum class Shell { FileNew, FileOpen } command = Shell::FileNew;
+    QString fileName;
+};
+
+/**
+ * The application object. Its name is the executable's file name without
+ * directory and extension; it captions message boxes and names the profile.
+ */
+class Application : public CommandTarget {
+public:
+    explicit Application(const ResourceTable& resources);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /** The one application object alive, or null. */
+    static Application* Current();
+
+    virtual bool InitInstance();
+    /** Saves the recent-file list; returns the exit code. */
+    virtual int ExitInstance();
+    /** Runs the event loop until the main window closes, then ExitInstance. */
+    int Run();
+
+    [[nodiscard]] QString AppName() const;
+    [[nodiscard]] const ResourceTable& Resources() const { return m_resources; }
+    [[nodiscard]] Frame* MainWindow() const;
+
+    // The profile: one settings file per user, organisation and application.
+    void SetRegistryKey(const QString& key);
+    void LoadStdProfileSettings(int recentCount = 4);
+    [[nodiscard]] QString ProfilePath() const;
+    [[nodiscard]] int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
+    [[nodiscard]] QString GetProfileString(const QString& section, const QString& entry,
+                                           const QString& defaultValue = {}) const;
+    /** Writes at once; false when the profile could not be written. */
+    bool WriteProfileInt(const QString& section, const QString& entry, int value);
+    bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
+    [[nodiscard]] const QStringList& RecentFiles() const { return m_recentFiles; }
+
+    void AddDocTemplate(std::unique_ptr<SingleDocTemplate> docTemplate);
+    void ParseCommandLine(CommandLineInfo& info) const;
+    bool ProcessShellCommand(const CommandLineInfo& info);
+
+    /** Modal box with an OK button, the application's name as caption and the icon class of `type`. */
+    int MessageBox(const QString& text, unsigned type);
+
+protected:
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+
+private:
+    /** The stored value, invalid when it is missing or the profile cannot be read. */
+    [[nodiscard]] QVariant ProfileValue(const QString& section, const QString& entry) const;
+    bool WriteProfileValue(const QString& section, const QString& entry, const QVariant& value);
+
+    const ResourceTable& m_resources;
+    QString m_registryKey;
+    QStringList m_recentFiles;
+    std::unique_ptr<SingleDocTemplate> m_docTemplate;
+};
+
+/** Dialog template `id` of the current application, or null without one. */
+[[nodiscard]] const DialogTemplate* FindDialogTemplate(int id);
+/** String `id` of the current application, empty without one. */
+[[nodiscard]] QString FindResourceString(int id);
+
+/**
+ * The program's entry: refuses to start without a display, makes the Qt
+ * application, then runs Application::Current() as InitInstance and Run.
+ */
+int AppMain(int argc, char** argv);
+
+} // namespace platform

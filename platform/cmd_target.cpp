@@ -1,0 +1,24 @@
+#include "platform/cmd_target.h"
+
+#include <utility>
+
+namespace platform {
+
+bool CommandTarget::OnCommand(int id)
+{
+    const auto found = m_commands.find(id);
+    if (found == m_commands.end()) {
+        return false;
+    }
+    // The handler may replace the table's entry while it runs.
+    const std::function<void()> handler = found->second;
+    handler();
+    return true;
+}
+
+void CommandTarget::AddCommand(int id, std::function<void()> handler)
+{
+    m_commands[id] = std::move(handler);
+}
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/command_bar.h"
+
+#include "platform/application.h"
+#include "platform/frame_wnd.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace platform {
+
+namespace {
+
+constexpr int kButtonImageSide = 16;
+
+} // namespace
+
+bool CommandBar::Create(Frame& frame)
+{
+    m_frame = &frame;
+    m_toolBar = new QToolBar(QStringLiteral("Command bar"), &frame);
+    m_toolBar->setObjectName(QStringLiteral("commandBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(kButtonImageSide, kButtonImageSide));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Hiding the only way to the About box from a context menu helps nobody.
+    m_toolBar->toggleViewAction()->setEnabled(false);
+    frame.addToolBar(Qt::TopToolBarArea, m_toolBar);
+    return true;
+}
+
+bool CommandBar::InsertMenuBar(int menuId)
+{
+    const Application* app = Application::Current();
+    if (m_frame == nullptr || app == nullptr) {
+        return false;
+    }
+    const auto found = app->Resources().menus.find(menuId);
+    if (found == app->Resources().menus.end()) {
+        return false;
+    }
+    QMenuBar* bar = m_frame->menuBar();
+    bar->clear();
+    for (const MenuPopup& popup : found->second) {
+        QMenu* menu = bar->addMenu(popup.text);
+        for (const MenuItem& item : popup.items) {
+            if (item.command == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(item.text);
+            action->setData(item.command);
+            action->setEnabled(m_frame->CanRoute(item.command));
+            Frame* frame = m_frame;
+            const int command = item.command;
+            QObject::connect(action, &QAction::triggered, frame, [frame, command] { frame->RouteCommand(command); });
+        }
+    }
+    return true;
+}
+
+bool CommandBar::AddBitmap(int bitmapId, int imageCount)
+{
+    const Application* app = Application::Current();
+    if (app == nullptr) {
+        return false;
+    }
+    const auto found = app->Resources().bitmaps.find(bitmapId);
+    if (found == app->Resources().bitmaps.end()) {
+        return false;
+    }
+    const QPixmap strip(found->second);
+    if (strip.isNull() || strip.width() < imageCount * kButtonImageSide) {
+        return false;
+    }
+    for (int i = 0; i < imageCount; ++i) {
+        m_images.push_back(strip.copy(i * kButtonImageSide, 0, kButtonImageSide, kButtonImageSide));
+    }
+    return true;
+}
+
+bool CommandBar::AddButtons(std::span<const ToolButton> buttons)
+{
+    if (m_toolBar == nullptr) {
+        return false;
+    }
+    for (const ToolButton& button : buttons) {
+        if (button.separator) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        if (button.image < 0 || static_cast<std::size_t>(button.image) >= m_images.size()) {
+            return false;
+        }
+        QAction* action = m_toolBar->addAction(QIcon(m_images[static_cast<std::size_t>(button.image)]), QString());
+        action->setData(button.command);
+        action->setEnabled(m_frame->CanRoute(button.command));
+        // The button shows no text; the menu's wording still serves as its tip.
+        for (const QAction* item : m_frame->menuBar()->findChildren<QAction*>()) {
+            if (item->data().toInt() == button.command && !item->text().isEmpty()) {
+                action->setToolTip(QString(item->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+                break;
+            }
+        }
+        Frame* frame = m_frame;
+        const int command = button.command;
+        QObject::connect(action, &QAction::triggered, frame, [frame, command] { frame->RouteCommand(command); });
+    }
+    return true;
+}
+
+bool CommandBar::AddAdornments(unsigned /*flags*/)
+{
+    return m_toolBar != nullptr;
+}
+
+} // namespace platform

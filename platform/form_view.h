@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/cmd_target.h"
+#include "platform/control_set.h"
+#include "platform/data_exchange.h"
+
+#include <QWidget>
+
+namespace platform {
+
+/** A view laid out by a dialog template; fills its frame's client area. */
+class FormView : public QWidget, public CommandTarget {
+public:
+    explicit FormView(int templateId);
+    /** Builds the form's controls as a child of `parent`. */
+    virtual bool Create(QWidget* parent);
+    /** Called once the document is ready: shows the members. */
+    virtual void OnInitialUpdate();
+    /** Reads the controls into the members (true) or writes the members into the controls. */
+    bool UpdateData(bool saveAndValidate = true);
+    [[nodiscard]] QWidget* GetDlgItem(int id) const { return m_controls.Item(id); }
+
+protected:
+    virtual void DoDataExchange(DataExchange& dx);
+
+private:
+    int m_templateId;
+    ControlSet m_controls;
+};
+
+} // namespace platform

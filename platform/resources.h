@@ -1,0 +1,78 @@
+#pragma once
+
+// The tables an application keeps in its resource script: menus, keys,
+// strings, form and dialog templates, pictures. Sizes are in dialog units.
+
+#include <QKeySequence>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct MenuItem {
+    QString text;     // with '&' marking the access key
+    int command = 0;  // 0: a separator
+};
+struct MenuPopup {
+    QString text;
+    std::vector<MenuItem> items;
+};
+using MenuTemplate = std::vector<MenuPopup>;
+
+struct Accelerator {
+    QKeySequence key;
+    int command;
+};
+
+enum class ControlKind { Label, Icon, Edit, ComboBox, PushButton };
+
+/** Control styles; only what the controls honour. */
+namespace style {
+inline constexpr unsigned kTabStop = 0x1;
+inline constexpr unsigned kBorder = 0x4;
+inline constexpr unsigned kPassword = 0x10;
+inline constexpr unsigned kMultiline = 0x20;
+inline constexpr unsigned kReadOnly = 0x40;
+} // namespace style
+
+/** One control of a dialog template; geometry in dialog units. For an icon, `text` is the icon id. */
+struct ControlTemplate {
+    int id;  // -1: a static control nobody addresses
+    ControlKind kind;
+    QString text;
+    QRect box;
+    unsigned style;
+};
+
+/** A form or dialog: size in dialog units, controls in tab order, list items by control id. */
+struct DialogTemplate {
+    QString caption;
+    QSize size;
+    std::vector<ControlTemplate> controls;
+    std::vector<std::pair<int, QString>> listItems;
+};
+
+/** One command-bar button; `separator` buttons carry no command. */
+struct ToolButton {
+    int image;
+    int command;
+    bool separator;
+};
+
+/** Everything an application keeps in its resource script, by id. */
+struct ResourceTable {
+    std::map<int, MenuTemplate> menus;
+    std::map<int, std::vector<Accelerator>> accelerators;
+    std::map<int, QString> strings;
+    std::map<int, DialogTemplate> dialogs;
+    std::map<int, QStringList> icons;  // one image file per size
+    std::map<int, QString> bitmaps;    // a strip of 16 x 16 images
+};
+
+} // namespace platform
