@@ -9,8 +9,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -96,26 +101,84 @@ QWidget* MakeControl(QWidget& parent, const ControlTemplate& control, QSize pixe
     return new QWidget(&parent);
 }
 
+bool IsField(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::ComboBox;
+}
+
+/** What a label says about its field: without access-key marks and without the colon that leads into it. */
+QString NameFromLabel(const QString& text)
+{
+    QString name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&x" marks x as the access key; "&&" stands for one ampersand.
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        name += text[i];
+    }
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.trimmed();
+}
+
+/** The room a form layout would leave between a label and its field in this style. */
+int LabelGap(const QWidget& parent)
+{
+    const QStyle* style = parent.style();
+    int gap = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &parent);
+    if (gap < 0) {
+        gap = style->layoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit, Qt::Horizontal, nullptr, &parent);
+    }
+    return std::max(gap, 0);
+}
+
 } // namespace
 
 QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
 {
     parent.setFont(DialogFont());
     const DialogUnits units(parent.font());
+
+    // The template's right and bottom edges, in dialog units: what reaches them takes any extra room.
+    // A list's template height counts its open list, which is no edge of the form.
+    int rightEdge = 0;
+    int bottomEdge = 0;
+    for (const ControlTemplate& control : tmpl.controls) {
+        rightEdge = std::max(rightEdge, control.box.x() + control.box.width());
+        if (control.kind != ControlKind::ComboBox) {
+            bottomEdge = std::max(bottomEdge, control.box.y() + control.box.height());
+        }
+    }
+
+    std::vector<ControlKind> kinds;
+    std::vector<int> textWidths;
     QWidget* previousTab = nullptr;
     for (const ControlTemplate& control : tmpl.controls) {
         QRect pixels = units.ToPixels(control.box);
         QWidget* widget = MakeControl(parent, control, pixels.size());
+        const int textWidth = control.kind == ControlKind::Label ? widget->sizeHint().width() : 0;
         if (control.kind == ControlKind::Label) {
             // Desktop fonts run wider than the one the templates were measured with;
-            // a label may reach into the gap before its field rather than lose its colon.
-            pixels.setWidth(std::max(pixels.width(), widget->sizeHint().width()));
+            // a label never loses the end of its text.
+            pixels.setWidth(std::max(pixels.width(), textWidth));
         }
         if (control.kind == ControlKind::ComboBox) {
             // A list's template height counts the open list; closed, it is as tall as the font asks.
             pixels.setHeight(std::min(pixels.height(), widget->sizeHint().height()));
         }
-        widget->setGeometry(pixels);
+        Placed placed{widget, pixels};
+        const bool reachesRight = control.box.x() + control.box.width() == rightEdge;
+        placed.widens = reachesRight && IsField(control.kind);
+        placed.follows = reachesRight && !placed.widens;
+        placed.deepens = control.kind == ControlKind::Edit && (control.style & style::kMultiline) != 0 &&
+                         control.box.y() + control.box.height() == bottomEdge;
+        m_placed.push_back(placed);
+        kinds.push_back(control.kind);
+        textWidths.push_back(textWidth);
+
         if (control.id >= 0) {
             widget->setObjectName(QStringLiteral("control%1").arg(control.id));
             m_items[control.id] = widget;
@@ -127,6 +190,54 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
             previousTab = widget;
         }
     }
+
+    // A label names the nearest field to its right whose height spans the label's middle.
+    const int gap = LabelGap(parent);
+    std::vector<std::pair<std::size_t, std::size_t>> buddies;
+    int shift = 0;
+    int column = std::numeric_limits<int>::max();
+    for (std::size_t label = 0; label < m_placed.size(); ++label) {
+        if (kinds[label] != ControlKind::Label) {
+            continue;
+        }
+        const QRect& box = m_placed[label].natural;
+        std::optional<std::size_t> buddy;
+        for (std::size_t field = 0; field < m_placed.size(); ++field) {
+            const QRect& candidate = m_placed[field].natural;
+            if (IsField(kinds[field]) && candidate.x() > box.x() && candidate.top() <= box.center().y() &&
+                box.center().y() <= candidate.bottom() &&
+                (!buddy || candidate.x() < m_placed[*buddy].natural.x())) {
+                buddy = field;
+            }
+        }
+        if (!buddy) {
+            continue;
+        }
+        buddies.emplace_back(label, *buddy);
+        const int fieldLeft = m_placed[*buddy].natural.x();
+        shift = std::max(shift, box.x() + textWidths[label] + gap - fieldLeft);
+        column = std::min(column, fieldLeft);
+    }
+    // The label column widens to its longest text; everything right of it moves over as one.
+    if (shift > 0) {
+        for (Placed& placed : m_placed) {
+            if (placed.natural.x() >= column) {
+                placed.natural.translate(shift, 0);
+            }
+        }
+    }
+    for (const auto& [label, field] : buddies) {
+        QRect& box = m_placed[label].natural;
+        box.setWidth(std::min(box.width(), m_placed[field].natural.x() - gap - box.x()));
+        auto* text = static_cast<QLabel*>(m_placed[label].widget);
+        QWidget* named = m_placed[field].widget;
+        text->setBuddy(named);
+        // Qt would read the label's text with its colon; a name is the word alone.
+        if (named->accessibleName().isEmpty()) {
+            named->setAccessibleName(NameFromLabel(text->text()));
+        }
+    }
+
     for (const auto& [id, text] : tmpl.listItems) {
         if (auto* combo = qobject_cast<QComboBox*>(Item(id))) {
             combo->addItem(text);
@@ -138,7 +249,28 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
             combo->setCurrentIndex(-1);
         }
     }
-    return units.ToPixels(tmpl.size);
+    m_natural = units.ToPixels(tmpl.size) + QSize(shift, 0);
+    Arrange(m_natural);
+    return m_natural;
+}
+
+void ControlSet::Arrange(QSize area) const
+{
+    const int wider = std::max(0, area.width() - m_natural.width());
+    const int taller = std::max(0, area.height() - m_natural.height());
+    for (const Placed& placed : m_placed) {
+        QRect box = placed.natural;
+        if (placed.widens) {
+            box.setWidth(box.width() + wider);
+        }
+        if (placed.follows) {
+            box.translate(wider, 0);
+        }
+        if (placed.deepens) {
+            box.setHeight(box.height() + taller);
+        }
+        placed.widget->setGeometry(box);
+    }
 }
 
 QWidget* ControlSet::Item(int id) const

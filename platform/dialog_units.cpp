@@ -32,8 +32,13 @@ DialogUnits::DialogUnits(const QFont& font)
 
 QRect DialogUnits::ToPixels(const QRect& box) const
 {
-    return {box.x() * m_baseWidth / 4, box.y() * m_baseHeight / 8, box.width() * m_baseWidth / 4,
-            box.height() * m_baseHeight / 8};
+    // Each edge maps on its own, so controls that end on the same line in the
+    // template also end on the same pixel, whatever the rounding.
+    const int left = box.x() * m_baseWidth / 4;
+    const int top = box.y() * m_baseHeight / 8;
+    const int right = (box.x() + box.width()) * m_baseWidth / 4;
+    const int bottom = (box.y() + box.height()) * m_baseHeight / 8;
+    return {left, top, right - left, bottom - top};
 }
 
 QSize DialogUnits::ToPixels(QSize size) const

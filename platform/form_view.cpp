@@ -2,6 +2,8 @@
 
 #include "platform/application.h"
 
+#include <QResizeEvent>
+
 namespace platform {
 
 FormView::FormView(int templateId) : m_templateId(templateId) {}
@@ -32,5 +34,11 @@ bool FormView::UpdateData(bool saveAndValidate)
 }
 
 void FormView::DoDataExchange(DataExchange& /*dx*/) {}
+
+void FormView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_controls.Arrange(event->size());
+}
 
 } // namespace platform

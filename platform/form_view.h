@@ -19,9 +19,12 @@ public:
     /** Reads the controls into the members (true) or writes the members into the controls. */
     bool UpdateData(bool saveAndValidate = true);
     [[nodiscard]] QWidget* GetDlgItem(int id) const { return m_controls.Item(id); }
+    /** The template's layout is the natural size and the least the form needs. */
+    [[nodiscard]] QSize sizeHint() const override { return minimumSize(); }
 
 protected:
     virtual void DoDataExchange(DataExchange& dx);
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int m_templateId;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -32,6 +33,12 @@ constexpr int kSecret = 11;
 constexpr int kList = 12;
 constexpr int kNotes = 13;
 
+constexpr int kLabelledForm = 8;
+constexpr int kName = 20;
+constexpr int kSend = 21;
+constexpr int kShort = 22;
+constexpr int kLog = 23;
+
 platform::ResourceTable MakeTable()
 {
     namespace ws = platform::style;
@@ -47,6 +54,22 @@ platform::ResourceTable MakeTable()
     };
     form.listItems = {{kList, QStringLiteral("zero")}, {kList, QStringLiteral("one")}, {kList, QStringLiteral("two")}};
     table.dialogs[kForm] = form;
+
+    // Labels after their fields, as resource editors write them; the first is too long for its column.
+    platform::DialogTemplate labelled;
+    labelled.size = QSize(120, 90);
+    labelled.controls = {
+        {kName, platform::ControlKind::Edit, {}, QRect(30, 5, 80, 12), ws::kBorder | ws::kTabStop},
+        {kSend, platform::ControlKind::PushButton, QStringLiteral("Send"), QRect(70, 20, 40, 12), ws::kTabStop},
+        {kShort, platform::ControlKind::Edit, {}, QRect(30, 35, 30, 12), ws::kBorder | ws::kTabStop},
+        {kLog, platform::ControlKind::Edit, {}, QRect(30, 50, 80, 35),
+         ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
+        {-1, platform::ControlKind::Label, QStringLiteral("&Name of the thing:"), QRect(5, 5, 24, 8), 0},
+        {-1, platform::ControlKind::Label, QStringLiteral("Beside a button"), QRect(5, 20, 24, 8), 0},
+        {-1, platform::ControlKind::Label, QStringLiteral("Short:"), QRect(5, 35, 24, 8), 0},
+        {-1, platform::ControlKind::Label, QStringLiteral("Log"), QRect(5, 50, 20, 8), 0},
+    };
+    table.dialogs[kLabelledForm] = labelled;
     return table;
 }
 
@@ -73,6 +96,11 @@ protected:
         dx.Text(kSecret, secret);
         dx.Text(kNotes, notes);
     }
+};
+
+class LabelledForm : public platform::FormView {
+public:
+    LabelledForm() : platform::FormView(kLabelledForm) {}
 };
 
 QString ExpectedProfilePath(const QString& configHome)
@@ -327,6 +355,84 @@ private slots:
         QCOMPARE(form->GetDlgItem(kLine)->nextInFocusChain(), form->GetDlgItem(kSecret));
         QCOMPARE(form->GetDlgItem(kSecret)->nextInFocusChain(), form->GetDlgItem(kNotes));
         QVERIFY(form->GetDlgItem(99) == nullptr);
+    }
+
+    void labelsNameTheFieldBesideThem()
+    {
+        QWidget host;
+        auto* form = new LabelledForm;
+        QVERIFY(form->Create(&host));
+        QMap<QString, QWidget*> buddies;
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            buddies.insert(label->text(), label->buddy());
+        }
+        QCOMPARE(buddies.value(QStringLiteral("&Name of the thing:")), form->GetDlgItem(kName));
+        QCOMPARE(buddies.value(QStringLiteral("Short:")), form->GetDlgItem(kShort));
+        QCOMPARE(buddies.value(QStringLiteral("Log")), form->GetDlgItem(kLog));
+        // A button says what it is itself.
+        QVERIFY(buddies.contains(QStringLiteral("Beside a button")));
+        QCOMPARE(buddies.value(QStringLiteral("Beside a button")), nullptr);
+
+        QCOMPARE(form->GetDlgItem(kName)->accessibleName(), QStringLiteral("Name of the thing"));
+        QCOMPARE(form->GetDlgItem(kShort)->accessibleName(), QStringLiteral("Short"));
+        QCOMPARE(form->GetDlgItem(kLog)->accessibleName(), QStringLiteral("Log"));
+        QVERIFY(form->GetDlgItem(kSend)->accessibleName().isEmpty());
+    }
+
+    void labelColumnWidensAndTheRestFollows()
+    {
+        QWidget host;
+        auto* form = new LabelledForm;
+        QVERIFY(form->Create(&host));
+        const platform::DialogUnits units(platform::DialogFont());
+        const QLabel* longest = nullptr;
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->buddy() == form->GetDlgItem(kName)) {
+                longest = label;
+            }
+        }
+        QVERIFY(longest != nullptr);
+        QVERIFY(longest->width() >= longest->sizeHint().width());
+        QVERIFY(longest->geometry().right() < form->GetDlgItem(kName)->x());
+
+        const int shift = form->GetDlgItem(kName)->x() - units.ToPixels(QRect(30, 5, 80, 12)).x();
+        QVERIFY(shift > 0);
+        const QList<std::pair<int, QRect>> moved{{kName, QRect(30, 5, 80, 12)},
+                                                 {kSend, QRect(70, 20, 40, 12)},
+                                                 {kShort, QRect(30, 35, 30, 12)},
+                                                 {kLog, QRect(30, 50, 80, 35)}};
+        for (const auto& [id, box] : moved) {
+            QCOMPARE(form->GetDlgItem(id)->geometry(), units.ToPixels(box).translated(shift, 0));
+        }
+        QCOMPARE(longest->x(), units.ToPixels(QRect(5, 5, 24, 8)).x());
+        QCOMPARE(form->minimumSize(), units.ToPixels(QSize(120, 90)) + QSize(shift, 0));
+        QCOMPARE(form->sizeHint(), form->minimumSize());
+    }
+
+    void extraRoomGoesToTheRightAndBottomEdges()
+    {
+        QWidget host;
+        auto* form = new LabelledForm;
+        QVERIFY(form->Create(&host));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QMap<int, QRect> natural;
+        for (const int id : {kName, kSend, kShort, kLog}) {
+            natural[id] = form->GetDlgItem(id)->geometry();
+        }
+        const QSize size = form->size();
+
+        form->resize(size + QSize(40, 30));
+        QCOMPARE(form->GetDlgItem(kName)->geometry(), natural[kName].adjusted(0, 0, 40, 0));
+        QCOMPARE(form->GetDlgItem(kSend)->geometry(), natural[kSend].translated(40, 0));
+        QCOMPARE(form->GetDlgItem(kShort)->geometry(), natural[kShort]);
+        QCOMPARE(form->GetDlgItem(kLog)->geometry(), natural[kLog].adjusted(0, 0, 40, 30));
+
+        // Asked for less than its natural size, the form keeps its natural layout.
+        form->resize(size - QSize(30, 30));
+        for (const int id : {kName, kSend, kShort, kLog}) {
+            QCOMPARE(form->GetDlgItem(id)->geometry(), natural[id]);
+        }
     }
 };
 
