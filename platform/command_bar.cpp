@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QToolBar>
 
 namespace platform {
@@ -64,20 +65,29 @@ bool CommandBar::InsertMenuBar(int menuId)
 bool CommandBar::AddBitmap(int bitmapId, int imageCount)
 {
     const Application* app = Application::Current();
-    if (app == nullptr) {
+    if (app == nullptr || imageCount < 0) {
         return false;
     }
     const auto found = app->Resources().bitmaps.find(bitmapId);
-    if (found == app->Resources().bitmaps.end()) {
+    if (found == app->Resources().bitmaps.end() || found->second.isEmpty()) {
         return false;
     }
-    const QPixmap strip(found->second);
-    if (strip.isNull() || strip.width() < imageCount * kButtonImageSide) {
-        return false;
+    std::vector<QIcon> images(static_cast<std::size_t>(imageCount));
+    for (const QString& file : found->second) {
+        // A strip's height tells its scale; each scale keeps the buttons sharp on screens of that density.
+        QPixmap strip(file);
+        const int scale = strip.height() / kButtonImageSide;
+        const int side = scale * kButtonImageSide;
+        if (strip.isNull() || scale < 1 || strip.height() != side || strip.width() < imageCount * side) {
+            return false;
+        }
+        for (int i = 0; i < imageCount; ++i) {
+            QPixmap image = strip.copy(i * side, 0, side, side);
+            image.setDevicePixelRatio(scale);
+            images[static_cast<std::size_t>(i)].addPixmap(image);
+        }
     }
-    for (int i = 0; i < imageCount; ++i) {
-        m_images.push_back(strip.copy(i * kButtonImageSide, 0, kButtonImageSide, kButtonImageSide));
-    }
+    m_images.insert(m_images.end(), images.begin(), images.end());
     return true;
 }
 
@@ -94,13 +104,17 @@ bool CommandBar::AddButtons(std::span<const ToolButton> buttons)
         if (button.image < 0 || static_cast<std::size_t>(button.image) >= m_images.size()) {
             return false;
         }
-        QAction* action = m_toolBar->addAction(QIcon(m_images[static_cast<std::size_t>(button.image)]), QString());
+        QAction* action = m_toolBar->addAction(m_images[static_cast<std::size_t>(button.image)], QString());
         action->setData(button.command);
         action->setEnabled(m_frame->CanRoute(button.command));
-        // The button shows no text; the menu's wording still serves as its tip.
+        // The button shows no text; the menu's wording, without access key and ellipsis,
+        // is its tip and what a screen reader calls it.
         for (const QAction* item : m_frame->menuBar()->findChildren<QAction*>()) {
             if (item->data().toInt() == button.command && !item->text().isEmpty()) {
-                action->setToolTip(QString(item->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+                action->setToolTip(item->iconText());
+                if (QWidget* shown = m_toolBar->widgetForAction(action)) {
+                    shown->setAccessibleName(item->iconText());
+                }
                 break;
             }
         }

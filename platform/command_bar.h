@@ -2,7 +2,7 @@
 
 #include "platform/resources.h"
 
-#include <QPixmap>
+#include <QIcon>
 
 #include <span>
 #include <vector>
@@ -26,7 +26,7 @@ public:
 private:
     Frame* m_frame = nullptr;
     QToolBar* m_toolBar = nullptr;
-    std::vector<QPixmap> m_images;
+    std::vector<QIcon> m_images;
 };
 
 } // namespace platform

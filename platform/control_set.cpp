@@ -62,7 +62,8 @@ QWidget* MakeIcon(QWidget& parent, const ControlTemplate& control, QSize pixels)
                 icon.addFile(file);
             }
             const int side = std::min({pixels.width(), pixels.height(), 32});
-            label->setPixmap(icon.pixmap(side, side));
+            // Taken at the screen's scale, so a larger image of the icon keeps it sharp there.
+            label->setPixmap(icon.pixmap(QSize(side, side), label->devicePixelRatio()));
         }
     }
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -71,8 +71,8 @@ struct ResourceTable {
     std::map<int, std::vector<Accelerator>> accelerators;
     std::map<int, QString> strings;
     std::map<int, DialogTemplate> dialogs;
-    std::map<int, QStringList> icons;  // one image file per size
-    std::map<int, QString> bitmaps;    // a strip of 16 x 16 images
+    std::map<int, QStringList> icons;    // one image file per size
+    std::map<int, QStringList> bitmaps;  // a strip of 16 x 16 images, then the same strip at 2x, 3x...
 };
 
 } // namespace platform

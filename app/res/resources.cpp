@@ -80,8 +80,11 @@ platform::ResourceTable MakeResources()
     table.strings[IDR_MAINFRAME] = QStringLiteral("Quillet\n\nQuillet\n\n\nQuillet.Document\nQuillet Document");
     table.dialogs[IDD_ABOUTBOX] = AboutBox();
     table.dialogs[IDD_PENDRA_FORM] = CalculatorForm();
-    table.icons[IDR_MAINFRAME] = {QStringLiteral(":/quillet/icon1-32.png"), QStringLiteral(":/quillet/icon1-16.png")};
-    table.bitmaps[IDR_MAINFRAME] = QStringLiteral(":/quillet/bitmap1.png");
+    // The 64-pixel icon and the doubled bitmap serve screens at twice the density.
+    table.icons[IDR_MAINFRAME] = {QStringLiteral(":/quillet/icon1-32.png"), QStringLiteral(":/quillet/icon1-16.png"),
+                                  QStringLiteral(":/quillet/icon1-64.png")};
+    table.bitmaps[IDR_MAINFRAME] = {QStringLiteral(":/quillet/bitmap1.png"),
+                                    QStringLiteral(":/quillet/bitmap1@2x.png")};
     return table;
 }
 

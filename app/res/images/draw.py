@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws Quillet's icon (32 and 16 px) and the About button's bitmap (16 px).
+"""Draws Quillet's icon (64, 32 and 16 px) and the About button's bitmap (16 px,
+and 32 px for screens at twice the density).
 
 Each picture is a 16-colour indexed PNG on the classic 16-colour palette, with
 fuchsia as the transparent colour. Run from this folder; the PNGs are committed.
@@ -98,6 +99,8 @@ def about(x, y):
 
 
 if __name__ == "__main__":
+    write_png("icon1-64.png", render(64, key))
     write_png("icon1-32.png", render(32, key))
     write_png("icon1-16.png", render(16, key))
     write_png("bitmap1.png", render(16, about))
+    write_png("bitmap1@2x.png", render(32, about))
