@@ -1,6 +1,7 @@
 #include "app/pendra_view.h"
 
 #include "app/res/resource.h"
+#include "core/challenge.h"
 #include "core/otp.h"
 #include "platform/application.h"
 #include "platform/frame_wnd.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -172,6 +174,7 @@ void CPendraView::OnSelchangeMethod()
 void CPendraView::OnCalculate()
 {
     UpdateData(true);
+    TakeServerLine();
     // Still shared with the password field; wiped once the field lets go of it.
     QString typed = std::move(m_strPassword);
     m_strPassword = QString();
@@ -208,4 +211,22 @@ void CPendraView::OnCalculate()
         m_strPassword = QString::fromStdU16String(request.passPhrase);
         break;
     }
+}
+
+/**
+ * Servers print the whole line, "otp-md5 99 seed ext", and users paste it as it
+ * stands. Its method name is taken as if chosen from the list, and the field keeps
+ * only the challenge, so the calculation and the form show the same thing.
+ */
+void CPendraView::TakeServerLine()
+{
+    const std::optional<OtpServerLine> line = SplitOtpServerLine(ToWide(m_strChallenge));
+    if (!line) {
+        return;
+    }
+    m_nMethod = line->method;
+    m_strChallenge = QString::fromStdU16String(line->challenge);
+    qobject_cast<QComboBox*>(GetDlgItem(IDC_METHOD))->setCurrentIndex(m_nMethod);
+    qobject_cast<QLineEdit*>(GetDlgItem(IDC_CHALLENGE))->setText(m_strChallenge);
+    platform::Application::Current()->WriteProfileInt(kSettings, kLastMethod, m_nMethod);
 }

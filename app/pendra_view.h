@@ -25,4 +25,7 @@ public:
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    void TakeServerLine();
 };

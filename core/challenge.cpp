@@ -1,6 +1,9 @@
 #include "core/challenge.h"
 
+#include "core/otp.h"
+
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -50,6 +53,37 @@ std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge)
     while (!seed.empty() && IsOtpWhiteSpace(seed.back()))
         seed.remove_suffix(1);
     return OtpChallenge{ParseOtpCount(challenge.substr(0, space)), std::u16string(seed)};
+}
+
+std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line)
+{
+    const auto trimEnd = [](std::u16string_view text) {
+        while (!text.empty() && IsOtpWhiteSpace(text.back()))
+            text.remove_suffix(1);
+        return text;
+    };
+
+    for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
+        const std::string_view name = kOtpMethodNames[method];
+        if (line.size() <= name.size() || !std::equal(name.begin(), name.end(), line.begin())
+            || !IsOtpWhiteSpace(line[name.size()]))
+            continue;
+        std::u16string_view rest = line.substr(name.size());
+        while (!rest.empty() && IsOtpWhiteSpace(rest.front()))
+            rest.remove_prefix(1);
+
+        // RFC 2243's capability list, "ext" or "ext,<set>,...", is the last word after
+        // the count and the seed; a seed that reads "ext" stays.
+        const std::u16string_view body = trimEnd(rest);
+        const auto lastBreak = std::find_if(body.rbegin(), body.rend(), IsOtpWhiteSpace);
+        const std::u16string_view lastWord = body.substr(static_cast<std::size_t>(body.rend() - lastBreak));
+        const std::u16string_view countAndSeed = trimEnd(body.substr(0, body.size() - lastWord.size()));
+        if ((lastWord == u"ext" || lastWord.starts_with(u"ext,"))
+            && std::any_of(countAndSeed.begin(), countAndSeed.end(), IsOtpWhiteSpace))
+            rest = countAndSeed;
+        return OtpServerLine{static_cast<std::int32_t>(method), std::u16string(rest)};
+    }
+    return std::nullopt;
 }
 
 std::u16string FormatNextChallenge(std::int32_t count, std::u16string_view seed)

@@ -25,5 +25,18 @@ struct OtpChallenge {
 /** Splits at the first U+0020 (no other white space separates); nothing without one. */
 [[nodiscard]] std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge);
 
+struct OtpServerLine {
+    std::int32_t method;       // index of the method name the line starts with
+    std::u16string challenge;  // the rest, as it stands, without a trailing "ext" list
+};
+
+/**
+ * A challenge line as a server prints it: "otp-md5 99 seed", with RFC 2243's "ext"
+ * (or "ext,<set>,...") behind it on servers that take extended responses. Only a
+ * line that starts with one of the method names and white space is one; any other
+ * text is nothing here.
+ */
+[[nodiscard]] std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line);
+
 /** "<max(count-1, 0)> <seed>"; the most negative count gives 0 as well. */
 [[nodiscard]] std::u16string FormatNextChallenge(std::int32_t count, std::u16string_view seed);

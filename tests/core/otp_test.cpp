@@ -89,6 +89,48 @@ INSTANTIATE_TEST_SUITE_P(
         ChallengeCase{"belowIntMin", u"-99999999999 s", true, INT_MIN, u"s", u"0 s"}),
     [](const testing::TestParamInfo<ChallengeCase>& row) { return row.param.name; });
 
+struct ServerLineCase {
+    const char* name;
+    std::u16string line;
+    std::int32_t method;  // -1: not a server line
+    std::u16string challenge;
+};
+
+class ServerLineTest : public testing::TestWithParam<ServerLineCase> {};
+
+TEST_P(ServerLineTest, MethodAndChallengeSplitOff)
+{
+    const ServerLineCase& c = GetParam();
+    const auto split = SplitOtpServerLine(c.line);
+    ASSERT_EQ(split.has_value(), c.method >= 0);
+    if (split) {
+        EXPECT_EQ(split->method, c.method);
+        EXPECT_EQ(split->challenge, c.challenge);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServerLineTest,
+    testing::Values(
+        ServerLineCase{"md4", u"otp-md4 99 TeSt", 0, u"99 TeSt"},
+        ServerLineCase{"md5WithExt", u"otp-md5 99 TeSt ext", 1, u"99 TeSt"},
+        ServerLineCase{"sha1", u"otp-sha1 42 ke1234", 2, u"42 ke1234"},
+        ServerLineCase{"rmd160ExtAndLineEnd", u"otp-rmd160 7 seed\text\r\n", 3, u"7 seed"},
+        ServerLineCase{"whiteSpaceRunAfterTheName", u"otp-md5\t \u00A099 TeSt", 1, u"99 TeSt"},
+        ServerLineCase{"restKeptAsItStands", u"otp-md5 99  TeSt ", 1, u"99  TeSt "},
+        ServerLineCase{"extAsTheSeedStays", u"otp-md5 99 ext", 1, u"99 ext"},
+        ServerLineCase{"extOnlyAsAWord", u"otp-md5 99 next", 1, u"99 next"},
+        ServerLineCase{"extWithExtensionSets", u"otp-md5 123 mi1234 ext,foo,x-bar", 1, u"123 mi1234"},
+        ServerLineCase{"extAlone", u"otp-md5 ext", 1, u"ext"},
+        ServerLineCase{"nameAlone", u"otp-md5 ", 1, u""},
+        ServerLineCase{"noWhiteSpaceAfterTheName", u"otp-md5", -1, u""},
+        ServerLineCase{"longerName", u"otp-md55 99 TeSt", -1, u""},
+        ServerLineCase{"upperCase", u"OTP-MD5 99 TeSt", -1, u""},
+        ServerLineCase{"leadingSpace", u" otp-md5 99 TeSt", -1, u""},
+        ServerLineCase{"unknownMethod", u"otp-sha256 99 TeSt", -1, u""},
+        ServerLineCase{"plainChallenge", u"99 TeSt ext", -1, u""}),
+    [](const testing::TestParamInfo<ServerLineCase>& row) { return row.param.name; });
+
 struct CountCase {
     std::u16string text;
     std::int32_t count;
