@@ -9,6 +9,7 @@
 #include "tests/app/app_test_util.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +46,24 @@ const QString kResponse = QStringLiteral("BAIL TUFT BITS GANG CHEF THY ");
 using app_test::AppName;
 using app_test::ModalWatcher;
 using app_test::Type;
+
+/** The application font for one test; the one before comes back however the test ends. */
+class FontScope {
+public:
+    explicit FontScope(const QFont& font) : m_saved(QApplication::font()) { QApplication::setFont(font); }
+    ~FontScope() { QApplication::setFont(m_saved); }
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+private:
+    QFont m_saved;
+};
+
+QString AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? QStringLiteral("(no interface)") : accessible->text(QAccessible::Name);
+}
 
 struct SeenBox {
     QString text;
@@ -131,6 +151,25 @@ private:
         return nullptr;
     }
     [[nodiscard]] QToolBar* CommandBar() const { return m_app->MainWindow()->findChild<QToolBar*>(); }
+    [[nodiscard]] QLabel* LabelOf(const QWidget* field) const
+    {
+        for (QLabel* label : View()->findChildren<QLabel*>()) {
+            if (label->buddy() == field) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+    /** The four fields with their labels, top to bottom. */
+    [[nodiscard]] std::vector<QWidget*> Fields() const
+    {
+        return {Method(), Challenge(), Password(), Result()};
+    }
+    [[nodiscard]] QString StoredSetting(const QString& key) const
+    {
+        const QSettings profile(m_config->ProfileFile(), QSettings::IniFormat);
+        return profile.value(QStringLiteral("Settings/") + key, QStringLiteral("(none)")).toString();
+    }
 
 private slots:
     void init()
@@ -396,6 +435,182 @@ private slots:
         QCOMPARE(labels, QStringList({QStringLiteral("Quillet Version 0.1"), QStringLiteral("S/Key compatible"),
                                       QStringLiteral("OTP generator."), QStringLiteral("Build 1.0.0.1")}));
         QCOMPARE(Challenge()->text(), QStringLiteral("42 keep"));
+    }
+
+    void fieldsAreNamedByTheirLabels_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("method") << IDC_METHOD << QStringLiteral("Method:") << QStringLiteral("Method");
+        QTest::newRow("challenge") << IDC_CHALLENGE << QStringLiteral("Challenge:") << QStringLiteral("Challenge");
+        QTest::newRow("password") << IDC_PASSWORD << QStringLiteral("Password:") << QStringLiteral("Password");
+        QTest::newRow("result") << IDC_RESULT << QStringLiteral("Result:") << QStringLiteral("Result");
+    }
+
+    void fieldsAreNamedByTheirLabels()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, label);
+        QFETCH(QString, name);
+        Start();
+        QWidget* widget = View()->GetDlgItem(field);
+        const QLabel* shown = LabelOf(widget);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->text(), label);
+        QCOMPARE(widget->accessibleName(), name);
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        const auto labelledBy = accessible->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), qsizetype{1});
+        QCOMPARE(labelledBy.first().first->object(), shown);
+        if (field == IDC_METHOD) {
+            // Qt on Linux reports a list by its item, as GTK does, and screen readers
+            // take what it is from the label relation above.
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("otp-md4"));
+            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("otp-md4"));
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
+    }
+
+    void aboutButtonIsNamed()
+    {
+        Start();
+        QWidget* button = CommandBar()->widgetForAction(CommandBar()->actions().value(1));
+        QVERIFY(button != nullptr);
+        QCOMPARE(AccessibleName(button), QStringLiteral("About Quillet"));
+        QCOMPARE(button->toolTip(), QStringLiteral("About Quillet"));
+    }
+
+    void picturesHaveImagesForDoubleDensity()
+    {
+        Start();
+        // An icon never scales an image up, so a smaller pixmap means the picture would be blown up.
+        const QIcon button = CommandBar()->actions().value(1)->icon();
+        QCOMPARE(button.pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+        QCOMPARE(m_app->MainWindow()->windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+    }
+
+    void labelsClearTheirFields_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("desktop font") << 100;
+        QTest::newRow("large font") << 300;
+    }
+
+    void labelsClearTheirFields()
+    {
+        QFETCH(int, percent);
+        QFont font = QApplication::font();
+        font.setPixelSize(QFontInfo(font).pixelSize() * percent / 100);
+        const FontScope scope(font);
+        Start();
+
+        for (QWidget* field : Fields()) {
+            const QLabel* label = LabelOf(field);
+            QVERIFY(label != nullptr);
+            QVERIFY2(!label->geometry().intersects(field->geometry()), qPrintable(label->text()));
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            // One column: every field starts where the first does, and Calculate ends where they end.
+            QCOMPARE(field->x(), Method()->x());
+            QCOMPARE(field->geometry().right(), Calculate()->geometry().right());
+        }
+    }
+
+    void windowUsesItsRoom()
+    {
+        Start();
+        platform::Frame* frame = m_app->MainWindow();
+        const QSize natural = frame->size();
+        QCOMPARE(frame->minimumSize(), natural);
+        std::vector<QRect> before;
+        const QList<QWidget*> controls = View()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* control : controls) {
+            before.push_back(control->geometry());
+        }
+
+        constexpr int kWider = 150;
+        constexpr int kTaller = 90;
+        frame->resize(natural + QSize(kWider, kTaller));
+        QTRY_COMPARE(frame->size(), natural + QSize(kWider, kTaller));
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QWidget* control = controls[i];
+            QRect expected = before[static_cast<std::size_t>(i)];
+            if (control == Method() || control == Challenge() || control == Password()) {
+                expected.setWidth(expected.width() + kWider);
+            } else if (control == Result()) {
+                expected.setSize(expected.size() + QSize(kWider, kTaller));
+            } else if (control == Calculate()) {
+                expected.translate(kWider, 0);
+            }
+            QCOMPARE(control->geometry(), expected);
+        }
+        QCOMPARE(Calculate()->geometry().right(), Challenge()->geometry().right());
+        // Template order is still tab order.
+        QCOMPARE(Method()->nextInFocusChain(), Challenge());
+        QCOMPARE(Challenge()->nextInFocusChain(), Password());
+        QCOMPARE(Password()->nextInFocusChain(), Calculate());
+        QCOMPARE(Calculate()->nextInFocusChain(), Result());
+
+        // The natural size is also the least the window takes.
+        frame->resize(1, 1);
+        QTRY_COMPARE(frame->size(), natural);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls[i]->geometry(), before[static_cast<std::size_t>(i)]);
+        }
+    }
+
+    void pastedServerLine_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("challenge");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("with ext, another method chosen")
+            << 0 << QStringLiteral("otp-md5 99 TeSt ext") << 1 << QStringLiteral("98 TeSt") << QString()
+            << QStringLiteral("98 TeSt");
+        QTest::newRow("tab after the name, same method chosen")
+            << 1 << QStringLiteral("otp-md5\t99 TeSt") << 1 << QStringLiteral("98 TeSt") << QString()
+            << QStringLiteral("98 TeSt");
+        // The method is taken before the calculation, so it stays chosen when the challenge is bad.
+        QTest::newRow("bad challenge after the name")
+            << 0 << QStringLiteral("otp-sha1 99TeSt") << 2 << QStringLiteral("99TeSt") << kBadChallenge
+            << QStringLiteral("(none)");
+    }
+
+    void pastedServerLine()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, pasted);
+        QFETCH(int, method);
+        QFETCH(QString, challenge);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        Start();
+        ChooseMethod(chosen);
+        QApplication::clipboard()->setText(pasted);
+        m_app->MainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->MainWindow()));
+        Challenge()->setFocus();
+        QTest::keyClick(Challenge(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Challenge()->text(), pasted);
+        Type(Password(), kPassPhrase);
+
+        const std::vector<SeenBox> boxes = PressCalculate();
+        QCOMPARE(boxes.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
+        if (!message.isEmpty()) {
+            QCOMPARE(boxes[0].text, message);
+        }
+        QCOMPARE(Method()->currentIndex(), method);
+        QCOMPARE(Challenge()->text(), challenge);
+        QCOMPARE(Result()->toPlainText(), message.isEmpty() ? kResponse : QString());
+        QCOMPARE(StoredSetting(QStringLiteral("LastMethod")), QString::number(method));
+        QCOMPARE(StoredSetting(QStringLiteral("LastChallenge")), stored);
     }
 
     void exitClosesWithoutAQuestion()
