@@ -1,7 +1,10 @@
-# Shared build rules: warnings as errors on our own code, one call per test.
+# Shared build rules: the warnings of our own code, hardening, one call per test.
 
+# Warnings only warn here: a compiler newer than ours may find something new, and
+# that must not stop someone building a release. The presets (and so CI) make them
+# errors through CMAKE_COMPILE_WARNING_AS_ERROR.
 function(quillet_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
 endfunction()
 
 # quillet_library(name SOURCES ... [DEPS ...]) : a static library of one folder.
