@@ -1,5 +1,19 @@
 # Shared build rules: the warnings of our own code, hardening, one call per test.
 
+# The program holds a pass phrase, so its binaries get what Debian's
+# dpkg-buildflags gives with hardening=+all. A distribution that passes its own
+# flags turns this off; the sanitizer and fuzz presets do too, since the
+# sanitizers bring checks of their own and _FORTIFY_SOURCE hides calls from them.
+if(QUILLET_HARDENING)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong)
+  # glibc's checks need the optimiser. -U first: some compilers predefine another level.
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 # Warnings only warn here: a compiler newer than ours may find something new, and
 # that must not stop someone building a release. The presets (and so CI) make them
 # errors through CMAKE_COMPILE_WARNING_AS_ERROR.
