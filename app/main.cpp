@@ -4,6 +4,9 @@
 
 #include <quillet/version.h>
 
+#include <QGuiApplication>
+#include <QString>
+
 #include <cstdio>
 #include <cstring>
 
@@ -50,5 +53,7 @@ int main(int argc, char** argv)
     if (const int status = AnswerInfoOptions(argc, argv); status >= 0) {
         return status;
     }
+    // Wayland matches the window to its desktop entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
     return platform::AppMain(argc, argv);
 }

@@ -21,6 +21,26 @@ function(quillet_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
 endfunction()
 
+# quillet_gzip(target FILES file ...) : `gzip -9n` copies, <name>.gz in the current
+# binary folder, made by `target` in every build. Debian installs manual pages and
+# changelogs compressed; -n leaves out the name and time, so packages are reproducible.
+function(quillet_gzip target)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  find_program(QUILLET_GZIP gzip REQUIRED)
+  set(outputs "")
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(name "${file}" NAME)
+    set(copy "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+    add_custom_command(OUTPUT "${copy}.gz"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_CURRENT_SOURCE_DIR}/${file}" "${copy}"
+      COMMAND "${QUILLET_GZIP}" -9nf "${copy}"
+      DEPENDS "${file}"
+      VERBATIM)
+    list(APPEND outputs "${copy}.gz")
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
+
 # quillet_library(name SOURCES ... [DEPS ...]) : a static library of one folder.
 function(quillet_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
