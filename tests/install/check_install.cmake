@@ -153,6 +153,8 @@ elseif(CHECK STREQUAL "metainfo")
     return()
   endif()
   expect_success("appstreamcli validate" "${appstreamcli}" validate --no-net "${STAGE}${METAINFO}")
+  # The tree as a software centre reads it: the launchable's desktop entry is there.
+  expect_success("appstreamcli validate-tree" "${appstreamcli}" validate-tree --no-net "${STAGE}${PREFIX}")
 
 elseif(CHECK STREQUAL "package")
   if(SANITIZED)
