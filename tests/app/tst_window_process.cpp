@@ -24,22 +24,19 @@ namespace {
 
 constexpr int kLimitMs = 30000;  // only a child that hangs takes this long
 
-/** Display numbers that have a server, found from the sockets X servers listen on. */
+/** Display numbers that have a server: the sockets X servers listen on end in ".X11-unix/X<number>". */
 std::set<int> DisplaysInUse()
 {
     std::set<int> used;
     QFile sockets(QStringLiteral("/proc/net/unix"));
     if (sockets.open(QIODevice::ReadOnly)) {
-        const QByteArray marker("/tmp/.X11-unix/X");
+        const QByteArray marker(".X11-unix/X");
         for (const QByteArray& line : sockets.readAll().split('\n')) {
             const qsizetype at = line.indexOf(marker);
             if (at >= 0) {
                 used.insert(line.mid(at + marker.size()).trimmed().toInt());
             }
         }
-    }
-    for (const QString& lock : QDir(QStringLiteral("/tmp")).entryList({QStringLiteral(".X*-lock")}, QDir::Hidden | QDir::Files)) {
-        used.insert(lock.mid(2, lock.size() - 7).toInt());
     }
     return used;
 }
