@@ -1,6 +1,7 @@
 // The calculator window's entry point.
 
 #include "app/pendra_app.h"
+#include "core/process_guard.h"
 
 #include <quillet/version.h>
 
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 // Built by the static initialisers, before main() hands control to the framework.
 CPendraApp theApp;
@@ -48,6 +50,10 @@ int AnswerInfoOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Before the window can take a pass phrase.
+    if (const std::string failed = GuardProcess(); !failed.empty()) {
+        std::fprintf(stderr, "quillet: warning: %s\n", failed.c_str());
+    }
     // Before Qt starts, so that they work where there is no display: a build
     // machine, a package check, a terminal over ssh.
     if (const int status = AnswerInfoOptions(argc, argv); status >= 0) {

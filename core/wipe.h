@@ -2,6 +2,8 @@
 
 // Pass-phrase storage that never goes back to the heap holding the secret.
 
+#include "core/locked_pages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -65,13 +67,17 @@ struct WipingAllocator {
     {
         if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
             throw std::bad_array_new_length();
-        return static_cast<T*>(::operator new(n * sizeof(T)));
+        T* p = static_cast<T*>(::operator new(n * sizeof(T)));
+        // Out of swap while it lives, as far as the lock limit allows.
+        LockSecretPages(p, n * sizeof(T));
+        return p;
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
         // The whole block, not just the used part: a container may have left a
         // secret beyond its current size.
         WipeSpaces(p, n);
+        UnlockSecretPages(p, n * sizeof(T));
         ::operator delete(p, n * sizeof(T));
     }
 

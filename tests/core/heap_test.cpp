@@ -21,6 +21,11 @@ namespace {
 constexpr char kSecret[] = "correct horse battery staple 42";
 constexpr char16_t kSecret16[] = u"correct horse battery staple 42";
 constexpr std::size_t kSecretLength = sizeof kSecret - 1;
+// Freed blocks are searched for the secret without its first character: clear()
+// writes a NUL there, so a copy emptied but never overwritten would not match whole.
+constexpr const char* kTail = kSecret + 1;
+constexpr const char16_t* kTail16 = kSecret16 + 1;
+constexpr std::size_t kTailLength = kSecretLength - 1;
 
 struct HeapWatch {
     bool scanning = false;
@@ -59,8 +64,8 @@ void Free(void* p) noexcept
     std::size_t size;
     std::memcpy(&size, raw, sizeof size);
     const auto* block = static_cast<const unsigned char*>(p);
-    if (g_heap.scanning && (Holds(block, size, kSecret, kSecretLength) ||
-                            Holds(block, size, kSecret16, kSecretLength * sizeof(char16_t))))
+    if (g_heap.scanning && (Holds(block, size, kTail, kTailLength) ||
+                            Holds(block, size, kTail16, kTailLength * sizeof(char16_t))))
         ++g_heap.secretsFreed;
     std::free(raw);
 }
