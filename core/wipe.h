@@ -84,5 +84,3 @@ using ByteString = std::vector<std::uint8_t, WipingAllocator<std::uint8_t>>;
 /** Wide text that may hold the pass phrase. Short texts live inside the object, where
     the allocator cannot reach them: wipe the text itself (WipeSpaces, ScopedWipe) too. */
 using SecretWideString = std::basic_string<char16_t, std::char_traits<char16_t>, WipingAllocator<char16_t>>;
-/** Word list: folded halves in, word indices out. */
-using WordList = std::vector<std::uint32_t>;

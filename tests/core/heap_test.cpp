@@ -216,8 +216,7 @@ TEST_P(ChainAllocationTest, LongChainAllocatesNoMoreThanOnePass)
         return AllocationsOf([&] {
             NothrowGoOn observer;
             WordList folded;
-            const auto generator = CreateOtpGenerator(GetParam());
-            generator->GenerateChain(count, seed, passPhrase, 2, folded, &observer);
+            FindOtpChain(GetParam())(count, seed, passPhrase, 2, folded, &observer);
         });
     };
     EXPECT_EQ(generate(10000), generate(0));
