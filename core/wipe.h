@@ -99,7 +99,8 @@ struct WipingAllocator {
         // The whole block, not just the used part: a container may have left a
         // secret beyond its current size.
         WipeSpaces(p, n);
-        ::operator delete(p, n * sizeof(T));
+        // Unsized: Clang enables the sized form only with -fsized-deallocation.
+        ::operator delete(p);
     }
 
     template <class U>
