@@ -4,25 +4,24 @@
 #include "core/dictionary.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
 /**
  * The part every request shares: byte strings from the seed and the pass phrase,
- * the generator, and the wipes. Every copy of the pass phrase is spaces before its
- * storage goes, whatever `run` does or throws. Returns Ok, UnknownMethod (no
- * generator) or Cancelled (`run` said no).
+ * the generator and its chain, and the wipes. Every copy of the pass phrase is
+ * spaces before its storage goes, whatever `run` does or throws. Returns Ok,
+ * UnknownMethod (no generator) or Cancelled (`run` said no).
  */
-template <class TCreate, class TRun>
-OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, TCreate create, TRun run)
+template <class TRun>
+OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFoldOrder order, TRun run)
 {
     SecretWideString passCopy(request.passPhrase.data(), request.passPhrase.size());
-    ScopedWipe wipeCopy(passCopy);
+    const ScopedWipe wipeCopy(passCopy);
 
     ByteString seedBytes(challenge.seed.size(), 0x20);
     ByteString passBytes(passCopy.size(), 0x20);
-    ScopedWipe wipePassBytes(passBytes);
+    const ScopedWipe wipePassBytes(passBytes);
 
     WipeSpaces(request.passPhrase);
 
@@ -34,12 +33,13 @@ OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, TCreat
                    [](char16_t c) { return static_cast<std::uint8_t>(c & 0xFF); });
     WipeSpaces(passCopy);
 
-    std::unique_ptr<COtpGenerator> generator = create();
+    std::unique_ptr<COtpGenerator> generator = CreateOtpGenerator(request.method, order);
     if (!generator) {
         WipeSpaces(passBytes);
         return OtpOutcome::UnknownMethod;
     }
-    const bool finished = run(*generator, challenge.count, seedBytes, passBytes);
+    const bool finished =
+        run(*generator, FindOtpChain(request.method, order), challenge.count, seedBytes, passBytes);
     WipeSpaces(passBytes);
     generator.reset();
     return finished ? OtpOutcome::Ok : OtpOutcome::Cancelled;
@@ -76,14 +76,15 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
 
     WordList indices;
     result.outcome = RunRequest(
-        request, *challenge, [&request] { return CreateOtpGenerator(request.method); },
-        [&](COtpGenerator& generator, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
+        request, *challenge, OtpFoldOrder::DigestBytes,
+        [&](COtpGenerator& generator, OtpChain chain, std::int32_t count, const ByteString& seed,
+            const ByteString& passPhrase) {
             if (observer == nullptr) {
                 generator.Generate(count, seed, passPhrase, indices);
                 return true;
             }
             WordList folded;
-            if (!generator.GenerateChain(count, seed, passPhrase, 1, folded, observer))
+            if (!chain(count, seed, passPhrase, 1, folded, observer))
                 return false;
             generator.Encode(folded, indices);
             return true;
@@ -104,17 +105,13 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
     if (!challenge)
         return result;
 
-    auto create = [&]() -> std::unique_ptr<COtpGenerator> {
-        if (options.sha1RfcOrder && request.method == 2)
-            return std::unique_ptr<COtpGenerator>(new (std::nothrow) COtpSha1RfcGenerator);
-        return CreateOtpGenerator(request.method);
-    };
     std::vector<OtpSeriesEntry> entries;
     result.outcome = RunRequest(
-        request, *challenge, create,
-        [&](COtpGenerator& generator, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
+        request, *challenge, options.sha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes,
+        [&](COtpGenerator& generator, OtpChain chain, std::int32_t count, const ByteString& seed,
+            const ByteString& passPhrase) {
             WordList folded;
-            if (!generator.GenerateChain(count, seed, passPhrase, options.responses, folded, options.observer))
+            if (!chain(count, seed, passPhrase, options.responses, folded, options.observer))
                 return false;
             entries.reserve(folded.size() / 2);
             for (std::size_t i = 0; i + 1 < folded.size(); i += 2) {
