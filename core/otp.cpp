@@ -97,9 +97,9 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
     return result;
 }
 
-OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options)
+OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options, IOtpSeriesSink& sink)
 {
-    OtpSeriesResult result{OtpOutcome::BadChallenge, {}, {}};
+    OtpSeriesResult result{OtpOutcome::BadChallenge, {}};
     const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
     if (!challenge)
         return result;
@@ -109,29 +109,39 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
             return std::unique_ptr<COtpGenerator>(new (std::nothrow) COtpSha1RfcGenerator);
         return CreateOtpGenerator(request.method);
     };
-    std::vector<OtpSeriesEntry> entries;
+    WordList folded;
     result.outcome = RunRequest(
         request, *challenge, create,
         [&](COtpGenerator& generator, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
-            WordList folded;
-            if (!generator.GenerateChain(count, seed, passPhrase, options.responses, folded, options.observer))
-                return false;
-            entries.reserve(folded.size() / 2);
-            for (std::size_t i = 0; i + 1 < folded.size(); i += 2) {
-                WordList indices;
-                generator.Encode({folded[i], folded[i + 1]}, indices);
-                // At most count + 1 entries, so count - i stays in range; a count of 0
-                // or less has one entry, with the count as given.
-                entries.push_back({static_cast<std::int32_t>(count - static_cast<std::int64_t>(i / 2)),
-                                   FoldedValue(folded[i], folded[i + 1]), SpellResponse(indices)});
-            }
-            return true;
+            return generator.GenerateChain(count, seed, passPhrase, options.responses, folded, options.observer);
         });
     if (result.outcome != OtpOutcome::Ok)
         return result;
 
-    result.entries = std::move(entries);
+    // The pass phrase is spaces by now: the sink sees nothing secret but the responses.
+    for (std::size_t i = 0; i + 1 < folded.size(); i += 2) {
+        // At most count + 1 entries, so count - i stays in range; a count of 0 or
+        // less has one entry, with the count as given.
+        const auto count = static_cast<std::int32_t>(challenge->count - static_cast<std::int64_t>(i / 2));
+        if (!sink.OnOtpSeriesEntry(count, FoldedValue(folded[i], folded[i + 1]))) {
+            result.outcome = OtpOutcome::Cancelled;
+            return result;
+        }
+    }
     result.nextChallenge = FormatNextChallenge(challenge->count, challenge->seed);
     request.passPhrase.clear();
     return result;
+}
+
+std::array<std::uint16_t, 6> OtpWordIndices(std::uint64_t value) noexcept
+{
+    // 66 bits: the value, then a checksum of the sum of its 2-bit fields.
+    std::uint32_t checksum = 0;
+    for (std::uint64_t rest = value; rest != 0; rest >>= 2)
+        checksum += static_cast<std::uint32_t>(rest & 3u);
+    std::array<std::uint16_t, 6> indices{};
+    for (int i = 0; i < 5; ++i)
+        indices[i] = static_cast<std::uint16_t>((value >> (53 - 11 * i)) & 0x7FFu);
+    indices[5] = static_cast<std::uint16_t>(((value & 0x1FFu) << 2) | (checksum & 3u));
+    return indices;
 }

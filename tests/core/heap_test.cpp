@@ -140,11 +140,17 @@ OtpOutcome Stopped(OtpRequest& request)
     NothrowStop observer;
     return CalculateOtp(request, &observer).outcome;
 }
+class DiscardingSink final : public IOtpSeriesSink {
+public:
+    bool OnOtpSeriesEntry(std::int32_t, std::uint64_t) override { return true; }
+};
+
 OtpOutcome Series(OtpRequest& request)
 {
     OtpSeriesOptions options;
     options.responses = 3;
-    return CalculateOtpSeries(request, options).outcome;
+    DiscardingSink sink;
+    return CalculateOtpSeries(request, options, sink).outcome;
 }
 
 TEST(HeapWatch, SeesASecretFreedUnwiped)
