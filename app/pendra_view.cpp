@@ -3,6 +3,7 @@
 #include "app/res/resource.h"
 #include "core/challenge.h"
 #include "core/otp.h"
+#include "core/wipe.h"
 #include "platform/application.h"
 #include "platform/frame_wnd.h"
 
@@ -25,20 +26,11 @@ const QString kLastChallenge = QStringLiteral("LastChallenge");
 const QString kBadChallenge = QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!");
 const QString kUnknownMethod = QStringLiteral("Unknown OTP generation method!");
 
-/** Overwrites text with spaces through a volatile pointer, so the stores stay. */
-void WipeText(char16_t* text, std::size_t length) noexcept
-{
-    volatile char16_t* unit = text;
-    for (std::size_t i = 0; i < length; ++i) {
-        unit[i] = u' ';
-    }
-}
-
-/** Wipes a QString's buffer in place, but only when nothing else shares it. */
+/** Wipes a QString's text in place, but only when nothing else shares it. */
 void WipeIfSole(QString& text) noexcept
 {
     if (!text.isEmpty() && text.isDetached()) {
-        WipeText(reinterpret_cast<char16_t*>(text.data()), static_cast<std::size_t>(text.size()));
+        WipeSpaces(reinterpret_cast<char16_t*>(text.data()), static_cast<std::size_t>(text.size()));
     }
     text.clear();
 }
@@ -47,18 +39,6 @@ std::u16string ToWide(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
-
-/** The request's pass phrase is wiped on every way out, whatever the outcome. */
-class WipedRequest {
-public:
-    explicit WipedRequest(OtpRequest& request) : m_request(request) {}
-    ~WipedRequest() { WipeText(m_request.passPhrase.data(), m_request.passPhrase.size()); }
-    WipedRequest(const WipedRequest&) = delete;
-    WipedRequest& operator=(const WipedRequest&) = delete;
-
-private:
-    OtpRequest& m_request;
-};
 
 /**
  * Shows a progress dialog with Cancel once a chain has run for a noticeable
@@ -180,7 +160,8 @@ void CPendraView::OnCalculate()
     m_strPassword = QString();
 
     OtpRequest request{m_nMethod, ToWide(m_strChallenge), ToWide(typed)};
-    const WipedRequest wipe(request);
+    // The request's pass phrase is wiped on every way out, whatever the outcome.
+    const ScopedWipe wipe(request.passPhrase);
     OtpResult result;
     {
         const BusyFrame busy(this);

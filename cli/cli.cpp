@@ -326,26 +326,6 @@ private:
 };
 
 
-/** Overwrites the whole buffer of the request's pass phrase when it goes out of scope. */
-class PassPhraseGuard {
-public:
-    explicit PassPhraseGuard(std::u16string& text) noexcept : m_text(text) {}
-    ~PassPhraseGuard()
-    {
-        // Spaces, as everywhere else the pass phrase is wiped; volatile so the stores stay.
-        volatile char16_t* unit = m_text.data();
-        for (std::size_t i = 0; i < m_text.capacity(); ++i) {
-            unit[i] = u' ';
-        }
-        unit[m_text.size()] = u'\0';
-    }
-    PassPhraseGuard(const PassPhraseGuard&) = delete;
-    PassPhraseGuard& operator=(const PassPhraseGuard&) = delete;
-
-private:
-    std::u16string& m_text;
-};
-
 /**
  * quillet-cli's standard output: lines are put together in one block and written
  * when it fills, never as a string of their own.
@@ -504,7 +484,8 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
     }
 
     OtpRequest request{invocation.method, std::u16string(), std::u16string()};
-    PassPhraseGuard guard(request.passPhrase);
+    // The whole buffer of the pass phrase, when it goes out of scope.
+    const ScopedWipe wipePassPhrase(request.passPhrase);
     bool shortPassPhrase = false;
     {
         ByteString line;

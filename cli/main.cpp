@@ -1,13 +1,19 @@
 #include "cli/cli.h"
+#include "core/process_guard.h"
 
 #include <unistd.h>
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // Before anything can read the pass phrase.
+    if (const std::string failed = GuardProcess(); !failed.empty()) {
+        std::cerr << "quillet-cli: warning: " << failed << '\n';
+    }
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return static_cast<int>(RunCli(args, STDIN_FILENO, std::cout, std::cerr, STDERR_FILENO));
 }

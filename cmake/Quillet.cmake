@@ -1,7 +1,44 @@
-# Shared build rules: warnings as errors on our own code, one call per test.
+# Shared build rules: the warnings of our own code, hardening, one call per test.
 
+# The program holds a pass phrase, so its binaries get what Debian's
+# dpkg-buildflags gives with hardening=+all. A distribution that passes its own
+# flags turns this off; the sanitizer and fuzz presets do too, since the
+# sanitizers bring checks of their own and _FORTIFY_SOURCE hides calls from them.
+if(QUILLET_HARDENING)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong)
+  # glibc's checks need the optimiser. -U first: some compilers predefine another level.
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
+# Warnings only warn here: a compiler newer than ours may find something new, and
+# that must not stop someone building a release. The presets (and so CI) make them
+# errors through CMAKE_COMPILE_WARNING_AS_ERROR.
 function(quillet_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+endfunction()
+
+# quillet_gzip(target FILES file ...) : `gzip -9n` copies, <name>.gz in the current
+# binary folder, made by `target` in every build. Debian installs manual pages and
+# changelogs compressed; -n leaves out the name and time, so packages are reproducible.
+function(quillet_gzip target)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  find_program(QUILLET_GZIP gzip REQUIRED)
+  set(outputs "")
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(name "${file}" NAME)
+    set(copy "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+    add_custom_command(OUTPUT "${copy}.gz"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_CURRENT_SOURCE_DIR}/${file}" "${copy}"
+      COMMAND "${QUILLET_GZIP}" -9nf "${copy}"
+      DEPENDS "${file}"
+      VERBATIM)
+    list(APPEND outputs "${copy}.gz")
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
 
 # quillet_library(name SOURCES ... [DEPS ...]) : a static library of one folder.

@@ -3,45 +3,14 @@
 #include "digest/digest.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-#include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace {
 
-constexpr std::uint32_t kFoldedBytes = 8;
 constexpr std::int64_t kAccumulatorBits = 96;
 constexpr std::int64_t kIndexBits = 11;
-
-std::uint32_t LoadLe32(const std::uint8_t* p) noexcept
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        std::uint32_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    } else {
-        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-               std::uint32_t(p[3]) << 24;
-    }
-}
-
-void StoreLe32(std::uint8_t* p, std::uint32_t w) noexcept
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(p, &w, sizeof w);
-    } else {
-        p[0] = std::uint8_t(w);
-        p[1] = std::uint8_t(w >> 8);
-        p[2] = std::uint8_t(w >> 16);
-        p[3] = std::uint8_t(w >> 24);
-    }
-}
-
-constexpr std::uint32_t ByteSwap32(std::uint32_t w) noexcept
-{
-    return (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
-}
 
 /** Passes a chain of `count` makes: the first one, then one per count above 0. */
 constexpr std::uint64_t PassesDue(std::int32_t count) noexcept
@@ -63,88 +32,58 @@ void UpdateAll(TDigest& digest, const std::uint8_t* data, std::size_t size) noex
 }
 
 /**
- * The one chain behind every generator. With a TWatch whose Pass always says yes
- * (LastPass) the optimiser reduces the loop to digest, fold, digest, fold: no
- * allocation, no call out, no copy beyond the 8 folded bytes.
+ * One digest object and the folded value of its latest pass. A pass is digest and
+ * fold and nothing else: no allocation, no call out, no copy beyond the folded bytes.
  */
-template <class TDigest, bool kRfcSha1Order, class TWatch>
-bool RunChain(const ByteString& input, std::int32_t count, TWatch& watch)
-{
-    constexpr std::int32_t kWords = TDigest::kDigestSize / 4;
-    const std::uint64_t due = PassesDue(count);
+template <class TDigest, OtpFoldOrder kOrder>
+class FoldedPasses {
+public:
+    void First(const ByteString& input) noexcept
+    {
+        m_digest.Init();
+        UpdateAll(m_digest, input.data(), input.size());
+        m_digest.Final();
+        Fold();
+    }
+    /** Goes on from a folded value kept before, as if its pass had just run. */
+    void Resume(const std::uint32_t* pair) noexcept { m_folded = std::uint64_t(pair[1]) << 32 | pair[0]; }
+    void Next() noexcept
+    {
+        m_digest.Init();
+        m_digest.Update(reinterpret_cast<const std::uint8_t*>(&m_folded), sizeof m_folded);
+        m_digest.Final();
+        Fold();
+    }
+    /** h0 and h1: the folded bytes x0-x7 as two words, the first byte least significant. */
+    void Store(std::uint32_t* pair) const noexcept
+    {
+        pair[0] = static_cast<std::uint32_t>(m_folded);
+        pair[1] = static_cast<std::uint32_t>(m_folded >> 32);
+    }
 
-    TDigest digest;
-    std::uint32_t words[kWords];
-    std::uint8_t folded[kFoldedBytes];
+private:
+    static constexpr std::int32_t kWords = TDigest::kDigestSize / 4;
 
-    auto foldPass = [&]() noexcept {
-        const std::uint8_t* bytes = digest.DigestBytes();
-        for (std::int32_t i = 0; i < kWords; ++i)
-            words[i] = LoadLe32(bytes + 4 * i);
+    void Fold() noexcept
+    {
+        // The host is little-endian (the digest header makes sure), so each word reads
+        // its four digest bytes first byte least significant, as the fold wants.
+        std::uint32_t words[kWords];
+        std::memcpy(words, m_digest.DigestBytes(), sizeof words);
         FoldDigest(words, kWords);
-        if constexpr (kRfcSha1Order) {
+        if constexpr (kOrder == OtpFoldOrder::RfcSha1) {
             // RFC 2289's own SHA-1 vectors fold the chaining words as numbers and write
             // them out least significant byte first.
-            words[0] = ByteSwap32(words[0]);
-            words[1] = ByteSwap32(words[1]);
+            words[0] = digest_detail::ByteSwap(words[0]);
+            words[1] = digest_detail::ByteSwap(words[1]);
         }
-        StoreLe32(folded, words[0]);
-        StoreLe32(folded + 4, words[1]);
-    };
-
-    digest.Init();
-    UpdateAll(digest, input.data(), input.size());
-    digest.Final();
-    foldPass();
-    if (!watch.Pass(1, due, words))
-        return false;
-    for (std::uint64_t done = 2; done <= due; ++done) {
-        digest.Init();
-        digest.Update(folded, kFoldedBytes);
-        digest.Final();
-        foldPass();
-        if (!watch.Pass(done, due, words))
-            return false;
+        // Put together in a register: two 4-byte stores read back as one 8-byte load
+        // would stall every pass.
+        m_folded = std::uint64_t(words[1]) << 32 | words[0];
     }
-    watch.Done(words);
-    return true;
-}
 
-/** Generate's watch: nothing per pass, h0 and h1 of the last pass at the end. */
-class LastPass {
-public:
-    explicit LastPass(WordList& value) noexcept : m_value(value) {}
-    static constexpr bool Pass(std::uint64_t, std::uint64_t, const std::uint32_t*) noexcept { return true; }
-    void Done(const std::uint32_t* words) { m_value.insert(m_value.end(), {words[0], words[1]}); }
-
-private:
-    WordList& m_value;
-};
-
-/**
- * GenerateChain's watch: keeps (h0, h1) of the last passes in slots sized before the
- * chain starts, highest count in slot 0, and asks the observer whether to go on.
- */
-class KeepPasses {
-public:
-    KeepPasses(WordList& slots, IChainObserver* observer) noexcept : m_slots(slots), m_observer(observer) {}
-
-    bool Pass(std::uint64_t done, std::uint64_t due, const std::uint32_t* words)
-    {
-        const std::uint64_t slot = due - done;
-        if (slot < m_slots.size() / 2) {
-            m_slots[2 * slot] = words[0];
-            m_slots[2 * slot + 1] = words[1];
-        }
-        if (m_observer != nullptr && (done % IChainObserver::kChainReportEvery == 0 || done == due))
-            return m_observer->OnChainProgress(done, due);
-        return true;
-    }
-    static constexpr void Done(const std::uint32_t*) noexcept {}
-
-private:
-    WordList& m_slots;
-    IChainObserver* m_observer;
+    TDigest m_digest;
+    std::uint64_t m_folded = 0;  // x0-x7, x0 in the lowest byte
 };
 
 /** The lower-cased seed directly followed by the pass phrase, in one exactly sized block. */
@@ -158,35 +97,6 @@ ByteString JoinInput(const ByteString& seed, const ByteString& passPhrase)
         input.push_back(b >= 'A' && b <= 'Z' ? std::uint8_t(b - 'A' + 'a') : b);
     input.insert(input.end(), passPhrase.begin(), passPhrase.end());
     return input;
-}
-
-template <class TChain>
-void GenerateIndices(COtpGenerator& generator, const ByteString& seed, const ByteString& passPhrase,
-                     WordList& indices, TChain chain)
-{
-    ByteString input = JoinInput(seed, passPhrase);
-    ScopedWipe wipeInput(input);
-    WordList value;
-    value.reserve(2);
-    chain(input, value);
-    WipeSpaces(input);
-    generator.Encode(value, indices);
-}
-
-template <class TChain>
-bool GenerateFolded(std::int32_t count, const ByteString& seed, const ByteString& passPhrase, std::uint32_t keep,
-                    WordList& folded, IChainObserver* observer, TChain chain)
-{
-    ByteString input = JoinInput(seed, passPhrase);
-    ScopedWipe wipeInput(input);
-    WordList slots(2 * std::min<std::uint64_t>(keep, PassesDue(count)));
-    KeepPasses watch(slots, observer);
-    const bool finished = chain(input, watch);
-    WipeSpaces(input);
-    if (!finished)
-        return false;
-    folded.insert(folded.end(), slots.begin(), slots.end());
-    return true;
 }
 
 } // namespace
@@ -236,52 +146,141 @@ void COtpGenerator::Encode(const WordList& value, WordList& indices)
     }
 }
 
-// Every method has its own HashChain over its own digest class; Generate and
-// GenerateChain run that same HashChain with different watches.
-#define QUILLET_OTP_GENERATOR(Class, Digest, rfcSha1Order)                                                     \
-    template <class TWatch>                                                                                    \
-    bool Class::HashChain(const ByteString& input, std::int32_t count, TWatch& watch)                          \
-    {                                                                                                          \
-        return RunChain<Digest, rfcSha1Order>(input, count, watch);                                            \
-    }                                                                                                          \
-    void Class::Generate(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,             \
-                         WordList& indices)                                                                    \
-    {                                                                                                          \
-        GenerateIndices(*this, seed, passPhrase, indices, [count](const ByteString& input, WordList& value) { \
-            LastPass watch(value);                                                                             \
-            HashChain(input, count, watch);                                                                    \
-        });                                                                                                    \
-    }                                                                                                          \
-    bool Class::GenerateChain(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,        \
-                              std::uint32_t keep, WordList& folded, IChainObserver* observer)                  \
-    {                                                                                                          \
-        return GenerateFolded(count, seed, passPhrase, keep, folded, observer,                                 \
-                              [count](const ByteString& input, KeepPasses& watch) {                            \
-                                  return HashChain(input, count, watch);                                       \
-                              });                                                                              \
-    }
-
-QUILLET_OTP_GENERATOR(COtpMd4Generator, CMD4Digest, false)
-QUILLET_OTP_GENERATOR(COtpMd5Generator, CMD5Digest, false)
-QUILLET_OTP_GENERATOR(COtpSha1Generator, CSHA1Digest, false)
-QUILLET_OTP_GENERATOR(COtpRmd160Generator, CRIPEMD160Digest, false)
-QUILLET_OTP_GENERATOR(COtpSha1RfcGenerator, CSHA1Digest, true)
-
-#undef QUILLET_OTP_GENERATOR
-
-std::unique_ptr<COtpGenerator> CreateOtpGenerator(std::int32_t method) noexcept
+template <class TDigest, OtpFoldOrder kOrder>
+bool COtpChainGenerator<TDigest, kOrder>::HashChain(const ByteString& input, std::int32_t count,
+                                                    std::uint32_t* kept, std::uint64_t bottom, std::uint64_t stride,
+                                                    std::uint64_t keep, IChainObserver* observer)
 {
+    constexpr std::uint64_t kNone = ~std::uint64_t(0);
+    const std::uint64_t due = PassesDue(count);
+    const std::uint64_t every = observer != nullptr ? IChainObserver::kChainReportEvery : due;
+
+    FoldedPasses<TDigest, kOrder> passes;
+    passes.First(input);
+    std::uint64_t done = 1;
+    std::uint64_t nextKept = keep != 0 ? bottom : kNone;
+    std::uint64_t stored = 0;
+    for (;;) {
+        if (done == nextKept) {
+            passes.Store(kept + 2 * (keep - 1 - stored));
+            nextKept = ++stored < keep ? nextKept + stride : kNone;
+        }
+        if (observer != nullptr && (done % every == 0 || done == due) && !observer->OnChainProgress(done, due))
+            return false;
+        if (done == due)
+            return true;
+        // Up to the next pass that is kept or reported, the loop holds nothing but
+        // passes: the speed of a long chain is decided here.
+        const std::uint64_t next = std::min({due, nextKept, (done / every + 1) * every});
+        for (; done < next; ++done)
+            passes.Next();
+    }
+}
+
+template <class TDigest, OtpFoldOrder kOrder>
+bool COtpChainGenerator<TDigest, kOrder>::GenerateChain(std::int32_t count, const ByteString& seed,
+                                                        const ByteString& passPhrase, std::uint32_t keep,
+                                                        WordList& folded, IChainObserver* observer)
+{
+    const std::uint64_t due = PassesDue(count);
+    const std::uint64_t kept = std::min<std::uint64_t>(keep, due);
+    const std::size_t before = folded.size();
+    folded.resize(before + 2 * kept);
+    ByteString input = JoinInput(seed, passPhrase);
+    const ScopedWipe wipeInput(input);
+    if (!HashChain(input, count, folded.data() + before, due - kept + 1, 1, kept, observer)) {
+        folded.resize(before);
+        return false;
+    }
+    return true;
+}
+
+template <class TDigest, OtpFoldOrder kOrder>
+bool COtpChainGenerator<TDigest, kOrder>::GenerateCheckpoints(std::int32_t count, const ByteString& seed,
+                                                              const ByteString& passPhrase, std::uint64_t bottom,
+                                                              std::uint64_t stride, std::uint32_t keep,
+                                                              std::uint32_t* kept, IChainObserver* observer)
+{
+    ByteString input = JoinInput(seed, passPhrase);
+    const ScopedWipe wipeInput(input);
+    return HashChain(input, count, kept, bottom, stride, keep, observer);
+}
+
+template <class TDigest, OtpFoldOrder kOrder>
+void COtpChainGenerator<TDigest, kOrder>::ResumeChain(const std::uint32_t* from, std::uint32_t passes,
+                                                      std::uint32_t* next) noexcept
+{
+    FoldedPasses<TDigest, kOrder> chain;
+    chain.Resume(from);
+    for (std::uint32_t i = 0; i < passes; ++i) {
+        chain.Next();
+        chain.Store(next + 2 * std::size_t(i));
+    }
+}
+
+template <class TDigest, OtpFoldOrder kOrder>
+void COtpChainGenerator<TDigest, kOrder>::Generate(std::int32_t count, const ByteString& seed,
+                                                   const ByteString& passPhrase, WordList& indices)
+{
+    // The input is spaces and gone before Encode runs.
+    WordList value;
+    GenerateChain(count, seed, passPhrase, 1, value, nullptr);
+    Encode(value, indices);
+}
+
+template class COtpChainGenerator<CMD4Digest, OtpFoldOrder::DigestBytes>;
+template class COtpChainGenerator<CMD5Digest, OtpFoldOrder::DigestBytes>;
+template class COtpChainGenerator<CSHA1Digest, OtpFoldOrder::DigestBytes>;
+template class COtpChainGenerator<CRIPEMD160Digest, OtpFoldOrder::DigestBytes>;
+template class COtpChainGenerator<CSHA1Digest, OtpFoldOrder::RfcSha1>;
+
+namespace {
+
+/** What a method index stands for: its generator and the chain under it. */
+struct OtpMethod {
+    std::unique_ptr<COtpGenerator> (*create)() noexcept;
+    OtpChain chain;
+    OtpChainWalk walk;
+};
+
+template <class TGenerator>
+constexpr OtpMethod kMethodOf{
     // A failed allocation must come back as null, never as an exception.
+    []() noexcept { return std::unique_ptr<COtpGenerator>(new (std::nothrow) TGenerator); },
+    &TGenerator::GenerateChain, {&TGenerator::GenerateCheckpoints, &TGenerator::ResumeChain}};
+
+const OtpMethod* FindMethod(std::int32_t method, OtpFoldOrder order) noexcept
+{
     switch (method) {
-    case 0:
-        return std::unique_ptr<COtpGenerator>(new (std::nothrow) COtpMd4Generator);
-    case 1:
-        return std::unique_ptr<COtpGenerator>(new (std::nothrow) COtpMd5Generator);
-    case 2:
-        return std::unique_ptr<COtpGenerator>(new (std::nothrow) COtpSha1Generator);
-    case 3:
-        return std::unique_ptr<COtpGenerator>(new (std::nothrow) COtpRmd160Generator);
+    case kOtpMd4Method:
+        return &kMethodOf<COtpMd4Generator>;
+    case kOtpMd5Method:
+        return &kMethodOf<COtpMd5Generator>;
+    case kOtpSha1Method:
+        return order == OtpFoldOrder::RfcSha1 ? &kMethodOf<COtpSha1RfcGenerator> : &kMethodOf<COtpSha1Generator>;
+    case kOtpRmd160Method:
+        return &kMethodOf<COtpRmd160Generator>;
     default:
         return nullptr;
     }
+}
+
+} // namespace
+
+std::unique_ptr<COtpGenerator> CreateOtpGenerator(std::int32_t method, OtpFoldOrder order) noexcept
+{
+    const OtpMethod* found = FindMethod(method, order);
+    return found != nullptr ? found->create() : nullptr;
+}
+
+OtpChain FindOtpChain(std::int32_t method, OtpFoldOrder order) noexcept
+{
+    const OtpMethod* found = FindMethod(method, order);
+    return found != nullptr ? found->chain : nullptr;
+}
+
+OtpChainWalk FindOtpChainWalk(std::int32_t method, OtpFoldOrder order) noexcept
+{
+    const OtpMethod* found = FindMethod(method, order);
+    return found != nullptr ? found->walk : OtpChainWalk{nullptr, nullptr};
 }

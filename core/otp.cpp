@@ -4,25 +4,24 @@
 #include "core/dictionary.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
 /**
  * The part every request shares: byte strings from the seed and the pass phrase,
- * the generator, and the wipes. Every copy of the pass phrase is spaces before its
- * storage goes, whatever `run` does or throws. Returns Ok, UnknownMethod (no
- * generator) or Cancelled (`run` said no).
+ * the generator and its chain, and the wipes. Every copy of the pass phrase is
+ * spaces before its storage goes, whatever `run` does or throws. Returns Ok,
+ * UnknownMethod (no generator) or Cancelled (`run` said no).
  */
-template <class TCreate, class TRun>
-OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, TCreate create, TRun run)
+template <class TRun>
+OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFoldOrder order, TRun run)
 {
     SecretWideString passCopy(request.passPhrase.data(), request.passPhrase.size());
-    ScopedWipe wipeCopy(passCopy);
+    const ScopedWipe wipeCopy(passCopy);
 
     ByteString seedBytes(challenge.seed.size(), 0x20);
     ByteString passBytes(passCopy.size(), 0x20);
-    ScopedWipe wipePassBytes(passBytes);
+    const ScopedWipe wipePassBytes(passBytes);
 
     WipeSpaces(request.passPhrase);
 
@@ -34,12 +33,13 @@ OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, TCreat
                    [](char16_t c) { return static_cast<std::uint8_t>(c & 0xFF); });
     WipeSpaces(passCopy);
 
-    std::unique_ptr<COtpGenerator> generator = create();
+    std::unique_ptr<COtpGenerator> generator = CreateOtpGenerator(request.method, order);
     if (!generator) {
         WipeSpaces(passBytes);
         return OtpOutcome::UnknownMethod;
     }
-    const bool finished = run(*generator, challenge.count, seedBytes, passBytes);
+    const bool finished =
+        run(*generator, FindOtpChain(request.method, order), challenge.count, seedBytes, passBytes);
     WipeSpaces(passBytes);
     generator.reset();
     return finished ? OtpOutcome::Ok : OtpOutcome::Cancelled;
@@ -76,14 +76,15 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
 
     WordList indices;
     result.outcome = RunRequest(
-        request, *challenge, [&request] { return CreateOtpGenerator(request.method); },
-        [&](COtpGenerator& generator, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
+        request, *challenge, OtpFoldOrder::DigestBytes,
+        [&](COtpGenerator& generator, OtpChain chain, std::int32_t count, const ByteString& seed,
+            const ByteString& passPhrase) {
             if (observer == nullptr) {
                 generator.Generate(count, seed, passPhrase, indices);
                 return true;
             }
             WordList folded;
-            if (!generator.GenerateChain(count, seed, passPhrase, 1, folded, observer))
+            if (!chain(count, seed, passPhrase, 1, folded, observer))
                 return false;
             generator.Encode(folded, indices);
             return true;
@@ -103,29 +104,49 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
     const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
     if (!challenge)
         return result;
+    const OtpFoldOrder order = options.sha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes;
 
-    auto create = [&]() -> std::unique_ptr<COtpGenerator> {
-        if (options.sha1RfcOrder && request.method == 2)
-            return std::unique_ptr<COtpGenerator>(new (std::nothrow) COtpSha1RfcGenerator);
-        return CreateOtpGenerator(request.method);
-    };
-    WordList folded;
-    result.outcome = RunRequest(
-        request, *challenge, create,
-        [&](COtpGenerator& generator, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
-            return generator.GenerateChain(count, seed, passPhrase, options.responses, folded, options.observer);
-        });
+    // The series is passes `bottom` to `due` of one chain. Walked back in pieces of
+    // about sqrt(N) passes, it holds one checkpoint per piece and one piece at a
+    // time: memory grows with sqrt(N), and the passes run at most twice.
+    const std::uint64_t due = challenge->count > 0 ? std::uint64_t(challenge->count) + 1 : 1;
+    const std::uint64_t responses = std::min<std::uint64_t>(options.responses, due);
+    std::uint64_t piece = 1;
+    while (piece * piece < responses)
+        ++piece;
+    const std::uint64_t pieces = (responses + piece - 1) / piece;
+    const std::uint64_t bottom = due - responses + 1;
+    WordList checkpoints(2 * pieces);
+    WordList passes(2 * piece);
+
+    result.outcome = RunRequest(request, *challenge, order,
+                                [&](COtpGenerator&, OtpChain, std::int32_t count, const ByteString& seed,
+                                    const ByteString& passPhrase) {
+                                    return FindOtpChainWalk(request.method, order)
+                                        .checkpoints(count, seed, passPhrase, bottom, piece,
+                                                     static_cast<std::uint32_t>(pieces), checkpoints.data(),
+                                                     options.observer);
+                                });
     if (result.outcome != OtpOutcome::Ok)
         return result;
 
-    // The pass phrase is spaces by now: the sink sees nothing secret but the responses.
-    for (std::size_t i = 0; i + 1 < folded.size(); i += 2) {
-        // At most count + 1 entries, so count - i stays in range; a count of 0 or
-        // less has one entry, with the count as given.
-        const auto count = static_cast<std::int32_t>(challenge->count - static_cast<std::int64_t>(i / 2));
-        if (!sink.OnOtpSeriesEntry(count, FoldedValue(folded[i], folded[i + 1]))) {
-            result.outcome = OtpOutcome::Cancelled;
-            return result;
+    // The pass phrase is spaces by now: the rest needs nothing secret but the responses.
+    const auto resume = FindOtpChainWalk(request.method, order).resume;
+    for (std::uint64_t k = 0; k < pieces; ++k) {
+        // Piece k from the top starts at its checkpoint; only the topmost may be short.
+        const std::uint32_t* start = checkpoints.data() + 2 * k;
+        const std::uint64_t first = bottom + (pieces - 1 - k) * piece;
+        const auto length = static_cast<std::uint32_t>(std::min(piece, due - first + 1));
+        resume(start, length - 1, passes.data());
+        for (std::uint32_t i = length; i-- > 0;) {
+            const std::uint32_t* pair = i == 0 ? start : passes.data() + 2 * std::size_t(i - 1);
+            // Pass `due` carries the challenge's own count, so this stays in range even
+            // for a count of 0 or less.
+            const auto entryCount = static_cast<std::int32_t>(challenge->count - std::int64_t(due - (first + i)));
+            if (!sink.OnOtpSeriesEntry(entryCount, FoldedValue(pair[0], pair[1]))) {
+                result.outcome = OtpOutcome::Cancelled;
+                return result;
+            }
         }
     }
     result.nextChallenge = FormatNextChallenge(challenge->count, challenge->seed);

@@ -2,6 +2,8 @@
 
 // Pass-phrase storage that never goes back to the heap holding the secret.
 
+#include "core/locked_pages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -13,32 +15,59 @@
 /** Fills n bytes at p with `fill`; the optimiser may not drop it, even right before a free. */
 void WipeBytes(void* p, std::size_t n, unsigned char fill = 0x20) noexcept;
 
-/** Overwrites n characters at p with spaces (0x20 or U+0020), like WipeBytes. */
+/** Overwrites n UTF-16 units at p with U+0020, as WipeBytes does bytes. */
+void WipeUnits(char16_t* p, std::size_t n) noexcept;
+
+/** Overwrites n characters at p with spaces: 0x20 in bytes, U+0020 in UTF-16 units. */
 template <class T>
 void WipeSpaces(T* p, std::size_t n) noexcept
 {
-    static_assert(std::is_trivially_copyable_v<T>);
-    if constexpr (sizeof(T) == 1) {
+    // A 16-bit unit must read as a space, not as 0x2020, so it cannot go through WipeBytes.
+    static_assert(sizeof(T) == 1 || std::is_same_v<T, char16_t>, "secrets are held as bytes or UTF-16 units");
+    if constexpr (sizeof(T) == 1)
         WipeBytes(p, n);
-    } else {
-        // Each unit must read as a space, not as 0x2020; volatile stores keep the
-        // compiler from dropping them.
-        volatile T* v = p;
-        for (std::size_t i = 0; i < n; ++i)
-            v[i] = T(0x20);
-    }
+    else
+        WipeUnits(p, n);
 }
 
-/** Overwrites the whole text of `s` with spaces; its length stays. */
-template <class String>
-void WipeSpaces(String& s) noexcept
+namespace wipe_detail {
+
+/**
+ * Spaces over the whole buffer of `s`, then its length back. The units between the
+ * length and the capacity may still hold a secret (a text that shrank, or one
+ * assigned over a longer one), but only the text may be written: growing it within
+ * its capacity makes them text without a new buffer, and the terminating null is
+ * left alone.
+ */
+template <class Container>
+void WipeCapacity(Container& s) noexcept
 {
+    const std::size_t length = s.size();
+    s.resize(s.capacity(), typename Container::value_type(0x20));
     WipeSpaces(s.data(), s.size());
+    s.resize(length);
+}
+
+} // namespace wipe_detail
+
+/** Overwrites the whole buffer of `s` with spaces, its spare capacity too; its length stays. */
+template <class CharT, class Traits, class Alloc>
+void WipeSpaces(std::basic_string<CharT, Traits, Alloc>& s) noexcept
+{
+    wipe_detail::WipeCapacity(s);
+}
+
+/** The same for a byte string or any vector of bytes. */
+template <class T, class Alloc>
+void WipeSpaces(std::vector<T, Alloc>& v) noexcept
+{
+    wipe_detail::WipeCapacity(v);
 }
 
 /**
- * Wipes a secret string or byte string with spaces when the scope ends, on every path.
- * Explicit wipes may come earlier; this one makes sure an exception cannot skip them.
+ * The one guard for a secret string or byte string: wipes its whole buffer with
+ * spaces when the scope ends, on every path. Explicit wipes may come earlier; this
+ * one makes sure an exception or an early return cannot skip them.
  */
 template <class String>
 class ScopedWipe {
@@ -65,14 +94,19 @@ struct WipingAllocator {
     {
         if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
             throw std::bad_array_new_length();
-        return static_cast<T*>(::operator new(n * sizeof(T)));
+        T* p = static_cast<T*>(::operator new(n * sizeof(T)));
+        // Out of swap while it lives, as far as the lock limit allows.
+        LockSecretPages(p, n * sizeof(T));
+        return p;
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
         // The whole block, not just the used part: a container may have left a
         // secret beyond its current size.
         WipeSpaces(p, n);
-        ::operator delete(p, n * sizeof(T));
+        UnlockSecretPages(p, n * sizeof(T));
+        // Unsized: Clang enables the sized form only with -fsized-deallocation.
+        ::operator delete(p);
     }
 
     template <class U>
@@ -84,5 +118,3 @@ using ByteString = std::vector<std::uint8_t, WipingAllocator<std::uint8_t>>;
 /** Wide text that may hold the pass phrase. Short texts live inside the object, where
     the allocator cannot reach them: wipe the text itself (WipeSpaces, ScopedWipe) too. */
 using SecretWideString = std::basic_string<char16_t, std::char_traits<char16_t>, WipingAllocator<char16_t>>;
-/** Word list: folded halves in, word indices out. */
-using WordList = std::vector<std::uint32_t>;

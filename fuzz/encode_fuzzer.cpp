@@ -22,11 +22,6 @@ constexpr int kIndexBits = 11;
 class EncodeOnly final : public COtpGenerator {
 public:
     void Generate(std::int32_t, const ByteString&, const ByteString&, WordList&) override {}
-    bool GenerateChain(std::int32_t, const ByteString&, const ByteString&, std::uint32_t, WordList&,
-                       IChainObserver*) override
-    {
-        return false;
-    }
 };
 
 /**

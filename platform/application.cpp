@@ -14,10 +14,16 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -75,6 +81,133 @@ bool HasDisplay(int argc, char** argv)
     }
     return false;
 }
+
+const char* ProgramName(int argc, char** argv)
+{
+    if (argc < 1 || argv[0] == nullptr) {
+        return "quillet";
+    }
+    const char* slash = std::strrchr(argv[0], '/');
+    return slash != nullptr ? slash + 1 : argv[0];
+}
+
+/**
+ * Qt's messages while it opens the display. Held back until the start has
+ * worked, then passed on as they came; when it fails, Qt would print several
+ * lines and abort, so one line of ours ends the program instead. Nothing
+ * secret exists yet, so there is nothing to wipe first.
+ */
+class DisplayOpening {
+public:
+    explicit DisplayOpening(const char* program)
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        s_program = program;
+        s_holding = true;
+        s_previous = qInstallMessageHandler(Hold);
+    }
+    ~DisplayOpening()
+    {
+        std::vector<Held> held;
+        {
+            const std::lock_guard<std::mutex> lock(s_mutex);
+            qInstallMessageHandler(s_previous);
+            s_holding = false;
+            held.swap(s_held);
+        }
+        for (const Held& message : held) {
+            const QMessageLogContext context(nullptr, 0, nullptr,
+                                             message.category.empty() ? nullptr : message.category.c_str());
+            s_previous(message.type, context, message.text);
+        }
+    }
+    DisplayOpening(const DisplayOpening&) = delete;
+    DisplayOpening& operator=(const DisplayOpening&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        std::unique_lock<std::mutex> lock(s_mutex);
+        if (!s_holding) {
+            // Another thread's message, just as the start ended.
+            lock.unlock();
+            s_previous(type, context, text);
+            return;
+        }
+        if (type != QtFatalMsg) {
+            s_held.push_back({type, context.category != nullptr ? context.category : "", text});
+            return;
+        }
+        // The first thing Qt said names the cause ("could not connect to display :99",
+        // a plugin it could not find); its fatal message only says that it gave up.
+        const QString detail = s_held.empty() ? QString() : s_held.front().text.section(QLatin1Char('\n'), 0, 0);
+        if (detail.isEmpty()) {
+            std::fprintf(stderr, "%s: cannot open the display\n", s_program);
+        } else {
+            std::fprintf(stderr, "%s: cannot open the display (%s)\n", s_program, detail.toLocal8Bit().constData());
+        }
+        std::_Exit(1);
+    }
+
+    static inline std::mutex s_mutex;
+    static inline const char* s_program = "";
+    static inline bool s_holding = false;
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::vector<Held> s_held;
+};
+
+std::atomic<bool> g_qtRunning{false};
+
+/**
+ * exit() while the Qt application runs comes from its platform plugin when the
+ * display has gone (xcb's "The X11 connection broke"), from inside the event
+ * loop, a message box or a calculation's progress dialog. The static
+ * destructors that would follow run after Qt's own statics are gone, and
+ * taking a window down then crashes; the windows cannot go before them either,
+ * since a modal dialog on the stack is one of them. So the program ends here,
+ * with the plugin's status. Every setting was written when it was made, and a
+ * calculation cut off has written nothing.
+ */
+void EndWhileQtRuns(int status, void* /*unused*/)
+{
+    if (g_qtRunning.load()) {
+        std::_Exit(status);
+    }
+}
+
+/** The stretch in which the Qt application lives; the windows go before it does. */
+class QtRunning {
+public:
+    explicit QtRunning(std::unique_ptr<SingleDocTemplate>& windows) : m_windows(windows)
+    {
+        static const bool registered = [] {
+#if defined(__GLIBC__)
+            return on_exit(EndWhileQtRuns, nullptr) == 0;
+#else
+            // Without on_exit the status is not known; the plugins end with 1.
+            return std::atexit([] { EndWhileQtRuns(1, nullptr); }) == 0;
+#endif
+        }();
+        static_cast<void>(registered);
+        g_qtRunning = true;
+    }
+    ~QtRunning()
+    {
+        m_windows.reset();
+        g_qtRunning = false;
+    }
+    QtRunning(const QtRunning&) = delete;
+    QtRunning& operator=(const QtRunning&) = delete;
+
+private:
+    std::unique_ptr<SingleDocTemplate>& m_windows;
+};
 
 } // namespace
 
@@ -298,17 +431,20 @@ QString FindResourceString(int id)
 
 int AppMain(int argc, char** argv)
 {
+    const char* name = ProgramName(argc, argv);
     if (!HasDisplay(argc, argv)) {
-        const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
-        const char* name = slash != nullptr ? slash + 1 : (argc > 0 ? argv[0] : "quillet");
         std::fprintf(stderr, "%s: no display found (set DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM)\n", name);
         return 1;
     }
+    std::optional<DisplayOpening> opening(std::in_place, name);
     QApplication qtApp(argc, argv);
+    opening.reset();
     Application* app = Application::Current();
     if (app == nullptr) {
         return 1;
     }
+    // Made after the Qt application, so it ends first on every way out of here.
+    const QtRunning running(app->m_docTemplate);
     if (!app->InitInstance()) {
         app->ExitInstance();
         return 1;

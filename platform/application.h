@@ -74,6 +74,8 @@ protected:
     void OnAppExit();
 
 private:
+    friend int AppMain(int argc, char** argv);
+
     /** The stored value, invalid when it is missing or the profile cannot be read. */
     [[nodiscard]] QVariant ProfileValue(const QString& section, const QString& entry) const;
     bool WriteProfileValue(const QString& section, const QString& entry, const QVariant& value);
@@ -92,6 +94,8 @@ private:
 /**
  * The program's entry: refuses to start without a display, makes the Qt
  * application, then runs Application::Current() as InitInstance and Run.
+ * A display that cannot be opened, or that goes away while the program runs,
+ * ends it with one line on standard error and status 1.
  */
 int AppMain(int argc, char** argv);
 

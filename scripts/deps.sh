@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the build, the tests and the window need,
-# asking apt only for what is missing. Non-interactive; uses sudo when not root.
+# Installs the Debian 12 packages Quillet needs, asking apt only for what is
+# missing. Non-interactive; uses sudo when not root.
+#   deps.sh window   what building and running the window and quillet-cli needs (scripts/run.sh)
+#   deps.sh [all]    that, and everything the tests, the package checks, the fuzz
+#                    runs and the benchmarks need as well
 set -euo pipefail
 
-packages=(
+window_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fontconfig
+)
+test_packages=(
   libgtest-dev libgmock-dev libssl-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   valgrind xvfb xauth
+  dpkg-dev file lintian desktop-file-utils appstream bash-completion
 )
+
+case "${1:-all}" in
+  window) packages=("${window_packages[@]}") ;;
+  all) packages=("${window_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [window|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

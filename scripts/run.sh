@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Quillet and opens the calculator window.
+# Builds Quillet without its tests and opens the calculator window; installs only
+# what that needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh default --target quillet
-exec build/default/app/quillet "$@"
+bash scripts/build.sh window --target quillet
+exec build/window/app/quillet "$@"

@@ -8,6 +8,8 @@
 #include "platform/frame_wnd.h"
 #include "tests/app/app_test_util.h"
 
+#include <quillet/version.h>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -71,6 +73,28 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
 };
+
+struct Finished {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+/** Runs the built quillet with no display in its environment. */
+Finished RunWithoutDisplay(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUILLET_EXE), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
 
 } // namespace
 
@@ -746,22 +770,41 @@ private slots:
         QCOMPARE(Method()->currentText(), QStringLiteral("otp-md5"));
     }
 
+    void withoutADisplayOneLineAndFailure_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no arguments") << QStringList();
+        QTest::newRow("--version after --") << QStringList{QStringLiteral("--"), QStringLiteral("--version")};
+    }
     void withoutADisplayOneLineAndFailure()
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            environment.remove(QString::fromLatin1(name));
-        }
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUILLET_EXE), {});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QVERIFY(process.exitCode() != 0);
-        const QByteArray error = process.readAllStandardError();
-        QVERIFY2(error.startsWith("quillet: no display found"), error.constData());
-        QCOMPARE(error.count('\n'), 1);
-        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QFETCH(QStringList, arguments);
+        const Finished run = RunWithoutDisplay(arguments);
+        QVERIFY(run.exitCode > 0);
+        QVERIFY2(run.err.startsWith("quillet: no display found"), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void helpAndVersionWithoutADisplay_data()
+    {
+        const QByteArray version = QByteArray("quillet ") + quillet::version::kText + "\n";
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("outStart");
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QByteArray("Usage: quillet ");
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QByteArray("Usage: quillet ");
+        QTest::newRow("after Qt's options")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--version")} << version;
+    }
+    void helpAndVersionWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, outStart);
+        const Finished run = RunWithoutDisplay(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(outStart), run.out.constData());
+        QVERIFY(run.err.isEmpty());
     }
 };
 

@@ -14,18 +14,20 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -469,15 +471,23 @@ TEST(CliOutputTest, WriteFailureIsNoSuccess)
 
 // ---------------------------------------------------------------------------
 // On a terminal: prompt on the terminal, no echo, and the mode restored however
-// the read ends.
+// the read ends. Ctrl-Z hands the terminal back as it was while the program is
+// stopped; once it goes on, echo is off again before the line is typed.
 
-enum class Ending { Line, EndOfInput, Interrupt };
+enum class Ending { Line, EndOfInput, Interrupt, SuspendAndResume };
 
 struct TerminalCase {
     const char* name;
     Ending ending;
     int status;
     std::string out;
+};
+
+/** The program and the session leader that holds the terminal for it, as a shell would. */
+struct Job {
+    pid_t leader = -1;
+    pid_t program = -1;
+    int report = -1;  // the leader writes the program's wait status here
 };
 
 class CliTerminalTest : public testing::TestWithParam<TerminalCase> {
@@ -502,6 +512,68 @@ protected:
         if (m_master >= 0) {
             close(m_master);
         }
+    }
+
+    /**
+     * Starts quillet-cli as a shell starts a foreground job: a session leader
+     * takes the terminal as its controlling one, and the program runs in a
+     * process group of its own in the foreground. Only such a group stops on
+     * Ctrl-Z; the kernel ignores stop signals sent to an orphaned one.
+     */
+    Job StartJob(int out, char** argv) const
+    {
+        int report[2];
+        Job job;
+        if (pipe2(report, O_CLOEXEC) != 0) {
+            return job;
+        }
+        job.leader = fork();
+        if (job.leader == 0) {
+            setsid();
+            const int tty = open(m_slavePath.c_str(), O_RDWR);
+            const pid_t program = tty < 0 ? -1 : fork();
+            if (program == 0) {
+                setpgid(0, 0);
+                // Taking the terminal from the leader's group is no background write.
+                signal(SIGTTOU, SIG_IGN);
+                tcsetpgrp(tty, getpid());
+                signal(SIGTTOU, SIG_DFL);
+                dup2(tty, STDIN_FILENO);
+                dup2(out, STDOUT_FILENO);
+                dup2(out, STDERR_FILENO);
+                execv(argv[0], argv);
+                _exit(127);
+            }
+            close(out);
+            int status = -1;
+            if (write(report[1], &program, sizeof program) == static_cast<ssize_t>(sizeof program)) {
+                while (program > 0 && waitpid(program, &status, 0) < 0 && errno == EINTR) {
+                }
+                [[maybe_unused]] const ssize_t sent = write(report[1], &status, sizeof status);
+            }
+            _exit(0);
+        }
+        close(report[1]);
+        if (job.leader < 0 || read(report[0], &job.program, sizeof job.program) != sizeof job.program) {
+            close(report[0]);
+            return job;
+        }
+        job.report = report[0];
+        return job;
+    }
+
+    /** The wait status of the job's program, once it has ended. */
+    static int Finish(Job& job)
+    {
+        int status = -1;
+        if (job.report >= 0 && read(job.report, &status, sizeof status) != sizeof status) {
+            status = -1;
+        }
+        close(job.report);
+        if (job.leader > 0) {
+            waitpid(job.leader, nullptr, 0);
+        }
+        return status;
     }
 
     /** Reads the terminal's output until `text` has appeared or nothing comes for a while. */
@@ -532,6 +604,35 @@ protected:
         }
     }
 
+    /** Waits until `done` holds; gives up after a while, so a fault fails the test instead of hanging it. */
+    template <class Condition>
+    static bool Await(Condition done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    /** The state letter of /proc/PID/stat: 'T' while stopped. */
+    static char State(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::size_t paren = all.rfind(')');
+        return paren != std::string::npos && paren + 2 < all.size() ? all[paren + 2] : '?';
+    }
+
+    [[nodiscard]] bool Echoing() const
+    {
+        termios mode{};
+        return tcgetattr(m_slave, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
+    }
+
     int m_master = -1;
     int m_slave = -1;
     std::string m_slavePath;
@@ -542,33 +643,29 @@ TEST_P(CliTerminalTest, ReadsWithoutEchoAndRestoresTheMode)
 {
     int outPipe[2];
     ASSERT_EQ(pipe2(outPipe, O_CLOEXEC), 0);
-
-    // A session of its own, so that the terminal becomes the child's controlling one.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, m_slavePath.c_str(), O_RDWR, 0);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDERR_FILENO);
-
     std::string program = QUILLET_CLI_PATH;
     std::string count = "99";
     std::string seed = "TeSt";
     char* argv[] = {program.data(), count.data(), seed.data(), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    Job job = StartJob(outPipe[1], argv);
     close(outPipe[1]);
-    ASSERT_EQ(spawned, 0);
+    ASSERT_GT(job.program, 0);
 
     const bool prompted = ReadTerminalUntil("Pass phrase: ");
     termios during{};
     tcgetattr(m_slave, &during);
+    bool stopped = false;
+    bool echoWhileStopped = false;
+    bool quietAgain = false;
     if (prompted) {
         switch (GetParam().ending) {
+        case Ending::SuspendAndResume:
+            ASSERT_EQ(write(m_master, &during.c_cc[VSUSP], 1), 1);
+            stopped = Await([&] { return State(job.program) == 'T'; });
+            echoWhileStopped = Echoing();
+            kill(job.program, SIGCONT);
+            quietAgain = Await([&] { return !Echoing(); });
+            [[fallthrough]];
         case Ending::Line:
             ASSERT_EQ(write(m_master, kInput, std::char_traits<char>::length(kInput)),
                       static_cast<ssize_t>(std::char_traits<char>::length(kInput)));
@@ -577,11 +674,11 @@ TEST_P(CliTerminalTest, ReadsWithoutEchoAndRestoresTheMode)
             ASSERT_EQ(write(m_master, &during.c_cc[VEOF], 1), 1);
             break;
         case Ending::Interrupt:
-            kill(pid, SIGINT);
+            kill(job.program, SIGINT);
             break;
         }
     } else {
-        kill(pid, SIGKILL);
+        kill(job.program, SIGKILL);
     }
 
     std::string out;
@@ -590,24 +687,30 @@ TEST_P(CliTerminalTest, ReadsWithoutEchoAndRestoresTheMode)
         out.append(buffer, static_cast<std::size_t>(got));
     }
     close(outPipe[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = Finish(job);
     termios after{};
     tcgetattr(m_slave, &after);
 
     ASSERT_TRUE(prompted) << m_screen;
     EXPECT_EQ(during.c_lflag & ECHO, 0u);
     EXPECT_NE(after.c_lflag & ECHO, 0u);
+    if (GetParam().ending == Ending::SuspendAndResume) {
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(echoWhileStopped);
+        EXPECT_TRUE(quietAgain);
+    }
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), GetParam().status);
     EXPECT_EQ(out.substr(0, GetParam().out.size()), GetParam().out);
     DrainTerminal();
     EXPECT_EQ(m_screen.find(kPassPhrase), std::string::npos) << m_screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(CliEndings, CliTerminalTest,
-                         testing::Values(TerminalCase{"Line", Ending::Line, 0, std::string(kMd5Words) + "\n"},
-                                         TerminalCase{"EndOfInput", Ending::EndOfInput, 2, "quillet-cli: no pass phrase"},
-                                         TerminalCase{"Interrupt", Ending::Interrupt, -SIGINT, ""}),
-                         ByName());
+INSTANTIATE_TEST_SUITE_P(
+    CliEndings, CliTerminalTest,
+    testing::Values(TerminalCase{"Line", Ending::Line, 0, std::string(kMd5Words) + "\n"},
+                    TerminalCase{"EndOfInput", Ending::EndOfInput, 2, "quillet-cli: no pass phrase"},
+                    TerminalCase{"Interrupt", Ending::Interrupt, -SIGINT, ""},
+                    TerminalCase{"SuspendAndResume", Ending::SuspendAndResume, 0, std::string(kMd5Words) + "\n"}),
+    ByName());
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "core_test_util.h"
 #include "rfc2289_vectors.h"
 
+#include "core/otp.h"
 #include "digest/digest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -18,25 +22,25 @@ namespace {
 using RfcRow = quillet_test::RfcVector;
 using quillet_test::LoadRfcVectors;
 
-/** The generator the RFC's own vectors of a method follow. */
-std::unique_ptr<COtpGenerator> RfcGenerator(const std::string& method)
+std::int32_t MethodIndex(const std::string& name)
 {
-    if (method == "otp-md4")
-        return std::make_unique<COtpMd4Generator>();
-    if (method == "otp-md5")
-        return std::make_unique<COtpMd5Generator>();
-    return std::make_unique<COtpSha1RfcGenerator>();
+    return static_cast<std::int32_t>(std::find(std::begin(kOtpMethodNames), std::end(kOtpMethodNames), name) -
+                                      std::begin(kOtpMethodNames));
 }
 
 class RfcVectorTest : public testing::TestWithParam<RfcRow> {};
 
+// The RFC's own order: for otp-sha1 the RFC generator, for the others their plain one.
 TEST_P(RfcVectorTest, HexAndWords)
 {
     const RfcRow& row = GetParam();
-    const auto generator = RfcGenerator(row.method);
+    const std::int32_t method = MethodIndex(row.method);
+    const auto generator = CreateOtpGenerator(method, OtpFoldOrder::RfcSha1);
+    ASSERT_NE(generator, nullptr) << row.method;
     WordList indices, folded;
     generator->Generate(row.count, Bytes(row.seed), Bytes(row.passPhrase), indices);
-    ASSERT_TRUE(generator->GenerateChain(row.count, Bytes(row.seed), Bytes(row.passPhrase), 1, folded, nullptr));
+    const OtpChain chain = FindOtpChain(method, OtpFoldOrder::RfcSha1);
+    ASSERT_TRUE(chain(row.count, Bytes(row.seed), Bytes(row.passPhrase), 1, folded, nullptr));
     ASSERT_EQ(folded.size(), 2u);
     EXPECT_EQ(FoldedHex(folded[0], folded[1]), row.hex);
     EXPECT_EQ(WordsOf(indices), row.words);
@@ -54,7 +58,7 @@ TEST(OtpSha1Generator, FirstPassIsTheRfcValueWithEachHalfReversed)
         if (row.method != "otp-sha1" || row.count != 0)
             continue;
         WordList folded;
-        ASSERT_TRUE(COtpSha1Generator().GenerateChain(0, Bytes(row.seed), Bytes(row.passPhrase), 1, folded, nullptr));
+        ASSERT_TRUE(COtpSha1Generator::GenerateChain(0, Bytes(row.seed), Bytes(row.passPhrase), 1, folded, nullptr));
         const std::string hex = FoldedHex(folded[0], folded[1]);
         std::string swapped;
         for (const int byte : {3, 2, 1, 0, 7, 6, 5, 4})
@@ -91,16 +95,38 @@ FoldedBytes FoldOnce(const ByteString& message)
 
 struct MethodCase {
     const char* name;
-    std::function<std::unique_ptr<COtpGenerator>()> create;
+    std::int32_t method;
+    OtpFoldOrder order;
     std::function<FoldedBytes(const ByteString&)> foldOnce;
+};
+
+/** Reports every call; says stop at pass `stopAt`. */
+class RecordingObserver final : public IChainObserver {
+public:
+    explicit RecordingObserver(std::uint64_t stopAt = 0) : m_stopAt(stopAt) {}
+    bool OnChainProgress(std::uint64_t done, std::uint64_t) override
+    {
+        reports.push_back(done);
+        return done != m_stopAt;
+    }
+    std::vector<std::uint64_t> reports;
+
+private:
+    std::uint64_t m_stopAt;
 };
 
 class GeneratorTest : public testing::TestWithParam<MethodCase> {
 protected:
+    std::unique_ptr<COtpGenerator> Create() const { return CreateOtpGenerator(GetParam().method, GetParam().order); }
+    bool Chain(std::int32_t count, const ByteString& seed, const ByteString& passPhrase, std::uint32_t keep,
+               WordList& folded, IChainObserver* observer = nullptr) const
+    {
+        return FindOtpChain(GetParam().method, GetParam().order)(count, seed, passPhrase, keep, folded, observer);
+    }
     FoldedBytes Folded(std::int32_t count, const ByteString& seed, const ByteString& passPhrase) const
     {
         WordList folded;
-        EXPECT_TRUE(GetParam().create()->GenerateChain(count, seed, passPhrase, 1, folded, nullptr));
+        EXPECT_TRUE(Chain(count, seed, passPhrase, 1, folded));
         FoldedBytes x{};
         for (int i = 0; i < 8; ++i)
             x[i] = std::uint8_t(folded.at(i / 4) >> (8 * (i % 4)));
@@ -109,7 +135,7 @@ protected:
     WordList Indices(std::int32_t count, const ByteString& seed, const ByteString& passPhrase) const
     {
         WordList indices;
-        GetParam().create()->Generate(count, seed, passPhrase, indices);
+        Create()->Generate(count, seed, passPhrase, indices);
         return indices;
     }
 };
@@ -157,7 +183,7 @@ TEST_P(GeneratorTest, GenerateLeavesItsInputsAndAppends)
     const ByteString seed = Bytes("MixedSeed");
     const ByteString passPhrase = Bytes("pass phrase");
     WordList indices{7, 9};
-    GetParam().create()->Generate(3, seed, passPhrase, indices);
+    Create()->Generate(3, seed, passPhrase, indices);
     ASSERT_EQ(indices.size(), 8u);
     EXPECT_EQ(indices[0], 7u);
     EXPECT_EQ(indices[1], 9u);
@@ -169,7 +195,7 @@ TEST_P(GeneratorTest, GenerateLeavesItsInputsAndAppends)
 TEST_P(GeneratorTest, ChainKeepsTheLastPassesHighestFirst)
 {
     WordList folded;
-    ASSERT_TRUE(GetParam().create()->GenerateChain(4, Bytes("s"), Bytes("p"), 3, folded, nullptr));
+    ASSERT_TRUE(Chain(4, Bytes("s"), Bytes("p"), 3, folded));
     WordList expected;
     for (const std::int32_t count : {4, 3, 2}) {
         const FoldedBytes x = Folded(count, Bytes("s"), Bytes("p"));
@@ -180,28 +206,77 @@ TEST_P(GeneratorTest, ChainKeepsTheLastPassesHighestFirst)
 
     // More kept than passes: all of them, down to count 0.
     folded.assign({1});
-    ASSERT_TRUE(GetParam().create()->GenerateChain(2, Bytes("s"), Bytes("p"), 10, folded, nullptr));
+    ASSERT_TRUE(Chain(2, Bytes("s"), Bytes("p"), 10, folded));
     EXPECT_EQ(folded.size(), 1u + 2 * 3);
+}
+
+TEST_P(GeneratorTest, ObserverSeesEachReportAndChangesNoValue)
+{
+    constexpr std::uint64_t every = IChainObserver::kChainReportEvery;
+    // The kept passes reach back over a report, so both fall on the same passes.
+    const auto count = static_cast<std::int32_t>(every + 1);
+    WordList plain, watched{5};
+    ASSERT_TRUE(Chain(count, Bytes("s"), Bytes("p"), 4, plain));
+    RecordingObserver observer;
+    ASSERT_TRUE(Chain(count, Bytes("s"), Bytes("p"), 4, watched, &observer));
+    WordList expected{5};
+    expected.insert(expected.end(), plain.begin(), plain.end());
+    EXPECT_EQ(watched, expected);
+    EXPECT_EQ(observer.reports, (std::vector<std::uint64_t>{every, every + 2}));
+}
+
+TEST_P(GeneratorTest, StoppedChainLeavesTheListAsItWas)
+{
+    for (const std::uint64_t stopAt : {std::uint64_t(1), IChainObserver::kChainReportEvery}) {
+        RecordingObserver observer(stopAt);
+        WordList folded{7, 9};
+        EXPECT_FALSE(Chain(stopAt == 1 ? 0 : 20000, Bytes("s"), Bytes("p"), 3, folded, &observer)) << stopAt;
+        EXPECT_EQ(folded, (WordList{7, 9})) << stopAt;
+        EXPECT_EQ(observer.reports, std::vector<std::uint64_t>{stopAt}) << "the chain went on after a stop";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, GeneratorTest,
-    testing::Values(MethodCase{"md4", [] { return CreateOtpGenerator(0); }, FoldOnce<CMD4Digest>},
-                    MethodCase{"md5", [] { return CreateOtpGenerator(1); }, FoldOnce<CMD5Digest>},
-                    MethodCase{"sha1", [] { return CreateOtpGenerator(2); }, FoldOnce<CSHA1Digest>},
-                    MethodCase{"rmd160", [] { return CreateOtpGenerator(3); }, FoldOnce<CRIPEMD160Digest>},
-                    MethodCase{"sha1Rfc", [] { return std::make_unique<COtpSha1RfcGenerator>(); },
-                               FoldOnce<CSHA1Digest, true>}),
+    testing::Values(MethodCase{"md4", kOtpMd4Method, OtpFoldOrder::DigestBytes, FoldOnce<CMD4Digest>},
+                    MethodCase{"md5", kOtpMd5Method, OtpFoldOrder::DigestBytes, FoldOnce<CMD5Digest>},
+                    MethodCase{"sha1", kOtpSha1Method, OtpFoldOrder::DigestBytes, FoldOnce<CSHA1Digest>},
+                    MethodCase{"rmd160", kOtpRmd160Method, OtpFoldOrder::DigestBytes, FoldOnce<CRIPEMD160Digest>},
+                    MethodCase{"sha1Rfc", kOtpSha1Method, OtpFoldOrder::RfcSha1, FoldOnce<CSHA1Digest, true>}),
     [](const testing::TestParamInfo<MethodCase>& row) { return row.param.name; });
+
+// Each generator is COtpGenerator's three slots and nothing more: no data, no second table.
+template <class... TGenerators>
+constexpr bool kAllPlainGenerators =
+    ((std::is_base_of_v<COtpGenerator, TGenerators> && std::is_final_v<TGenerators> &&
+      sizeof(TGenerators) == sizeof(COtpGenerator)) && ...);
+static_assert(kAllPlainGenerators<COtpMd4Generator, COtpMd5Generator, COtpSha1Generator, COtpRmd160Generator,
+                                  COtpSha1RfcGenerator>);
+
+template <class TGenerator>
+void ExpectMethod(std::int32_t method, OtpFoldOrder order)
+{
+    EXPECT_NE(dynamic_cast<TGenerator*>(CreateOtpGenerator(method, order).get()), nullptr) << method;
+    EXPECT_EQ(FindOtpChain(method, order), &TGenerator::GenerateChain) << method;
+}
 
 TEST(CreateOtpGenerator, KnowsMethodsZeroToThreeOnly)
 {
-    EXPECT_NE(dynamic_cast<COtpMd4Generator*>(CreateOtpGenerator(0).get()), nullptr);
-    EXPECT_NE(dynamic_cast<COtpMd5Generator*>(CreateOtpGenerator(1).get()), nullptr);
-    EXPECT_NE(dynamic_cast<COtpSha1Generator*>(CreateOtpGenerator(2).get()), nullptr);
-    EXPECT_NE(dynamic_cast<COtpRmd160Generator*>(CreateOtpGenerator(3).get()), nullptr);
-    for (const std::int32_t method : {-1, 4, INT32_MIN, INT32_MAX})
-        EXPECT_EQ(CreateOtpGenerator(method), nullptr) << method;
+    constexpr OtpFoldOrder plain = OtpFoldOrder::DigestBytes, rfc = OtpFoldOrder::RfcSha1;
+    ExpectMethod<COtpMd4Generator>(0, plain);
+    ExpectMethod<COtpMd5Generator>(1, plain);
+    ExpectMethod<COtpSha1Generator>(2, plain);
+    ExpectMethod<COtpRmd160Generator>(3, plain);
+    // The RFC's order is otp-sha1's alone.
+    ExpectMethod<COtpSha1RfcGenerator>(2, rfc);
+    ExpectMethod<COtpMd5Generator>(1, rfc);
+    ExpectMethod<COtpRmd160Generator>(3, rfc);
+    for (const std::int32_t method : {-1, 4, INT32_MIN, INT32_MAX}) {
+        for (const OtpFoldOrder order : {plain, rfc}) {
+            EXPECT_EQ(CreateOtpGenerator(method, order), nullptr) << method;
+            EXPECT_EQ(FindOtpChain(method, order), nullptr) << method;
+        }
+    }
 }
 
 } // namespace

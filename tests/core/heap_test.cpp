@@ -14,6 +14,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +22,11 @@ namespace {
 constexpr char kSecret[] = "correct horse battery staple 42";
 constexpr char16_t kSecret16[] = u"correct horse battery staple 42";
 constexpr std::size_t kSecretLength = sizeof kSecret - 1;
+// Freed blocks are searched for the secret without its first character: clear()
+// writes a NUL there, so a copy emptied but never overwritten would not match whole.
+constexpr const char* kTail = kSecret + 1;
+constexpr const char16_t* kTail16 = kSecret16 + 1;
+constexpr std::size_t kTailLength = kSecretLength - 1;
 
 struct HeapWatch {
     bool scanning = false;
@@ -59,8 +65,8 @@ void Free(void* p) noexcept
     std::size_t size;
     std::memcpy(&size, raw, sizeof size);
     const auto* block = static_cast<const unsigned char*>(p);
-    if (g_heap.scanning && (Holds(block, size, kSecret, kSecretLength) ||
-                            Holds(block, size, kSecret16, kSecretLength * sizeof(char16_t))))
+    if (g_heap.scanning && (Holds(block, size, kTail, kTailLength) ||
+                            Holds(block, size, kTail16, kTailLength * sizeof(char16_t))))
         ++g_heap.secretsFreed;
     std::free(raw);
 }
@@ -195,6 +201,61 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WipeCase>& row) { return row.param.name; });
 
 // ---------------------------------------------------------------------------
+// The wipe guard on a text that shrank: the secret now stands behind its end
+
+/** "a", then the terminator on the "b", then `secret` whole in the spare capacity. */
+std::u16string ShrunkOver(std::u16string_view secret)
+{
+    std::u16string text = u"ab";
+    text += secret;
+    text.resize(1);
+    return text;
+}
+
+void ExpectOneSpace(const std::u16string& text)
+{
+    EXPECT_EQ(text, u" ");
+    EXPECT_EQ(text.c_str()[1], u'\0');
+}
+
+TEST(ScopedWipe, LeavesNoSecretInTheFreedSpareCapacity)
+{
+    auto secretsFreed = [](bool guarded) {
+        g_heap.secretsFreed = 0;
+        g_heap.scanning = true;
+        {
+            std::u16string text = ShrunkOver(kSecret16);
+            if (guarded) {
+                { const ScopedWipe wipe(text); }
+                ExpectOneSpace(text);
+            }
+        }
+        g_heap.scanning = false;
+        return g_heap.secretsFreed;
+    };
+    // A wipe of the text alone would leave what no guard leaves.
+    EXPECT_EQ(secretsFreed(false), 1u);
+    EXPECT_EQ(secretsFreed(true), 0u);
+}
+
+TEST(ScopedWipe, LeavesNoSecretInsideAShortString)
+{
+    constexpr std::u16string_view kShort = u"pw42";
+    std::u16string text = ShrunkOver(kShort);
+    auto holdsSecret = [&] {
+        // Short texts live in the object itself, beyond any allocator's reach.
+        return Holds(reinterpret_cast<const unsigned char*>(&text), sizeof text, kShort.data(),
+                     kShort.size() * sizeof(char16_t));
+    };
+    ASSERT_TRUE(holdsSecret()) << "the text is meant to live inside the object";
+    {
+        const ScopedWipe wipe(text);
+    }
+    EXPECT_FALSE(holdsSecret());
+    ExpectOneSpace(text);
+}
+
+// ---------------------------------------------------------------------------
 
 std::size_t AllocationsOf(const std::function<void()>& work)
 {
@@ -222,8 +283,7 @@ TEST_P(ChainAllocationTest, LongChainAllocatesNoMoreThanOnePass)
         return AllocationsOf([&] {
             NothrowGoOn observer;
             WordList folded;
-            const auto generator = CreateOtpGenerator(GetParam());
-            generator->GenerateChain(count, seed, passPhrase, 2, folded, &observer);
+            FindOtpChain(GetParam())(count, seed, passPhrase, 2, folded, &observer);
         });
     };
     EXPECT_EQ(generate(10000), generate(0));

@@ -2,6 +2,9 @@
 """Draws Quillet's icon (64, 32 and 16 px) and the About button's bitmap (16 px,
 and 32 px for screens at twice the density).
 
+The icon is also drawn at 48, 64 and 128 px for desktops that show it larger
+(installed in the hicolor theme only; the window uses the two small ones).
+
 Each picture is a 16-colour indexed PNG on the classic 16-colour palette, with
 fuchsia as the transparent colour. Run from this folder; the PNGs are committed.
 """
@@ -99,8 +102,7 @@ def about(x, y):
 
 
 if __name__ == "__main__":
-    write_png("icon1-64.png", render(64, key))
-    write_png("icon1-32.png", render(32, key))
-    write_png("icon1-16.png", render(16, key))
+    for size in (16, 32, 48, 64, 128):
+        write_png(f"icon1-{size}.png", render(size, key))
     write_png("bitmap1.png", render(16, about))
     write_png("bitmap1@2x.png", render(32, about))

@@ -1,0 +1,35 @@
+# `cpack -G DEB` in a build folder makes quillet_<version>_<arch>.deb from what
+# `cmake --install` puts under /usr. The top-level CMakeLists includes this before
+# any install rule and include(CPack) after the last.
+
+set(CPACK_PACKAGE_NAME quillet)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four numbers
+set(CPACK_PACKAGE_VENDOR "The Quillet developers")
+set(CPACK_PACKAGE_CONTACT "Quillet developers <quillet@example.org>"
+    CACHE STRING "Maintainer of the package, as the changelog names it")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-time-password calculator of the S/Key kind (RFC 2289)")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Quillet answers the challenges of one-time-password servers in the manner of
+S/Key (RFC 2289). Given the challenge a server prints, such as
+otp-md5 99 ke1234, and the secret pass phrase, it computes the six-word
+response and offers the challenge of the next login. It computes otp-md4,
+otp-md5, otp-sha1 and otp-rmd160.
+
+The package holds a small Qt window, quillet, and a command-line calculator,
+quillet-cli, for terminals and scripts. The pass phrase is never stored, and
+every working copy of it is overwritten as soon as it has been used.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Depends comes from the installed binaries, so it names the Qt 6 and C++
+# runtimes and libc, and nothing that only the tests and benchmarks link.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Folders the staged install creates get Debian's modes, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,0 +1,69 @@
+# bash completion for quillet-cli: options, the four methods (as METHOD and
+# after -m/--method) and the "ext" marker after a seed.
+
+# Prints m or n when WORD leaves that option waiting for the next word as its
+# value: --method, --number, or a cluster of short options ending in -m or -n.
+_quillet_cli_wants_value()
+{
+    case $1 in
+        --method) echo m ;;
+        --number) echo n ;;
+        --*) ;;
+        -?*)
+            local rest=${1#-}
+            while [[ $rest ]]; do
+                case ${rest:0:1} in
+                    m | n)
+                        # -m3, -xn5: the rest of the word is the value.
+                        [[ ${rest:1} ]] || echo "${rest:0:1}"
+                        return
+                        ;;
+                esac
+                rest=${rest:1}
+            done
+            ;;
+    esac
+}
+
+_quillet_cli()
+{
+    local cur prev words cword split
+    _init_completion -s || return
+
+    local methods="otp-md4 otp-md5 otp-sha1 otp-rmd160"
+    case $(_quillet_cli_wants_value "$prev") in
+        m)
+            COMPREPLY=($(compgen -W "$methods" -- "$cur"))
+            return
+            ;;
+        n) return ;;
+    esac
+    [[ $split == true ]] && return
+
+    # Where the challenge stands: an optional METHOD, then COUNT and SEED.
+    local i word options=1 positional=0 method=0
+    for ((i = 1; i < cword; i++)); do
+        word=${words[i]}
+        if ((options)) && [[ $word == -- ]]; then
+            options=0
+        elif ((options)) && [[ $word == -?* ]]; then
+            [[ $(_quillet_cli_wants_value "$word") ]] && ((i++))
+        elif ((positional == 0)) && [[ " $methods " == *" $word "* ]]; then
+            method=1
+            positional=1
+        else
+            ((positional++))
+        fi
+    done
+
+    if ((options)) && [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "-m --method -x --hex -e --extended -n --number
+            --sha1-rfc-order -h --help --version --" -- "$cur"))
+        return
+    fi
+    case $((positional - method)) in
+        0) ((method)) || COMPREPLY=($(compgen -W "$methods" -- "$cur")) ;;
+        2) COMPREPLY=($(compgen -W "ext" -- "$cur")) ;;
+    esac
+} &&
+    complete -F _quillet_cli quillet-cli
