@@ -336,6 +336,45 @@ INSTANTIATE_TEST_SUITE_P(
                     SeriesCase{"noneAsked", 1, u"5 seed", 0, {}}),
     [](const testing::TestParamInfo<SeriesCase>& row) { return row.param.name; });
 
+struct WalkCase {
+    const char* name;
+    std::int32_t count;
+    std::uint32_t responses;
+};
+
+class SeriesWalkTest : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(SeriesWalkTest, WalkedBackInPiecesEqualsTheWholeChainKept)
+{
+    const WalkCase& c = GetParam();
+    const std::string text = std::to_string(c.count) + " Seed";
+    OtpRequest request{kMd5, std::u16string(text.begin(), text.end()), u"pass phrase"};
+    OtpSeriesOptions options;
+    options.responses = c.responses;
+    CollectingSink sink;
+    ASSERT_EQ(CalculateOtpSeries(request, options, sink).outcome, OtpOutcome::Ok);
+
+    WordList kept;
+    ASSERT_TRUE(FindOtpChain(kMd5)(c.count, Bytes("Seed"), Bytes("pass phrase"), c.responses, kept, nullptr));
+    ASSERT_EQ(sink.entries.size(), kept.size() / 2);
+    for (std::size_t i = 0; i < sink.entries.size(); ++i) {
+        std::uint64_t value = 0;
+        for (const std::uint32_t half : {kept[2 * i], kept[2 * i + 1]})
+            for (int shift = 0; shift < 32; shift += 8)
+                value = value << 8 | ((half >> shift) & 0xFFu);
+        EXPECT_EQ(sink.entries[i].count, c.count - static_cast<std::int32_t>(i)) << i;
+        EXPECT_EQ(sink.entries[i].value, value) << i;
+    }
+}
+
+// Square, one over and one under a square, the whole chain, a short top piece.
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, SeriesWalkTest,
+    testing::Values(WalkCase{"Square", 300, 100}, WalkCase{"OneOverASquare", 300, 101},
+                    WalkCase{"OneUnderASquare", 300, 99}, WalkCase{"WholeChain", 150, 151},
+                    WalkCase{"MoreThanTheChain", 20, 1000}, WalkCase{"Two", 7, 2}, WalkCase{"CountZero", 0, 5}),
+    [](const testing::TestParamInfo<WalkCase>& row) { return row.param.name; });
+
 TEST(CalculateOtpSeries, RfcSha1OrderGivesTheRfcRowsFromOneChain)
 {
     OtpRequest request{2, u"99 TeSt", u"This is a test."};
