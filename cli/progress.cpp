@@ -128,8 +128,8 @@ std::string FormatProgress(std::uint64_t done, std::uint64_t due, double seconds
     return text.data();
 }
 
-ChainProgress::ChainProgress(int fd) noexcept
-    : m_fd(fd), m_start(Clock::now()), m_next(m_start + kShowAfter)
+ChainProgress::ChainProgress(int fd, std::chrono::milliseconds showAfter, std::chrono::milliseconds redrawEvery) noexcept
+    : m_fd(fd), m_redrawEvery(redrawEvery), m_start(Clock::now()), m_next(m_start + showAfter)
 {
 }
 
@@ -146,7 +146,7 @@ bool ChainProgress::OnChainProgress(std::uint64_t done, std::uint64_t due)
     if (now < m_next) {
         return true;
     }
-    m_next = now + kRedrawEvery;
+    m_next = now + m_redrawEvery;
     Draw(FormatProgress(done, due, std::chrono::duration<double>(now - m_start).count()));
     return true;
 }

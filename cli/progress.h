@@ -45,7 +45,9 @@ public:
     static constexpr std::chrono::milliseconds kShowAfter{500};
     static constexpr std::chrono::milliseconds kRedrawEvery{200};
 
-    explicit ChainProgress(int fd) noexcept;
+    /** The benchmark shortens the two delays to draw on every report. */
+    explicit ChainProgress(int fd, std::chrono::milliseconds showAfter = kShowAfter,
+                           std::chrono::milliseconds redrawEvery = kRedrawEvery) noexcept;
     ~ChainProgress() { Erase(); }
     ChainProgress(const ChainProgress&) = delete;
     ChainProgress& operator=(const ChainProgress&) = delete;
@@ -59,6 +61,7 @@ private:
     void Draw(std::string_view text) noexcept;
 
     int m_fd;
+    std::chrono::milliseconds m_redrawEvery;
     Clock::time_point m_start;
     Clock::time_point m_next;
     std::size_t m_shown = 0;  // columns the line on the terminal takes now
