@@ -6,10 +6,16 @@
 #include "bench/bench.h"
 #include "bench/openssl_hashes.h"
 
+#include "cli/progress.h"
 #include "core/generator.h"
+#include "core/otp.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -163,6 +169,69 @@ void Series(benchmark::State& state)
     state.counters["per_pass"] = PerPass(Passes(kCount));
 }
 
+/** What a front end waits for when it asks for the responses of counts 999999 down to 0. */
+constexpr std::int32_t kLongCount = 999'999;
+constexpr std::uint32_t kLongList = 1'000'000;
+
+OtpRequest LongRequest()
+{
+    const std::string challenge = std::to_string(kLongCount) + " " + std::string(kSeed);
+    return {kOtpMd5Method, std::u16string(challenge.begin(), challenge.end()),
+            std::u16string(kPassPhrase.begin(), kPassPhrase.end())};
+}
+
+/** Takes every response and keeps none, as a writer that is never slow would. */
+class DiscardingSink final : public IOtpSeriesSink {
+public:
+    bool OnOtpSeriesEntry(std::int32_t, std::uint64_t value) override
+    {
+        benchmark::DoNotOptimize(value);
+        return true;
+    }
+};
+
+/** One response, no observer: the chain that the other long cases are measured against. */
+void LongChain(benchmark::State& state)
+{
+    for (auto _ : state) {
+        OtpRequest request = LongRequest();
+        const OtpResult result = CalculateOtp(request);
+        benchmark::DoNotOptimize(result.response.data());
+    }
+    state.counters["per_pass"] = PerPass(Passes(kLongCount));
+}
+
+/**
+ * The same chain under quillet-cli's progress line, drawn to /dev/null on every
+ * report: far more often than a terminal ever sees it, so the cost is a bound.
+ */
+void LongChainWithProgress(benchmark::State& state)
+{
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    for (auto _ : state) {
+        OtpRequest request = LongRequest();
+        ChainProgress progress(sink, std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        const OtpResult result = CalculateOtp(request, &progress);
+        benchmark::DoNotOptimize(result.response.data());
+    }
+    close(sink);
+    state.counters["per_pass"] = PerPass(Passes(kLongCount));
+}
+
+/** Every response of that chain, walked back in pieces: about two chains' work. */
+void LongList(benchmark::State& state)
+{
+    OtpSeriesOptions options;
+    options.responses = kLongList;
+    for (auto _ : state) {
+        OtpRequest request = LongRequest();
+        DiscardingSink sink;
+        const OtpSeriesResult result = CalculateOtpSeries(request, options, sink);
+        benchmark::DoNotOptimize(result.outcome);
+    }
+    state.counters["per_pass"] = PerPass(Passes(kLongCount));
+}
+
 } // namespace
 
 void RegisterChainBenchmarks()
@@ -178,6 +247,10 @@ void RegisterChainBenchmarks()
         ->ArgName("responses")
         ->Repetitions(1)
         ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("long/otp-md5/chain", LongChain)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("long/otp-md5/progress", LongChainWithProgress)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("long/otp-md5/list", LongList)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace bench

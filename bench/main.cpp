@@ -84,6 +84,18 @@ void PrintRatios(const RatioReporter& reporter, std::string_view prefix, const s
     }
 }
 
+/** Each long case against the plain chain of the same count. */
+void PrintLongRatios(const RatioReporter& reporter, const std::string& prefix, const std::vector<std::string>& cases)
+{
+    const double chain = reporter.Median(prefix + "chain");
+    for (const std::string& name : cases) {
+        const double time = reporter.Median(prefix + name);
+        if (chain <= 0 || time <= 0)
+            continue;
+        std::printf("%-11s ratio %.3f   (%.3g against %.3g ms)\n", name.c_str(), time / chain, time, chain);
+    }
+}
+
 bool HasFlag(const std::vector<std::string>& args, std::string_view flag)
 {
     return std::any_of(args.begin(), args.end(), [flag](const std::string& a) { return a.rfind(flag, 0) == 0; });
@@ -127,5 +139,8 @@ int main(int argc, char** argv)
     PrintRatios(reporter, "chain/", {"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"}, "us per chain");
     std::printf("Throughput over 1 MiB, ours/OpenSSL, median CPU time:\n");
     PrintRatios(reporter, "digest_1MiB/", {"MD4", "MD5", "SHA-1", "RIPEMD-160"}, "us per MiB");
+    std::printf("Long work against one otp-md5 chain of 10^6 passes, median CPU time\n"
+                "(progress line: at most 1.01; list of all 10^6 responses: at most 3):\n");
+    PrintLongRatios(reporter, "long/otp-md5/", {"progress", "list"});
     return 0;
 }

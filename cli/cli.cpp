@@ -1,17 +1,22 @@
 #include "cli/cli.h"
 
 #include "cli/passphrase.h"
+#include "cli/progress.h"
+#include "core/challenge.h"
+#include "core/dictionary.h"
 #include "core/otp.h"
 
 #include <quillet/version.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -39,11 +44,13 @@ constexpr std::string_view kUsage =
     "  -x, --hex             print the 64-bit value as hex instead of six words\n"
     "  -e, --extended        print the RFC 2243 form, \"word:...\" or \"hex:...\"\n"
     "  -n, --number N        print N responses, COUNT downwards, as \"COUNT: RESPONSE\"\n"
+    "  -q, --quiet           show no progress line during long work on a terminal\n"
     "      --sha1-rfc-order  with otp-sha1, fold as RFC 2289's SHA-1 test vectors do\n"
     "  -h, --help            print this help and exit\n"
     "      --version         print the version and exit\n"
     "\n"
-    "Exit status: 0 on success, 2 on bad input, 1 on any other failure.\n";
+    "Exit status: 0 on success, 2 on bad input, 1 on any other failure.\n"
+    "An interrupt (Ctrl-C) ends it as the signal does, status 130 in the shell.\n";
 
 struct Invocation {
     std::int32_t method = kDefaultMethod;
@@ -53,6 +60,7 @@ struct Invocation {
     bool hex = false;
     bool extended = false;
     bool sha1RfcOrder = false;
+    bool quiet = false;
 };
 
 enum class Action { Calculate, Help, Version, Reject };
@@ -67,9 +75,12 @@ bool IsAsciiAlnum(char c) noexcept
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsWhiteSpace(char c) noexcept
+std::u16string Widen(std::string_view text)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    const ByteString bytes(text.begin(), text.end());
+    std::u16string wide;
+    DecodeUtf8(bytes, wide);
+    return wide;
 }
 
 /**
@@ -178,7 +189,7 @@ public:
                 const std::size_t equals = arg.find('=');
                 const std::string name(arg.substr(0, equals));
                 if (name == "--help" || name == "--version" || name == "--hex" || name == "--extended"
-                    || name == "--sha1-rfc-order") {
+                    || name == "--quiet" || name == "--sha1-rfc-order") {
                     if (equals != std::string_view::npos) {
                         return Reject("option '" + name + "' takes no value");
                     }
@@ -205,7 +216,7 @@ public:
                         given.emplace_back(name, value);
                         break;
                     }
-                    if (arg[i] != 'h' && arg[i] != 'x' && arg[i] != 'e') {
+                    if (arg[i] != 'h' && arg[i] != 'x' && arg[i] != 'e' && arg[i] != 'q') {
                         return Reject("unknown option '" + name + "'");
                     }
                     given.emplace_back(name, std::string_view());
@@ -223,6 +234,8 @@ public:
                     invocation.hex = true;
                 } else if (name == "-e" || name == "--extended") {
                     invocation.extended = true;
+                } else if (name == "-q" || name == "--quiet") {
+                    invocation.quiet = true;
                 } else if (name == "--sha1-rfc-order") {
                     invocation.sha1RfcOrder = true;
                 } else if (name == "-m" || name == "--method") {
@@ -269,9 +282,11 @@ public:
             return Reject("SEED is missing");
         }
         invocation.seed = operands[at++];
-        // The calculation trims the seed, so white space alone would be an empty seed too.
-        if (std::all_of(invocation.seed.begin(), invocation.seed.end(), IsWhiteSpace)) {
-            return Reject("SEED is empty");
+        // The calculation trims the seed by its own white-space rule, so white space
+        // alone of any kind would be an empty seed too.
+        const std::u16string wideSeed = Widen(invocation.seed);
+        if (std::all_of(wideSeed.begin(), wideSeed.end(), IsOtpWhiteSpace)) {
+            return Reject(invocation.seed.empty() ? "SEED is empty" : "SEED is empty once its white space is trimmed");
         }
         if (at < operands.size() && operands[at] == kExtendedMarker) {
             ++at;
@@ -310,40 +325,149 @@ private:
     std::size_t m_next = 0;
 };
 
-std::u16string Widen(std::string_view text)
-{
-    const ByteString bytes(text.begin(), text.end());
-    std::u16string wide;
-    DecodeUtf8(bytes, wide);
-    return wide;
-}
 
-std::string FormatHex(std::uint64_t value)
-{
-    std::array<char, 20> text{};
-    std::snprintf(text.data(), text.size(), "%04X %04X %04X %04X", static_cast<unsigned>(value >> 48),
-                  static_cast<unsigned>((value >> 32) & 0xFFFF), static_cast<unsigned>((value >> 16) & 0xFFFF),
-                  static_cast<unsigned>(value & 0xFFFF));
-    return text.data();
-}
+/**
+ * quillet-cli's standard output: lines are put together in one block and written
+ * when it fills, never as a string of their own.
+ */
+class BlockWriter {
+public:
+    static constexpr std::size_t kBlock = std::size_t(1) << 16;
+    // "2147483647: word:" and six words of up to four letters fit many times over.
+    static constexpr std::size_t kLineRoom = 128;
 
-/** The core's words each carry a trailing space; on a line they are separated by one. */
-std::string FormatWords(const std::u16string& response)
-{
-    std::string text;
-    text.reserve(response.size());
-    for (const char16_t unit : response) {
-        text.push_back(static_cast<char>(unit));
+    explicit BlockWriter(std::ostream& out) : m_out(out), m_block(kBlock) {}
+
+    /** Makes room for one more line; false once the stream has failed. */
+    bool Reserve()
+    {
+        if (m_used + kLineRoom > m_block.size()) {
+            return Flush();
+        }
+        return true;
     }
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
+
+    void Put(char c) noexcept { m_block[m_used++] = c; }
+
+    void Put(std::string_view text) noexcept
+    {
+        std::copy(text.begin(), text.end(), m_block.begin() + static_cast<std::ptrdiff_t>(m_used));
+        m_used += text.size();
     }
-    return text;
-}
+
+    void PutDecimal(std::int64_t value) noexcept
+    {
+        if (value < 0) {
+            Put('-');
+        }
+        std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        char digits[20];
+        std::size_t n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        while (n > 0) {
+            Put(digits[--n]);
+        }
+    }
+
+    /** "50FE 1962 C496 5880" */
+    void PutHex(std::uint64_t value) noexcept
+    {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        for (int shift = 60; shift >= 0; shift -= 4) {
+            Put(kDigits[(value >> shift) & 0xF]);
+            if (shift % 16 == 0 && shift != 0) {
+                Put(' ');
+            }
+        }
+    }
+
+    /** The six words, separated by single spaces. */
+    void PutWords(std::uint64_t value) noexcept
+    {
+        const std::array<std::uint16_t, 6> indices = OtpWordIndices(value);
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            if (i != 0) {
+                Put(' ');
+            }
+            // The dictionary is upper-case ASCII.
+            for (const char16_t* unit = GetOtpWord(indices[i]); *unit != u'\0'; ++unit) {
+                Put(static_cast<char>(*unit));
+            }
+        }
+    }
+
+    bool Flush()
+    {
+        if (m_used != 0) {
+            m_out.write(m_block.data(), static_cast<std::streamsize>(m_used));
+            m_used = 0;
+        }
+        return m_out.flush().good();
+    }
+
+private:
+    std::ostream& m_out;
+    std::vector<char> m_block;
+    std::size_t m_used = 0;
+};
+
+/** Prints each response as the core hands it over, after the progress line is gone. */
+class ResponsePrinter final : public IOtpSeriesSink {
+public:
+    ResponsePrinter(const Invocation& invocation, std::ostream& out, ChainProgress& progress)
+        : m_invocation(invocation), m_writer(out), m_progress(progress)
+    {
+    }
+
+    bool OnOtpSeriesEntry(std::int32_t count, std::uint64_t value) override
+    {
+        if (ChainInterrupt::Pending()) {
+            return false;
+        }
+        if (m_printed == 0) {
+            m_progress.Erase();
+        }
+        if (!m_writer.Reserve()) {
+            m_writeFailed = true;
+            return false;
+        }
+        if (m_invocation.responses) {
+            m_writer.PutDecimal(count);
+            m_writer.Put(": ");
+        }
+        if (m_invocation.extended) {
+            m_writer.Put(m_invocation.hex ? "hex:" : "word:");
+        }
+        if (m_invocation.hex) {
+            m_writer.PutHex(value);
+        } else {
+            m_writer.PutWords(value);
+        }
+        m_writer.Put('\n');
+        ++m_printed;
+        return true;
+    }
+
+    /** Writes out what is left; false when any write failed. */
+    bool Finish() { return !m_writeFailed && m_writer.Flush(); }
+
+    [[nodiscard]] bool WriteFailed() const noexcept { return m_writeFailed; }
+    [[nodiscard]] std::uint64_t Printed() const noexcept { return m_printed; }
+
+private:
+    const Invocation& m_invocation;
+    BlockWriter m_writer;
+    ChainProgress& m_progress;
+    bool m_writeFailed = false;
+    std::uint64_t m_printed = 0;
+};
 
 } // namespace
 
-CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream& out, std::ostream& err)
+CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream& out, std::ostream& err, int errFd)
 {
     Invocation invocation;
     switch (Parser(args, err).Parse(invocation)) {
@@ -359,13 +483,10 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
         break;
     }
 
-    if (!IsSeedAsRfcWants(invocation.seed)) {
-        err << kProgram << ": warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
-    }
-
     OtpRequest request{invocation.method, std::u16string(), std::u16string()};
     // The whole buffer of the pass phrase, when it goes out of scope.
     const ScopedWipe wipePassPhrase(request.passPhrase);
+    bool shortPassPhrase = false;
     {
         ByteString line;
         switch (ReadPassPhrase(inFd, line)) {
@@ -374,49 +495,60 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
         case PassPhraseRead::NoInput:
             err << kProgram << ": no pass phrase: the input ended before the first line\n";
             return CliStatus::BadInput;
+        case PassPhraseRead::TooLong:
+            err << kProgram << ": the pass phrase is longer than " << kPassPhraseMaxBytes << " bytes\n";
+            return CliStatus::BadInput;
         case PassPhraseRead::Failed:
             err << kProgram << ": cannot read the pass phrase\n";
             return CliStatus::Failed;
         }
         // Reserved in full, the text never moves and leaves no unwiped copy behind.
         request.passPhrase.reserve(line.size());
-        if (DecodeUtf8(line, request.passPhrase) < kPassPhraseMinLength) {
-            err << kProgram << ": warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
-        }
+        shortPassPhrase = DecodeUtf8(line, request.passPhrase) < kPassPhraseMinLength;
+    }
+
+    // Only now that the input is known to be good: bad input gets its one line alone.
+    if (!IsSeedAsRfcWants(invocation.seed)) {
+        err << kProgram << ": warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
+    }
+    if (shortPassPhrase) {
+        err << kProgram << ": warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
     }
 
     request.challenge = Widen(std::to_string(invocation.count));
     request.challenge.push_back(u' ');
     request.challenge += Widen(invocation.seed);
 
+    ChainInterrupt interrupt;
+    ChainProgress progress(!invocation.quiet && errFd >= 0 && isatty(errFd) ? errFd : -1);
     OtpSeriesOptions options;
     // Counts below 0 have no response of their own: stop the list at count 0.
     options.responses = std::min<std::uint32_t>(invocation.responses.value_or(1), invocation.count + 1);
     options.sha1RfcOrder = invocation.sha1RfcOrder;
-    OtpSeriesResult result{OtpOutcome::Cancelled, {}, {}};
+    options.observer = &progress;
+    ResponsePrinter printer(invocation, out, progress);
+    OtpSeriesResult result{OtpOutcome::Cancelled, {}};
     try {
-        result = CalculateOtpSeries(request, options);
+        result = CalculateOtpSeries(request, options, printer);
     } catch (const std::bad_alloc&) {
-        // -n can ask for more responses than memory holds; the core wipes on the way out.
-        err << kProgram << ": not enough memory for " << options.responses << " responses\n";
+        // The core wipes on the way out.
+        progress.Erase();
+        err << kProgram << ": not enough memory\n";
         return CliStatus::Failed;
     }
-    if (result.outcome != OtpOutcome::Ok || result.entries.empty()) {
-        err << kProgram << ": the calculation failed\n";
+    progress.Erase();
+    if (ChainInterrupt::Pending()) {
+        // Everything secret is wiped by now; what is printed stays printed.
+        printer.Finish();
+        interrupt.Deliver();
         return CliStatus::Failed;
     }
-
-    for (const OtpSeriesEntry& entry : result.entries) {
-        if (invocation.responses) {
-            out << entry.count << ": ";
-        }
-        if (invocation.extended) {
-            out << (invocation.hex ? "hex:" : "word:");
-        }
-        out << (invocation.hex ? FormatHex(entry.value) : FormatWords(entry.response)) << '\n';
-    }
-    if (!out.flush()) {
+    if (printer.WriteFailed() || !printer.Finish()) {
         err << kProgram << ": cannot write the result\n";
+        return CliStatus::Failed;
+    }
+    if (result.outcome != OtpOutcome::Ok || printer.Printed() == 0) {
+        err << kProgram << ": the calculation failed\n";
         return CliStatus::Failed;
     }
     return CliStatus::Ok;

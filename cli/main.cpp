@@ -15,5 +15,5 @@ int main(int argc, char** argv)
         std::cerr << "quillet-cli: warning: " << failed << '\n';
     }
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return static_cast<int>(RunCli(args, STDIN_FILENO, std::cout, std::cerr));
+    return static_cast<int>(RunCli(args, STDIN_FILENO, std::cout, std::cerr, STDERR_FILENO));
 }

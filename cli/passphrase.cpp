@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view kPrompt = "Pass phrase: ";
 constexpr std::size_t kLineReserve = 128;
+// Larger than a terminal's line and than most pass phrases from a pipe.
+constexpr std::size_t kReadBlock = 4096;
 
 // Signals that would leave the shell with echo off if they ended or stopped us
 // mid-read.
@@ -141,15 +144,15 @@ private:
 
 PassPhraseRead ReadLine(int fd, ByteString& line)
 {
-    line.reserve(line.size() + kLineReserve);
-    unsigned char byte = 0;
+    const std::size_t start = line.size();
+    line.reserve(start + kLineReserve);
+    std::uint8_t block[kReadBlock];
     bool any = false;
     bool endedByLf = false;
+    bool tooLong = false;
     PassPhraseRead outcome = PassPhraseRead::Ok;
-    // One byte per read: nothing past the line is taken from the input, and no
-    // buffer of ours holds the secret outside `line`.
     for (;;) {
-        const ssize_t got = read(fd, &byte, 1);
+        const ssize_t got = read(fd, block, sizeof block);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -161,22 +164,39 @@ PassPhraseRead ReadLine(int fd, ByteString& line)
             break;
         }
         any = true;
-        if (byte == '\n') {
-            endedByLf = true;
+        const std::uint8_t* end = block + got;
+        const std::uint8_t* lf = std::find(static_cast<const std::uint8_t*>(block), end, std::uint8_t('\n'));
+        // One byte over the limit may be the CR of a CR LF.
+        if (line.size() - start + static_cast<std::size_t>(lf - block) > kPassPhraseMaxBytes + 1) {
+            tooLong = true;
             break;
         }
-        line.push_back(byte);
+        line.insert(line.end(), static_cast<const std::uint8_t*>(block), lf);
+        if (lf != end) {
+            endedByLf = true;
+            // Whatever came after the line is not ours: a file gets it back, so a
+            // script can read on from there.
+            const auto after = static_cast<off_t>(end - lf - 1);
+            if (after > 0) {
+                lseek(fd, -after, SEEK_CUR);
+            }
+            break;
+        }
     }
-    WipeBytes(&byte, sizeof byte);
+    WipeBytes(block, sizeof block);
     if (outcome != PassPhraseRead::Ok) {
         return outcome;
     }
     if (!any) {
         return PassPhraseRead::NoInput;
     }
-    if (endedByLf && !line.empty() && line.back() == '\r') {
+    if (endedByLf && line.size() > start && line.back() == '\r') {
         WipeBytes(&line.back(), 1);
         line.pop_back();
+    }
+    if (tooLong || line.size() - start > kPassPhraseMaxBytes) {
+        WipeSpaces(line);
+        return PassPhraseRead::TooLong;
     }
     return PassPhraseRead::Ok;
 }

@@ -7,13 +7,18 @@
 #include <cstddef>
 #include <string>
 
-enum class PassPhraseRead { Ok, NoInput, Failed };
+enum class PassPhraseRead { Ok, NoInput, TooLong, Failed };
+
+/** The longest pass-phrase line taken, in bytes, without its line ending. */
+inline constexpr std::size_t kPassPhraseMaxBytes = 65536;
 
 /**
  * Appends one line read from `fd` to `line`, without its LF or CR LF. When `fd` is a
  * terminal, "Pass phrase: " is shown on the terminal and echo stays off until the
  * line is in, whatever ends the read; otherwise nothing is shown. NoInput: the input
- * ended before its first byte.
+ * ended before its first byte. TooLong: the line runs past kPassPhraseMaxBytes; reading
+ * stops there and `line` comes back as spaces. Input is read in blocks: what follows
+ * the line is given back where the input can seek, and wiped where it cannot.
  */
 [[nodiscard]] PassPhraseRead ReadPassPhrase(int fd, ByteString& line);
 

@@ -45,6 +45,8 @@ public:
         m_digest.Final();
         Fold();
     }
+    /** Goes on from a folded value kept before, as if its pass had just run. */
+    void Resume(const std::uint32_t* pair) noexcept { m_folded = std::uint64_t(pair[1]) << 32 | pair[0]; }
     void Next() noexcept
     {
         m_digest.Init();
@@ -146,27 +148,30 @@ void COtpGenerator::Encode(const WordList& value, WordList& indices)
 
 template <class TDigest, OtpFoldOrder kOrder>
 bool COtpChainGenerator<TDigest, kOrder>::HashChain(const ByteString& input, std::int32_t count,
-                                                    std::uint32_t* kept, std::uint64_t keep,
-                                                    IChainObserver* observer)
+                                                    std::uint32_t* kept, std::uint64_t bottom, std::uint64_t stride,
+                                                    std::uint64_t keep, IChainObserver* observer)
 {
+    constexpr std::uint64_t kNone = ~std::uint64_t(0);
     const std::uint64_t due = PassesDue(count);
-    const std::uint64_t firstKept = due - keep + 1;
     const std::uint64_t every = observer != nullptr ? IChainObserver::kChainReportEvery : due;
 
     FoldedPasses<TDigest, kOrder> passes;
     passes.First(input);
     std::uint64_t done = 1;
+    std::uint64_t nextKept = keep != 0 ? bottom : kNone;
+    std::uint64_t stored = 0;
     for (;;) {
-        if (done >= firstKept)
-            passes.Store(kept + 2 * (due - done));
+        if (done == nextKept) {
+            passes.Store(kept + 2 * (keep - 1 - stored));
+            nextKept = ++stored < keep ? nextKept + stride : kNone;
+        }
         if (observer != nullptr && (done % every == 0 || done == due) && !observer->OnChainProgress(done, due))
             return false;
         if (done == due)
             return true;
         // Up to the next pass that is kept or reported, the loop holds nothing but
         // passes: the speed of a long chain is decided here.
-        const std::uint64_t next =
-            done >= firstKept ? done + 1 : std::min({due, firstKept, (done / every + 1) * every});
+        const std::uint64_t next = std::min({due, nextKept, (done / every + 1) * every});
         for (; done < next; ++done)
             passes.Next();
     }
@@ -177,16 +182,40 @@ bool COtpChainGenerator<TDigest, kOrder>::GenerateChain(std::int32_t count, cons
                                                         const ByteString& passPhrase, std::uint32_t keep,
                                                         WordList& folded, IChainObserver* observer)
 {
-    const std::uint64_t kept = std::min<std::uint64_t>(keep, PassesDue(count));
+    const std::uint64_t due = PassesDue(count);
+    const std::uint64_t kept = std::min<std::uint64_t>(keep, due);
     const std::size_t before = folded.size();
     folded.resize(before + 2 * kept);
     ByteString input = JoinInput(seed, passPhrase);
     const ScopedWipe wipeInput(input);
-    if (!HashChain(input, count, folded.data() + before, kept, observer)) {
+    if (!HashChain(input, count, folded.data() + before, due - kept + 1, 1, kept, observer)) {
         folded.resize(before);
         return false;
     }
     return true;
+}
+
+template <class TDigest, OtpFoldOrder kOrder>
+bool COtpChainGenerator<TDigest, kOrder>::GenerateCheckpoints(std::int32_t count, const ByteString& seed,
+                                                              const ByteString& passPhrase, std::uint64_t bottom,
+                                                              std::uint64_t stride, std::uint32_t keep,
+                                                              std::uint32_t* kept, IChainObserver* observer)
+{
+    ByteString input = JoinInput(seed, passPhrase);
+    const ScopedWipe wipeInput(input);
+    return HashChain(input, count, kept, bottom, stride, keep, observer);
+}
+
+template <class TDigest, OtpFoldOrder kOrder>
+void COtpChainGenerator<TDigest, kOrder>::ResumeChain(const std::uint32_t* from, std::uint32_t passes,
+                                                      std::uint32_t* next) noexcept
+{
+    FoldedPasses<TDigest, kOrder> chain;
+    chain.Resume(from);
+    for (std::uint32_t i = 0; i < passes; ++i) {
+        chain.Next();
+        chain.Store(next + 2 * std::size_t(i));
+    }
 }
 
 template <class TDigest, OtpFoldOrder kOrder>
@@ -211,13 +240,14 @@ namespace {
 struct OtpMethod {
     std::unique_ptr<COtpGenerator> (*create)() noexcept;
     OtpChain chain;
+    OtpChainWalk walk;
 };
 
 template <class TGenerator>
 constexpr OtpMethod kMethodOf{
     // A failed allocation must come back as null, never as an exception.
     []() noexcept { return std::unique_ptr<COtpGenerator>(new (std::nothrow) TGenerator); },
-    &TGenerator::GenerateChain};
+    &TGenerator::GenerateChain, {&TGenerator::GenerateCheckpoints, &TGenerator::ResumeChain}};
 
 const OtpMethod* FindMethod(std::int32_t method, OtpFoldOrder order) noexcept
 {
@@ -247,4 +277,10 @@ OtpChain FindOtpChain(std::int32_t method, OtpFoldOrder order) noexcept
 {
     const OtpMethod* found = FindMethod(method, order);
     return found != nullptr ? found->chain : nullptr;
+}
+
+OtpChainWalk FindOtpChainWalk(std::int32_t method, OtpFoldOrder order) noexcept
+{
+    const OtpMethod* found = FindMethod(method, order);
+    return found != nullptr ? found->walk : OtpChainWalk{nullptr, nullptr};
 }

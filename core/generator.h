@@ -56,6 +56,25 @@ using OtpChain = bool (*)(std::int32_t count, const ByteString& seed, const Byte
                           std::uint32_t keep, WordList& folded, IChainObserver* observer);
 
 /**
+ * A long series walked back in pieces, so that it never holds every pass: one run
+ * of the chain keeps checkpoints, and each piece is run again from its checkpoint,
+ * which needs no pass phrase.
+ */
+struct OtpChainWalk {
+    /**
+     * Like OtpChain, but keeps the folded (h0, h1) of passes `bottom`, bottom +
+     * `stride`, ..., `keep` of them, the highest first, at `kept`. Every kept pass
+     * must lie between 1 and the passes due.
+     */
+    bool (*checkpoints)(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
+                        std::uint64_t bottom, std::uint64_t stride, std::uint32_t keep, std::uint32_t* kept,
+                        IChainObserver* observer);
+    /** The `passes` passes that follow the folded (h0, h1) at `from`: their pairs at
+        `next`, in the chain's order. */
+    void (*resume)(const std::uint32_t* from, std::uint32_t passes, std::uint32_t* next) noexcept;
+};
+
+/**
  * The generator of one digest class and fold order. It derives straight from
  * COtpGenerator and overrides Generate alone, so the abstract class keeps its three
  * slots; the watched chain under Generate is a static member instead of a fourth.
@@ -68,12 +87,19 @@ public:
     /** An OtpChain; Generate is this with one kept pass and no observer, then Encode. */
     static bool GenerateChain(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
                               std::uint32_t keep, WordList& folded, IChainObserver* observer);
+    /** OtpChainWalk::checkpoints */
+    static bool GenerateCheckpoints(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
+                                    std::uint64_t bottom, std::uint64_t stride, std::uint32_t keep,
+                                    std::uint32_t* kept, IChainObserver* observer);
+    /** OtpChainWalk::resume */
+    static void ResumeChain(const std::uint32_t* from, std::uint32_t passes, std::uint32_t* next) noexcept;
 
 private:
-    /** Digest passes and folds over `input`: fills the `keep` (at most the passes
-        due) pairs at `kept`, highest count first; false when the observer stops it. */
-    static bool HashChain(const ByteString& input, std::int32_t count, std::uint32_t* kept, std::uint64_t keep,
-                          IChainObserver* observer);
+    /** Digest passes and folds over `input`: keeps the pairs of passes `bottom`,
+        bottom + `stride`, ..., `keep` of them, at `kept`, highest count first; false
+        when the observer stops it. */
+    static bool HashChain(const ByteString& input, std::int32_t count, std::uint32_t* kept, std::uint64_t bottom,
+                          std::uint64_t stride, std::uint64_t keep, IChainObserver* observer);
 };
 
 // Only generator.cpp sees the digests; it instantiates the generators below.
@@ -108,3 +134,6 @@ std::unique_ptr<COtpGenerator> CreateOtpGenerator(std::int32_t method,
 
 /** The chain under the generator of the same method and order; null for an unknown method. */
 OtpChain FindOtpChain(std::int32_t method, OtpFoldOrder order = OtpFoldOrder::DigestBytes) noexcept;
+
+/** The walk over that same chain; both members null for an unknown method. */
+OtpChainWalk FindOtpChainWalk(std::int32_t method, OtpFoldOrder order = OtpFoldOrder::DigestBytes) noexcept;

@@ -98,37 +98,71 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
     return result;
 }
 
-OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options)
+OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options, IOtpSeriesSink& sink)
 {
-    OtpSeriesResult result{OtpOutcome::BadChallenge, {}, {}};
+    OtpSeriesResult result{OtpOutcome::BadChallenge, {}};
     const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
     if (!challenge)
         return result;
+    const OtpFoldOrder order = options.sha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes;
 
-    std::vector<OtpSeriesEntry> entries;
-    result.outcome = RunRequest(
-        request, *challenge, options.sha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes,
-        [&](COtpGenerator& generator, OtpChain chain, std::int32_t count, const ByteString& seed,
-            const ByteString& passPhrase) {
-            WordList folded;
-            if (!chain(count, seed, passPhrase, options.responses, folded, options.observer))
-                return false;
-            entries.reserve(folded.size() / 2);
-            for (std::size_t i = 0; i + 1 < folded.size(); i += 2) {
-                WordList indices;
-                generator.Encode({folded[i], folded[i + 1]}, indices);
-                // At most count + 1 entries, so count - i stays in range; a count of 0
-                // or less has one entry, with the count as given.
-                entries.push_back({static_cast<std::int32_t>(count - static_cast<std::int64_t>(i / 2)),
-                                   FoldedValue(folded[i], folded[i + 1]), SpellResponse(indices)});
-            }
-            return true;
-        });
+    // The series is passes `bottom` to `due` of one chain. Walked back in pieces of
+    // about sqrt(N) passes, it holds one checkpoint per piece and one piece at a
+    // time: memory grows with sqrt(N), and the passes run at most twice.
+    const std::uint64_t due = challenge->count > 0 ? std::uint64_t(challenge->count) + 1 : 1;
+    const std::uint64_t responses = std::min<std::uint64_t>(options.responses, due);
+    std::uint64_t piece = 1;
+    while (piece * piece < responses)
+        ++piece;
+    const std::uint64_t pieces = (responses + piece - 1) / piece;
+    const std::uint64_t bottom = due - responses + 1;
+    WordList checkpoints(2 * pieces);
+    WordList passes(2 * piece);
+
+    result.outcome = RunRequest(request, *challenge, order,
+                                [&](COtpGenerator&, OtpChain, std::int32_t count, const ByteString& seed,
+                                    const ByteString& passPhrase) {
+                                    return FindOtpChainWalk(request.method, order)
+                                        .checkpoints(count, seed, passPhrase, bottom, piece,
+                                                     static_cast<std::uint32_t>(pieces), checkpoints.data(),
+                                                     options.observer);
+                                });
     if (result.outcome != OtpOutcome::Ok)
         return result;
 
-    result.entries = std::move(entries);
+    // The pass phrase is spaces by now: the rest needs nothing secret but the responses.
+    const auto resume = FindOtpChainWalk(request.method, order).resume;
+    for (std::uint64_t k = 0; k < pieces; ++k) {
+        // Piece k from the top starts at its checkpoint; only the topmost may be short.
+        const std::uint32_t* start = checkpoints.data() + 2 * k;
+        const std::uint64_t first = bottom + (pieces - 1 - k) * piece;
+        const auto length = static_cast<std::uint32_t>(std::min(piece, due - first + 1));
+        resume(start, length - 1, passes.data());
+        for (std::uint32_t i = length; i-- > 0;) {
+            const std::uint32_t* pair = i == 0 ? start : passes.data() + 2 * std::size_t(i - 1);
+            // Pass `due` carries the challenge's own count, so this stays in range even
+            // for a count of 0 or less.
+            const auto entryCount = static_cast<std::int32_t>(challenge->count - std::int64_t(due - (first + i)));
+            if (!sink.OnOtpSeriesEntry(entryCount, FoldedValue(pair[0], pair[1]))) {
+                result.outcome = OtpOutcome::Cancelled;
+                return result;
+            }
+        }
+    }
     result.nextChallenge = FormatNextChallenge(challenge->count, challenge->seed);
     request.passPhrase.clear();
     return result;
+}
+
+std::array<std::uint16_t, 6> OtpWordIndices(std::uint64_t value) noexcept
+{
+    // 66 bits: the value, then a checksum of the sum of its 2-bit fields.
+    std::uint32_t checksum = 0;
+    for (std::uint64_t rest = value; rest != 0; rest >>= 2)
+        checksum += static_cast<std::uint32_t>(rest & 3u);
+    std::array<std::uint16_t, 6> indices{};
+    for (int i = 0; i < 5; ++i)
+        indices[i] = static_cast<std::uint16_t>((value >> (53 - 11 * i)) & 0x7FFu);
+    indices[5] = static_cast<std::uint16_t>(((value & 0x1FFu) << 2) | (checksum & 3u));
+    return indices;
 }

@@ -5,9 +5,9 @@
 
 #include "core/generator.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 enum class OtpOutcome { Ok, BadChallenge, UnknownMethod, Cancelled };
 
@@ -40,20 +40,31 @@ struct OtpSeriesOptions {
     IChainObserver* observer = nullptr;
 };
 
-struct OtpSeriesEntry {
-    std::int32_t count;
-    std::uint64_t value;       // folded x0..x7, x0 the most significant byte
-    std::u16string response;   // as OtpResult::response
+/**
+ * Takes a series one response at a time, highest count first, as the chain is
+ * walked back: no list of every response is ever held.
+ */
+class IOtpSeriesSink {
+public:
+    /** `value`: folded x0..x7, x0 the most significant byte. Return false to stop the series. */
+    virtual bool OnOtpSeriesEntry(std::int32_t count, std::uint64_t value) = 0;
+
+protected:
+    ~IOtpSeriesSink() = default;
 };
 
 struct OtpSeriesResult {
-    OtpOutcome outcome;
-    std::vector<OtpSeriesEntry> entries;  // highest count first; from one chain
-    std::u16string nextChallenge;
+    OtpOutcome outcome;            // Cancelled when the observer or the sink stopped it
+    std::u16string nextChallenge;  // set only on Ok
 };
 
 /**
- * Like CalculateOtp, for several counts from one chain of c+1 digests: counts c down
- * to max(c-N+1, 0), or the one count c when c is 0 or less; none when N is 0.
+ * Like CalculateOtp, for several counts: hands `sink` counts c down to
+ * max(c-N+1, 0), or the one count c when c is 0 or less; none when N is 0. The
+ * observer watches the chain up to c; the pass phrase is wiped before the first
+ * entry reaches the sink.
  */
-OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options);
+OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options, IOtpSeriesSink& sink);
+
+/** The six word indices of a folded value, as COtpGenerator::Encode gives them. */
+[[nodiscard]] std::array<std::uint16_t, 6> OtpWordIndices(std::uint64_t value) noexcept;

@@ -26,6 +26,22 @@ constexpr std::int32_t kMaxCount = 300;
 constexpr std::size_t kMaxChallengeBytes = 256;
 constexpr std::size_t kWordsInResponse = 6;
 
+/** Spells what a series hands over as CalculateOtp spells its response. */
+class OneResponse final : public IOtpSeriesSink {
+public:
+    bool OnOtpSeriesEntry(std::int32_t, std::uint64_t value) override
+    {
+        ++entries;
+        for (const std::uint16_t index : OtpWordIndices(value)) {
+            response += GetOtpWord(index);
+            response += u' ';
+        }
+        return true;
+    }
+    std::size_t entries = 0;
+    std::u16string response;
+};
+
 /** Bytes as text: one unit per byte, or little-endian pairs for units above U+00FF. */
 std::u16string ToText(std::string_view bytes, bool pairs)
 {
@@ -110,10 +126,11 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
 
     // The series runs the same chain its own way; one response must agree.
     OtpRequest again{method, challenge, passPhrase};
-    const OtpSeriesResult series = CalculateOtpSeries(again, OtpSeriesOptions{});
+    OneResponse sink;
+    const OtpSeriesResult series = CalculateOtpSeries(again, OtpSeriesOptions{}, sink);
     FUZZ_CHECK(series.outcome == OtpOutcome::Ok);
-    FUZZ_CHECK(series.entries.size() == 1);
-    FUZZ_CHECK(series.entries[0].response == result.response);
+    FUZZ_CHECK(sink.entries == 1);
+    FUZZ_CHECK(sink.response == result.response);
     FUZZ_CHECK(series.nextChallenge == result.nextChallenge);
     FUZZ_CHECK(again.passPhrase.empty());
 }

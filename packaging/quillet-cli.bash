@@ -57,7 +57,7 @@ _quillet_cli()
     done
 
     if ((options)) && [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "-m --method -x --hex -e --extended -n --number
+        COMPREPLY=($(compgen -W "-m --method -x --hex -e --extended -n --number -q --quiet
             --sha1-rfc-order -h --help --version --" -- "$cur"))
         return
     fi

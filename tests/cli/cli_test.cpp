@@ -277,6 +277,29 @@ TEST_P(CliSeriesTest, MatchesSeparateRuns)
     EXPECT_EQ(series.out, expected);
 }
 
+TEST(CliSeriesTest, LongListMatchesSeparateRunsAtItsEndsAndBetween)
+{
+    // Long enough that the chain is walked back in many pieces.
+    constexpr int kCount = 5000;
+    constexpr int kResponses = 4500;
+    const CliRun series = RunInProcess({"-x", "-n", std::to_string(kResponses), "otp-md4", std::to_string(kCount), "ke1234"}, kInput);
+    ASSERT_EQ(series.status, 0) << series.err;
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, to; (to = series.out.find('\n', from)) != std::string::npos; from = to + 1) {
+        lines.push_back(series.out.substr(from, to - from));
+    }
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kResponses));
+    for (int i = 0; i < kResponses; ++i) {
+        // The first and last few, and a spread between that falls on no round step.
+        if (i > 2 && i < kResponses - 3 && i % 97 != 0) {
+            continue;
+        }
+        const int count = kCount - i;
+        const CliRun single = RunInProcess({"-x", "otp-md4", std::to_string(count), "ke1234"}, kInput);
+        EXPECT_EQ(lines[i] + "\n", std::to_string(count) + ": " + single.out) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CliCounts, CliSeriesTest,
                          testing::Values(SeriesCase{"ThreeOfFive", {}, "otp-md5", 5, 3},
                                          SeriesCase{"StopsAtZero", {"-x"}, "otp-sha1", 2, 10},
@@ -380,7 +403,7 @@ TEST_P(CliBadInputTest, RejectsWithOneLine)
 INSTANTIATE_TEST_SUITE_P(
     CliErrors, CliBadInputTest,
     testing::Values(ErrorCase{"UnknownLongOption", {"--frobnicate", "99", "TeSt"}, kInput, "unknown option '--frobnicate'"},
-                    ErrorCase{"UnknownShortOption", {"-xq", "99", "TeSt"}, kInput, "unknown option '-q'"},
+                    ErrorCase{"UnknownShortOption", {"-xz", "99", "TeSt"}, kInput, "unknown option '-z'"},
                     ErrorCase{"FlagWithValue", {"--hex=yes", "99", "TeSt"}, kInput, "takes no value"},
                     ErrorCase{"UnknownMethodOperand", {"otp-sha256", "99", "TeSt"}, kInput, "unknown method 'otp-sha256'"},
                     ErrorCase{"MethodWithoutPrefix", {"md5", "99", "TeSt"}, kInput, "unknown method 'md5'"},
@@ -402,13 +425,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"CountPastUint64", {"99999999999999999999", "TeSt"}, kInput, "COUNT"},
                     ErrorCase{"SeedEmpty", {"99", ""}, kInput, "SEED is empty"},
                     ErrorCase{"SeedBlank", {"99", " \t"}, kInput, "SEED is empty"},
+                    ErrorCase{"SeedIdeographicSpace", {"99", "\xE3\x80\x80"}, kInput, "SEED is empty"},
+                    ErrorCase{"SeedNoBreakSpaceAndNextLine", {"99", "\xC2\xA0\xC2\x85"}, kInput, "SEED is empty"},
+                    ErrorCase{"SeedLatin1NoBreakSpace", {"99", "\xA0"}, kInput, "SEED is empty"},
                     ErrorCase{"NumberZero", {"-n", "0", "99", "TeSt"}, kInput, "N must"},
                     ErrorCase{"NumberNegative", {"-n", "-1", "99", "TeSt"}, kInput, "N must"},
                     ErrorCase{"NumberNotANumber", {"--number=two", "99", "TeSt"}, kInput, "N must"},
                     ErrorCase{"NumberWithoutValue", {"99", "TeSt", "-n"}, kInput, "needs a value"},
                     ErrorCase{"ExtraOperand", {"99", "TeSt", "extra"}, kInput, "unexpected argument 'extra'"},
                     ErrorCase{"ExtAndMore", {"otp-md5", "99", "TeSt", "ext", "ext"}, kInput, "unexpected argument"},
-                    ErrorCase{"NoPassPhrase", {"99", "TeSt"}, "", "no pass phrase"}),
+                    ErrorCase{"NoPassPhrase", {"99", "TeSt"}, "", "no pass phrase"},
+                    ErrorCase{"NoPassPhraseForSeedThatWarns", {"99", "a b"}, "", "no pass phrase"}),
     ByName());
 
 // ---------------------------------------------------------------------------
@@ -522,7 +549,7 @@ protected:
             if (write(report[1], &program, sizeof program) == static_cast<ssize_t>(sizeof program)) {
                 while (program > 0 && waitpid(program, &status, 0) < 0 && errno == EINTR) {
                 }
-                static_cast<void>(write(report[1], &status, sizeof status));
+                [[maybe_unused]] const ssize_t sent = write(report[1], &status, sizeof status);
             }
             _exit(0);
         }

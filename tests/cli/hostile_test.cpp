@@ -75,6 +75,7 @@ std::vector<HostileCase> Cases()
     const std::string nul = "pass\0phrase here"s;
     const std::string junk = "\xFF\xFE\x80\xBF\xC0 junk \xF8\x88\x80\x80\x80";
     const std::string huge = MegabytePhrase();
+    const std::string limit = huge.substr(0, 65536);
     return {
         // Numbers: too large, signed, endless.
         {"CountOf4Pow16", {"4294967296", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, ""},
@@ -102,9 +103,17 @@ std::vector<HostileCase> Cases()
         // Standard input.
         {"EmbeddedNul", {"99", "TeSt"}, In::Pipe, nul + "\n", Out::Pipe, 0, CoreLine(1, u"99 TeSt", Latin1(nul))},
         {"InvalidUtf8", {"99", "TeSt"}, In::Pipe, junk + "\n", Out::Pipe, 0, CoreLine(1, u"99 TeSt", Latin1(junk))},
-        {"MegabyteLine", {"99", "TeSt"}, In::Pipe, huge + "\n", Out::Pipe, 0, CoreLine(1, u"99 TeSt", Latin1(huge))},
-        {"MegabyteWithoutLineEnd", {"otp-sha1", "3", "TeSt"}, In::Pipe, huge, Out::Pipe, 0,
-         CoreLine(2, u"3 TeSt", Latin1(huge))},
+        // Pass-phrase lines up to 64 KiB, line ending not counted; an endless one ends early.
+        {"LineOf64KiB", {"99", "TeSt"}, In::Pipe, limit + "\r\n", Out::Pipe, 0,
+         CoreLine(1, u"99 TeSt", Latin1(limit))},
+        {"LineOf64KiBWithoutLineEnd", {"otp-sha1", "3", "TeSt"}, In::Pipe, limit, Out::Pipe, 0,
+         CoreLine(2, u"3 TeSt", Latin1(limit))},
+        {"LineOneByteOver64KiB", {"99", "TeSt"}, In::Pipe, limit + "a\n", Out::Pipe, 2, "", "longer than 65536 bytes"},
+        {"MegabyteLine", {"99", "TeSt"}, In::Pipe, huge + "\n", Out::Pipe, 2, "", "longer than 65536 bytes"},
+        {"MegabyteWithoutLineEnd", {"otp-sha1", "3", "TeSt"}, In::Pipe, huge, Out::Pipe, 2, "",
+         "longer than 65536 bytes"},
+        {"MegabyteOfNul", {"99", "TeSt"}, In::Pipe, std::string(1 << 20, '\0'), Out::Pipe, 2, "",
+         "longer than 65536 bytes"},
         {"StdinClosed", {"99", "TeSt"}, In::Closed, "", Out::Pipe, 1, ""},
         {"StdinIsADirectory", {"99", "TeSt"}, In::Directory, "", Out::Pipe, 1, ""},
         {"StdoutClosed", {"99", "TeSt"}, In::Pipe, kLine, Out::Closed, 1, ""},

@@ -236,6 +236,27 @@ TEST_P(GeneratorTest, StoppedChainLeavesTheListAsItWas)
     }
 }
 
+TEST_P(GeneratorTest, WalkKeepsEveryStrideAndResumesWithoutThePassPhrase)
+{
+    // The kept passes of a count of 40 (41 passes), from the chain that keeps them all.
+    WordList all;
+    ASSERT_TRUE(Chain(40, Bytes("s"), Bytes("p"), 41, all));
+    const auto pairOfPass = [&all](std::uint64_t pass) { return WordList{all[2 * (41 - pass)], all[2 * (41 - pass) + 1]}; };
+
+    const OtpChainWalk walk = FindOtpChainWalk(GetParam().method, GetParam().order);
+    std::uint32_t kept[2 * 4] = {};
+    ASSERT_TRUE(walk.checkpoints(40, Bytes("s"), Bytes("p"), 3, 7, 4, kept, nullptr));
+    for (int i = 0; i < 4; ++i) {
+        // Passes 24, 17, 10, 3: the highest first.
+        EXPECT_EQ((WordList{kept[2 * i], kept[2 * i + 1]}), pairOfPass(24 - 7 * i)) << i;
+    }
+
+    std::uint32_t next[2 * 17] = {};
+    walk.resume(kept, 17, next);
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ((WordList{next[2 * i], next[2 * i + 1]}), pairOfPass(25 + i)) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Methods, GeneratorTest,
     testing::Values(MethodCase{"md4", kOtpMd4Method, OtpFoldOrder::DigestBytes, FoldOnce<CMD4Digest>},
@@ -258,6 +279,8 @@ void ExpectMethod(std::int32_t method, OtpFoldOrder order)
 {
     EXPECT_NE(dynamic_cast<TGenerator*>(CreateOtpGenerator(method, order).get()), nullptr) << method;
     EXPECT_EQ(FindOtpChain(method, order), &TGenerator::GenerateChain) << method;
+    EXPECT_EQ(FindOtpChainWalk(method, order).checkpoints, &TGenerator::GenerateCheckpoints) << method;
+    EXPECT_EQ(FindOtpChainWalk(method, order).resume, &TGenerator::ResumeChain) << method;
 }
 
 TEST(CreateOtpGenerator, KnowsMethodsZeroToThreeOnly)

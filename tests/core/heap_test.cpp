@@ -34,6 +34,8 @@ struct HeapWatch {
     bool failNothrow = false;
     std::size_t secretsFreed = 0;
     std::size_t allocations = 0;
+    std::size_t live = 0;  // bytes in blocks not yet freed
+    std::size_t peak = 0;  // the most `live` has been since it was last reset
 };
 HeapWatch g_heap;
 
@@ -54,6 +56,8 @@ void* Allocate(std::size_t size) noexcept
     std::memcpy(raw, &size, sizeof size);
     if (g_heap.counting)
         ++g_heap.allocations;
+    g_heap.live += size;
+    g_heap.peak = std::max(g_heap.peak, g_heap.live);
     return static_cast<unsigned char*>(raw) + kHeader;
 }
 
@@ -68,6 +72,7 @@ void Free(void* p) noexcept
     if (g_heap.scanning && (Holds(block, size, kTail, kTailLength) ||
                             Holds(block, size, kTail16, kTailLength * sizeof(char16_t))))
         ++g_heap.secretsFreed;
+    g_heap.live -= size;
     std::free(raw);
 }
 
@@ -146,11 +151,17 @@ OtpOutcome Stopped(OtpRequest& request)
     NothrowStop observer;
     return CalculateOtp(request, &observer).outcome;
 }
+class DiscardingSink final : public IOtpSeriesSink {
+public:
+    bool OnOtpSeriesEntry(std::int32_t, std::uint64_t) override { return true; }
+};
+
 OtpOutcome Series(OtpRequest& request)
 {
     OtpSeriesOptions options;
     options.responses = 3;
-    return CalculateOtpSeries(request, options).outcome;
+    DiscardingSink sink;
+    return CalculateOtpSeries(request, options, sink).outcome;
 }
 
 TEST(HeapWatch, SeesASecretFreedUnwiped)
@@ -285,5 +296,30 @@ TEST_P(ChainAllocationTest, LongChainAllocatesNoMoreThanOnePass)
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, ChainAllocationTest, testing::Values(0, 1, 2, 3));
+
+// ---------------------------------------------------------------------------
+
+/** The most heap a series of `responses` takes beyond what was in use before it. */
+std::size_t SeriesPeakHeap(std::uint32_t responses)
+{
+    const std::string text = std::to_string(responses - 1) + " seed";
+    OtpRequest request{0, std::u16string(text.begin(), text.end()), u"pass phrase"};
+    OtpSeriesOptions options;
+    options.responses = responses;
+    DiscardingSink sink;
+    const std::size_t before = g_heap.live;
+    g_heap.peak = before;
+    EXPECT_EQ(CalculateOtpSeries(request, options, sink).outcome, OtpOutcome::Ok);
+    return g_heap.peak - before;
+}
+
+TEST(SeriesMemoryTest, ListOfAMillionTakesKilobytesNotMegabytes)
+{
+    // One kept value per entry would be 8 MB here; the walk keeps about 2 sqrt(N) values.
+    const std::size_t million = SeriesPeakHeap(1'000'000);
+    EXPECT_LT(million, std::size_t(64) << 10) << million;
+    // A hundred times the entries may take ten times the memory, not a hundred.
+    EXPECT_LT(million, 20 * SeriesPeakHeap(10'000)) << "grows faster than the root of N";
+}
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,35 @@ std::u16string ExpectedResponse(std::int32_t method, std::int32_t count, const s
         response += std::u16string(GetOtpWord(std::int32_t(index))) + u' ';
     return response;
 }
+
+/** The response spelt from a folded value the way CalculateOtp spells it. */
+std::u16string ResponseOf(std::uint64_t value)
+{
+    std::u16string response;
+    for (const std::uint16_t index : OtpWordIndices(value))
+        response += std::u16string(GetOtpWord(index)) + u' ';
+    return response;
+}
+
+struct SeriesEntry {
+    std::int32_t count;
+    std::uint64_t value;
+};
+
+/** Keeps what a series hands over, and stops it after `stopAfter` entries. */
+class CollectingSink final : public IOtpSeriesSink {
+public:
+    explicit CollectingSink(std::size_t stopAfter = SIZE_MAX) : m_stopAfter(stopAfter) {}
+    bool OnOtpSeriesEntry(std::int32_t count, std::uint64_t value) override
+    {
+        entries.push_back({count, value});
+        return entries.size() < m_stopAfter;
+    }
+    std::vector<SeriesEntry> entries;
+
+private:
+    std::size_t m_stopAfter;
+};
 
 // ---------------------------------------------------------------------------
 // Challenge text
@@ -278,18 +309,19 @@ TEST_P(SeriesTest, OneChainEqualsSeparateCalculations)
     OtpRequest request{c.method, c.challenge, u"pass phrase"};
     OtpSeriesOptions options;
     options.responses = c.responses;
-    const OtpSeriesResult series = CalculateOtpSeries(request, options);
+    CollectingSink sink;
+    const OtpSeriesResult series = CalculateOtpSeries(request, options, sink);
     ASSERT_EQ(series.outcome, OtpOutcome::Ok);
     EXPECT_TRUE(request.passPhrase.empty());
 
     OtpRequest single{c.method, c.challenge, u"pass phrase"};
     EXPECT_EQ(series.nextChallenge, CalculateOtp(single).nextChallenge);
 
-    ASSERT_EQ(series.entries.size(), c.counts.size());
+    ASSERT_EQ(sink.entries.size(), c.counts.size());
     const std::u16string seed = ParseOtpChallenge(c.challenge)->seed;
     for (std::size_t i = 0; i < c.counts.size(); ++i) {
-        EXPECT_EQ(series.entries[i].count, c.counts[i]);
-        EXPECT_EQ(series.entries[i].response, ExpectedResponse(c.method, c.counts[i], seed, u"pass phrase"))
+        EXPECT_EQ(sink.entries[i].count, c.counts[i]);
+        EXPECT_EQ(ResponseOf(sink.entries[i].value), ExpectedResponse(c.method, c.counts[i], seed, u"pass phrase"))
             << c.counts[i];
     }
 }
@@ -304,21 +336,61 @@ INSTANTIATE_TEST_SUITE_P(
                     SeriesCase{"noneAsked", 1, u"5 seed", 0, {}}),
     [](const testing::TestParamInfo<SeriesCase>& row) { return row.param.name; });
 
+struct WalkCase {
+    const char* name;
+    std::int32_t count;
+    std::uint32_t responses;
+};
+
+class SeriesWalkTest : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(SeriesWalkTest, WalkedBackInPiecesEqualsTheWholeChainKept)
+{
+    const WalkCase& c = GetParam();
+    const std::string text = std::to_string(c.count) + " Seed";
+    OtpRequest request{kMd5, std::u16string(text.begin(), text.end()), u"pass phrase"};
+    OtpSeriesOptions options;
+    options.responses = c.responses;
+    CollectingSink sink;
+    ASSERT_EQ(CalculateOtpSeries(request, options, sink).outcome, OtpOutcome::Ok);
+
+    WordList kept;
+    ASSERT_TRUE(FindOtpChain(kMd5)(c.count, Bytes("Seed"), Bytes("pass phrase"), c.responses, kept, nullptr));
+    ASSERT_EQ(sink.entries.size(), kept.size() / 2);
+    for (std::size_t i = 0; i < sink.entries.size(); ++i) {
+        std::uint64_t value = 0;
+        for (const std::uint32_t half : {kept[2 * i], kept[2 * i + 1]})
+            for (int shift = 0; shift < 32; shift += 8)
+                value = value << 8 | ((half >> shift) & 0xFFu);
+        EXPECT_EQ(sink.entries[i].count, c.count - static_cast<std::int32_t>(i)) << i;
+        EXPECT_EQ(sink.entries[i].value, value) << i;
+    }
+}
+
+// Square, one over and one under a square, the whole chain, a short top piece.
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, SeriesWalkTest,
+    testing::Values(WalkCase{"Square", 300, 100}, WalkCase{"OneOverASquare", 300, 101},
+                    WalkCase{"OneUnderASquare", 300, 99}, WalkCase{"WholeChain", 150, 151},
+                    WalkCase{"MoreThanTheChain", 20, 1000}, WalkCase{"Two", 7, 2}, WalkCase{"CountZero", 0, 5}),
+    [](const testing::TestParamInfo<WalkCase>& row) { return row.param.name; });
+
 TEST(CalculateOtpSeries, RfcSha1OrderGivesTheRfcRowsFromOneChain)
 {
     OtpRequest request{2, u"99 TeSt", u"This is a test."};
     OtpSeriesOptions options;
     options.responses = 100;
     options.sha1RfcOrder = true;
-    const OtpSeriesResult series = CalculateOtpSeries(request, options);
+    CollectingSink sink;
+    const OtpSeriesResult series = CalculateOtpSeries(request, options, sink);
     ASSERT_EQ(series.outcome, OtpOutcome::Ok);
-    ASSERT_EQ(series.entries.size(), 100u);
+    ASSERT_EQ(sink.entries.size(), 100u);
     // RFC 2289 Appendix C, otp-sha1, "This is a test." with "TeSt".
-    EXPECT_EQ(series.entries[0].value, 0x87FEC7768B73CCF9ull);
-    EXPECT_EQ(series.entries[0].response, u"GAFF WAIT SKID GIG SKY EYED ");
-    EXPECT_EQ(series.entries[98].value, 0x63D936639734385Bull);
-    EXPECT_EQ(series.entries[99].value, 0xBB9E6AE1979D8FF4ull);
-    EXPECT_EQ(series.entries[99].count, 0);
+    EXPECT_EQ(sink.entries[0].value, 0x87FEC7768B73CCF9ull);
+    EXPECT_EQ(ResponseOf(sink.entries[0].value), u"GAFF WAIT SKID GIG SKY EYED ");
+    EXPECT_EQ(sink.entries[98].value, 0x63D936639734385Bull);
+    EXPECT_EQ(sink.entries[99].value, 0xBB9E6AE1979D8FF4ull);
+    EXPECT_EQ(sink.entries[99].count, 0);
     EXPECT_EQ(series.nextChallenge, u"98 TeSt");
 }
 
@@ -328,15 +400,57 @@ TEST(CalculateOtpSeries, RfcOrderIsForSha1OnlyAndFailsLikeCalculateOtp)
     rfc.sha1RfcOrder = true;
     OtpRequest md5{kMd5, u"4 seed", u"pass phrase"};
     OtpRequest md5Plain{kMd5, u"4 seed", u"pass phrase"};
-    EXPECT_EQ(CalculateOtpSeries(md5, rfc).entries.at(0).response, CalculateOtp(md5Plain).response);
+    CollectingSink md5Sink;
+    ASSERT_EQ(CalculateOtpSeries(md5, rfc, md5Sink).outcome, OtpOutcome::Ok);
+    ASSERT_EQ(md5Sink.entries.size(), 1u);
+    EXPECT_EQ(ResponseOf(md5Sink.entries[0].value), CalculateOtp(md5Plain).response);
 
+    CollectingSink none;
     OtpRequest unknown{4, u"4 seed", u"secret"};
-    EXPECT_EQ(CalculateOtpSeries(unknown, rfc).outcome, OtpOutcome::UnknownMethod);
+    EXPECT_EQ(CalculateOtpSeries(unknown, rfc, none).outcome, OtpOutcome::UnknownMethod);
     EXPECT_EQ(unknown.passPhrase, u"      ");
 
     OtpRequest bad{kMd5, u"4", u"secret"};
-    EXPECT_EQ(CalculateOtpSeries(bad, rfc).outcome, OtpOutcome::BadChallenge);
+    EXPECT_EQ(CalculateOtpSeries(bad, rfc, none).outcome, OtpOutcome::BadChallenge);
     EXPECT_EQ(bad.passPhrase, u"secret");
+    EXPECT_TRUE(none.entries.empty());
+}
+
+TEST(CalculateOtpSeries, SinkStopEndsTheSeriesAsCancelled)
+{
+    OtpRequest request{kMd5, u"9 seed", u"secret"};
+    OtpSeriesOptions options;
+    options.responses = 5;
+    CollectingSink sink(2);
+    const OtpSeriesResult series = CalculateOtpSeries(request, options, sink);
+    EXPECT_EQ(series.outcome, OtpOutcome::Cancelled);
+    EXPECT_EQ(sink.entries.size(), 2u);
+    EXPECT_TRUE(series.nextChallenge.empty());
+    EXPECT_EQ(request.passPhrase, u"      ");
+}
+
+TEST(OtpWordIndices, AgreesWithEncode)
+{
+    // The ends of the range, single bits at the field boundaries, and a spread of others.
+    std::vector<std::uint64_t> values = {0, ~0ull, 1, 1ull << 63, 0x8000000000000200ull, 0x50FE1962C4965880ull};
+    std::uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 200; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        values.push_back(x);
+    }
+    const auto generator = CreateOtpGenerator(kMd5);
+    for (const std::uint64_t value : values) {
+        // (h0, h1) carry x0..x7 with x0, the most significant byte of the value, lowest.
+        std::uint32_t halves[2] = {};
+        for (int b = 0; b < 8; ++b)
+            halves[b / 4] |= std::uint32_t((value >> (56 - 8 * b)) & 0xFF) << (8 * (b % 4));
+        WordList indices;
+        generator->Encode({halves[0], halves[1]}, indices);
+        const std::array<std::uint16_t, 6> fast = OtpWordIndices(value);
+        EXPECT_EQ(WordList(fast.begin(), fast.end()), indices) << std::hex << value;
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ source "$framework"
 source "$completion"
 
 methods="otp-md4 otp-md5 otp-rmd160 otp-sha1"
-options="-- --extended --help --hex --method --number --sha1-rfc-order --version -e -h -m -n -x"
+options="-- --extended --help --hex --method --number --quiet --sha1-rfc-order --version -e -h -m -n -q -x"
 cases=(
     "quillet-cli |$methods"
     "quillet-cli otp-s|otp-sha1"
