@@ -11,15 +11,15 @@ constexpr std::array<platform::ToolButton, 2> kCommandBarButtons{{
     {0, ID_APP_ABOUT, false},
 }};
 
-} // namespace
+}  // namespace
 
 int CMainFrame::OnCreate()
 {
     if (platform::Frame::OnCreate() == -1) {
         return -1;
     }
-    if (!m_wndCommandBar.Create(*this) || !m_wndCommandBar.InsertMenuBar(IDR_MAINFRAME) ||
-        !m_wndCommandBar.AddBitmap(IDR_MAINFRAME, 1) || !m_wndCommandBar.AddButtons(kCommandBarButtons)) {
+    if (!m_wndCommandBar.Create(*this) || !m_wndCommandBar.InsertMenuBar(IDR_MAINFRAME)
+        || !m_wndCommandBar.AddBitmap(IDR_MAINFRAME, 1) || !m_wndCommandBar.AddButtons(kCommandBarButtons)) {
         return -1;
     }
     if (!m_wndCommandBar.AddAdornments(0)) {

@@ -103,7 +103,7 @@ private:
     platform::Frame* m_frame;
 };
 
-} // namespace
+}  // namespace
 
 CPendraView::CPendraView() : platform::FormView(IDD_PENDRA_FORM) {}
 
@@ -125,8 +125,7 @@ bool CPendraView::Create(QWidget* parent)
     connect(qobject_cast<QComboBox*>(GetDlgItem(IDC_METHOD)), &QComboBox::activated, this,
             [this] { OnSelchangeMethod(); });
     for (const int field : {IDC_CHALLENGE, IDC_PASSWORD}) {
-        connect(qobject_cast<QLineEdit*>(GetDlgItem(field)), &QLineEdit::returnPressed, calculate,
-                &QPushButton::click);
+        connect(qobject_cast<QLineEdit*>(GetDlgItem(field)), &QLineEdit::returnPressed, calculate, &QPushButton::click);
     }
 
     platform::Application* app = platform::Application::Current();

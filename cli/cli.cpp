@@ -316,15 +316,13 @@ private:
 
     Action RejectMethod(std::string_view name)
     {
-        return Reject("unknown method '" + std::string(name)
-                      + "'; use otp-md4, otp-md5, otp-sha1 or otp-rmd160");
+        return Reject("unknown method '" + std::string(name) + "'; use otp-md4, otp-md5, otp-sha1 or otp-rmd160");
     }
 
     std::span<const std::string_view> m_args;
     std::ostream& m_err;
     std::size_t m_next = 0;
 };
-
 
 /**
  * quillet-cli's standard output: lines are put together in one block and written
@@ -419,8 +417,7 @@ class ResponsePrinter final : public IOtpSeriesSink {
 public:
     ResponsePrinter(const Invocation& invocation, std::ostream& out, ChainProgress& progress)
         : m_invocation(invocation), m_writer(out), m_progress(progress)
-    {
-    }
+    {}
 
     bool OnOtpSeriesEntry(std::int32_t count, std::uint64_t value) override
     {
@@ -465,7 +462,7 @@ private:
     std::uint64_t m_printed = 0;
 };
 
-} // namespace
+}  // namespace
 
 CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream& out, std::ostream& err, int errFd)
 {

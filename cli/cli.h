@@ -18,5 +18,5 @@ enum class CliStatus : int { Ok = 0, Failed = 1, BadInput = 2 };
  * its progress there. A SIGINT, SIGTERM or SIGHUP during the calculation stops it;
  * once everything secret is wiped, the signal takes its course.
  */
-[[nodiscard]] CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream& out,
-                               std::ostream& err, int errFd = -1);
+[[nodiscard]] CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream& out, std::ostream& err,
+                               int errFd = -1);

@@ -31,8 +31,7 @@ bool g_installed[std::size(kRestoringSignals)]{};
 
 void SetMode(const termios& mode, int when) noexcept
 {
-    while (tcsetattr(g_ttyFd, when, &mode) != 0 && errno == EINTR) {
-    }
+    while (tcsetattr(g_ttyFd, when, &mode) != 0 && errno == EINTR) {}
 }
 
 extern "C" void OnRestoringSignal(int sig)
@@ -41,10 +40,10 @@ extern "C" void OnRestoringSignal(int sig)
     SetMode(g_savedMode, TCSANOW);
 
     // Let the signal's own action (end or stop) happen with the terminal as it was.
-    struct sigaction byDefault{};
+    struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
-    struct sigaction mine{};
+    struct sigaction mine {};
     sigaction(sig, &byDefault, &mine);
     sigset_t only;
     sigemptyset(&only);
@@ -71,14 +70,13 @@ public:
         g_quietMode = g_savedMode;
         g_quietMode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL);
 
-        struct sigaction mine{};
+        struct sigaction mine {};
         mine.sa_handler = OnRestoringSignal;
         sigemptyset(&mine.sa_mask);
         mine.sa_flags = SA_RESTART;
         for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
             // A signal the shell told us to ignore stays ignored.
-            if (sigaction(kRestoringSignals[i], nullptr, &g_previous[i]) == 0
-                && g_previous[i].sa_handler != SIG_IGN) {
+            if (sigaction(kRestoringSignals[i], nullptr, &g_previous[i]) == 0 && g_previous[i].sa_handler != SIG_IGN) {
                 g_installed[i] = sigaction(kRestoringSignals[i], &mine, nullptr) == 0;
             }
         }
@@ -201,7 +199,7 @@ PassPhraseRead ReadLine(int fd, ByteString& line)
     return PassPhraseRead::Ok;
 }
 
-} // namespace
+}  // namespace
 
 PassPhraseRead ReadPassPhrase(int fd, ByteString& line)
 {
@@ -249,8 +247,9 @@ std::size_t DecodeUtf8(const ByteString& bytes, std::u16string& text)
             code = (code << 6) | (next & 0x3Fu);
         }
         // Over-long forms, UTF-16 surrogates and values past U+10FFFF are not text.
-        if (valid && ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF
-                      || (code >= 0xD800 && code <= 0xDFFF))) {
+        if (valid
+            && ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF
+                || (code >= 0xD800 && code <= 0xDFFF))) {
             valid = false;
         }
         if (!valid) {

@@ -53,12 +53,12 @@ std::string FormatDuration(double seconds)
     return text.data();
 }
 
-} // namespace
+}  // namespace
 
 ChainInterrupt::ChainInterrupt() noexcept
 {
     g_pending = 0;
-    struct sigaction mine{};
+    struct sigaction mine {};
     mine.sa_handler = OnStoppingSignal;
     sigemptyset(&mine.sa_mask);
     // No SA_RESTART: a write blocked on a full pipe gives up, and the work sees the signal.
@@ -128,10 +128,10 @@ std::string FormatProgress(std::uint64_t done, std::uint64_t due, double seconds
     return text.data();
 }
 
-ChainProgress::ChainProgress(int fd, std::chrono::milliseconds showAfter, std::chrono::milliseconds redrawEvery) noexcept
+ChainProgress::ChainProgress(int fd, std::chrono::milliseconds showAfter,
+                             std::chrono::milliseconds redrawEvery) noexcept
     : m_fd(fd), m_redrawEvery(redrawEvery), m_start(Clock::now()), m_next(m_start + showAfter)
-{
-}
+{}
 
 bool ChainProgress::OnChainProgress(std::uint64_t done, std::uint64_t due)
 {

@@ -2,6 +2,8 @@
 
 #include "core/dictionary.h"
 
+// Eight words a line, as the list reads; left as written.
+// clang-format off
 const char16_t* const g_otpDictionary[2048] = {
     u"A", u"ABE", u"ACE", u"ACT", u"AD", u"ADA", u"ADD", u"AGO",
     u"AID", u"AIM", u"AIR", u"ALL", u"ALP", u"AM", u"AMY", u"AN",
@@ -260,6 +262,7 @@ const char16_t* const g_otpDictionary[2048] = {
     u"WORN", u"WOVE", u"WRIT", u"WYNN", u"YALE", u"YANG", u"YANK", u"YARD",
     u"YARN", u"YAWL", u"YAWN", u"YEAH", u"YEAR", u"YELL", u"YOGA", u"YOKE",
 };
+// clang-format on
 
 const char16_t* GetOtpWord(std::int32_t index) noexcept
 {

@@ -99,7 +99,7 @@ ByteString JoinInput(const ByteString& seed, const ByteString& passPhrase)
     return input;
 }
 
-} // namespace
+}  // namespace
 
 void FoldDigest(std::uint32_t* words, std::int32_t count) noexcept
 {
@@ -147,9 +147,9 @@ void COtpGenerator::Encode(const WordList& value, WordList& indices)
 }
 
 template <class TDigest, OtpFoldOrder kOrder>
-bool COtpChainGenerator<TDigest, kOrder>::HashChain(const ByteString& input, std::int32_t count,
-                                                    std::uint32_t* kept, std::uint64_t bottom, std::uint64_t stride,
-                                                    std::uint64_t keep, IChainObserver* observer)
+bool COtpChainGenerator<TDigest, kOrder>::HashChain(const ByteString& input, std::int32_t count, std::uint32_t* kept,
+                                                    std::uint64_t bottom, std::uint64_t stride, std::uint64_t keep,
+                                                    IChainObserver* observer)
 {
     constexpr std::uint64_t kNone = ~std::uint64_t(0);
     const std::uint64_t due = PassesDue(count);
@@ -244,10 +244,10 @@ struct OtpMethod {
 };
 
 template <class TGenerator>
-constexpr OtpMethod kMethodOf{
-    // A failed allocation must come back as null, never as an exception.
-    []() noexcept { return std::unique_ptr<COtpGenerator>(new (std::nothrow) TGenerator); },
-    &TGenerator::GenerateChain, {&TGenerator::GenerateCheckpoints, &TGenerator::ResumeChain}};
+constexpr OtpMethod kMethodOf{// A failed allocation must come back as null, never as an exception.
+                              []() noexcept { return std::unique_ptr<COtpGenerator>(new (std::nothrow) TGenerator); },
+                              &TGenerator::GenerateChain,
+                              {&TGenerator::GenerateCheckpoints, &TGenerator::ResumeChain}};
 
 const OtpMethod* FindMethod(std::int32_t method, OtpFoldOrder order) noexcept
 {
@@ -265,7 +265,7 @@ const OtpMethod* FindMethod(std::int32_t method, OtpFoldOrder order) noexcept
     }
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<COtpGenerator> CreateOtpGenerator(std::int32_t method, OtpFoldOrder order) noexcept
 {

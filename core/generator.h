@@ -52,8 +52,8 @@ enum class OtpFoldOrder {
  * 0 or less is one pass). Returns false, leaving `folded` as it was, when the
  * observer stopped it. Allocates only before the first pass.
  */
-using OtpChain = bool (*)(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
-                          std::uint32_t keep, WordList& folded, IChainObserver* observer);
+using OtpChain = bool (*)(std::int32_t count, const ByteString& seed, const ByteString& passPhrase, std::uint32_t keep,
+                          WordList& folded, IChainObserver* observer);
 
 /**
  * A long series walked back in pieces, so that it never holds every pass: one run
@@ -66,9 +66,8 @@ struct OtpChainWalk {
      * `stride`, ..., `keep` of them, the highest first, at `kept`. Every kept pass
      * must lie between 1 and the passes due.
      */
-    bool (*checkpoints)(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
-                        std::uint64_t bottom, std::uint64_t stride, std::uint32_t keep, std::uint32_t* kept,
-                        IChainObserver* observer);
+    bool (*checkpoints)(std::int32_t count, const ByteString& seed, const ByteString& passPhrase, std::uint64_t bottom,
+                        std::uint64_t stride, std::uint32_t keep, std::uint32_t* kept, IChainObserver* observer);
     /** The `passes` passes that follow the folded (h0, h1) at `from`: their pairs at
         `next`, in the chain's order. */
     void (*resume)(const std::uint32_t* from, std::uint32_t passes, std::uint32_t* next) noexcept;
@@ -82,15 +81,14 @@ struct OtpChainWalk {
 template <class TDigest, OtpFoldOrder kOrder>
 class COtpChainGenerator final : public COtpGenerator {
 public:
-    void Generate(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
-                  WordList& indices) override;
+    void Generate(std::int32_t count, const ByteString& seed, const ByteString& passPhrase, WordList& indices) override;
     /** An OtpChain; Generate is this with one kept pass and no observer, then Encode. */
     static bool GenerateChain(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
                               std::uint32_t keep, WordList& folded, IChainObserver* observer);
     /** OtpChainWalk::checkpoints */
     static bool GenerateCheckpoints(std::int32_t count, const ByteString& seed, const ByteString& passPhrase,
-                                    std::uint64_t bottom, std::uint64_t stride, std::uint32_t keep,
-                                    std::uint32_t* kept, IChainObserver* observer);
+                                    std::uint64_t bottom, std::uint64_t stride, std::uint32_t keep, std::uint32_t* kept,
+                                    IChainObserver* observer);
     /** OtpChainWalk::resume */
     static void ResumeChain(const std::uint32_t* from, std::uint32_t passes, std::uint32_t* next) noexcept;
 

@@ -81,7 +81,7 @@ void ChangeUnshared(const Block& block, const Block* self, Change change) noexce
     }
 }
 
-} // namespace
+}  // namespace
 
 void LockSecretPages(const void* p, std::size_t size) noexcept
 {

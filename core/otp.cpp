@@ -38,8 +38,7 @@ OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFol
         WipeSpaces(passBytes);
         return OtpOutcome::UnknownMethod;
     }
-    const bool finished =
-        run(*generator, FindOtpChain(request.method, order), challenge.count, seedBytes, passBytes);
+    const bool finished = run(*generator, FindOtpChain(request.method, order), challenge.count, seedBytes, passBytes);
     WipeSpaces(passBytes);
     generator.reset();
     return finished ? OtpOutcome::Ok : OtpOutcome::Cancelled;
@@ -65,7 +64,7 @@ constexpr std::uint64_t FoldedValue(std::uint32_t h0, std::uint32_t h1) noexcept
     return value;
 }
 
-} // namespace
+}  // namespace
 
 OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
 {
@@ -75,20 +74,19 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
         return result;
 
     WordList indices;
-    result.outcome = RunRequest(
-        request, *challenge, OtpFoldOrder::DigestBytes,
-        [&](COtpGenerator& generator, OtpChain chain, std::int32_t count, const ByteString& seed,
-            const ByteString& passPhrase) {
-            if (observer == nullptr) {
-                generator.Generate(count, seed, passPhrase, indices);
-                return true;
-            }
-            WordList folded;
-            if (!chain(count, seed, passPhrase, 1, folded, observer))
-                return false;
-            generator.Encode(folded, indices);
-            return true;
-        });
+    result.outcome = RunRequest(request, *challenge, OtpFoldOrder::DigestBytes,
+                                [&](COtpGenerator& generator, OtpChain chain, std::int32_t count,
+                                    const ByteString& seed, const ByteString& passPhrase) {
+                                    if (observer == nullptr) {
+                                        generator.Generate(count, seed, passPhrase, indices);
+                                        return true;
+                                    }
+                                    WordList folded;
+                                    if (!chain(count, seed, passPhrase, 1, folded, observer))
+                                        return false;
+                                    generator.Encode(folded, indices);
+                                    return true;
+                                });
     if (result.outcome != OtpOutcome::Ok)
         return result;
 
@@ -119,14 +117,13 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
     WordList checkpoints(2 * pieces);
     WordList passes(2 * piece);
 
-    result.outcome = RunRequest(request, *challenge, order,
-                                [&](COtpGenerator&, OtpChain, std::int32_t count, const ByteString& seed,
-                                    const ByteString& passPhrase) {
-                                    return FindOtpChainWalk(request.method, order)
-                                        .checkpoints(count, seed, passPhrase, bottom, piece,
-                                                     static_cast<std::uint32_t>(pieces), checkpoints.data(),
-                                                     options.observer);
-                                });
+    result.outcome = RunRequest(
+        request, *challenge, order,
+        [&](COtpGenerator&, OtpChain, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
+            return FindOtpChainWalk(request.method, order)
+                .checkpoints(count, seed, passPhrase, bottom, piece, static_cast<std::uint32_t>(pieces),
+                             checkpoints.data(), options.observer);
+        });
     if (result.outcome != OtpOutcome::Ok)
         return result;
 

@@ -35,8 +35,8 @@ struct OtpResult {
 OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer = nullptr);
 
 struct OtpSeriesOptions {
-    std::uint32_t responses = 1;      // N: counts c, c-1, ... down to 0 at the lowest
-    bool sha1RfcOrder = false;        // with otp-sha1, fold as RFC 2289's SHA-1 vectors do
+    std::uint32_t responses = 1;  // N: counts c, c-1, ... down to 0 at the lowest
+    bool sha1RfcOrder = false;    // with otp-sha1, fold as RFC 2289's SHA-1 vectors do
     IChainObserver* observer = nullptr;
 };
 

@@ -21,7 +21,7 @@ void AddFailure(std::string& report, const char* what, int error)
     report += ')';
 }
 
-} // namespace
+}  // namespace
 
 std::string GuardProcess()
 {

@@ -25,7 +25,7 @@ void Fill(T* p, std::size_t n, T value) noexcept
 #endif
 }
 
-} // namespace
+}  // namespace
 
 void WipeBytes(void* p, std::size_t n, unsigned char fill) noexcept
 {

@@ -48,7 +48,7 @@ void WipeCapacity(Container& s) noexcept
     s.resize(length);
 }
 
-} // namespace wipe_detail
+}  // namespace wipe_detail
 
 /** Overwrites the whole buffer of `s` with spaces, its spare capacity too; its length stays. */
 template <class CharT, class Traits, class Alloc>
@@ -88,7 +88,8 @@ struct WipingAllocator {
 
     WipingAllocator() noexcept = default;
     template <class U>
-    WipingAllocator(const WipingAllocator<U>&) noexcept {}
+    WipingAllocator(const WipingAllocator<U>&) noexcept
+    {}
 
     T* allocate(std::size_t n)
     {
@@ -110,7 +111,10 @@ struct WipingAllocator {
     }
 
     template <class U>
-    bool operator==(const WipingAllocator<U>&) const noexcept { return true; }
+    bool operator==(const WipingAllocator<U>&) const noexcept
+    {
+        return true;
+    }
 };
 
 /** Byte string: seed, pass phrase and their concatenation as the digests see them. */

@@ -29,7 +29,7 @@ bool Save(QWidget* widget, const QString& path)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -11,9 +11,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <optional>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -84,7 +84,7 @@ void CheckResponse(std::u16string_view response)
     FUZZ_CHECK(words == kWordsInResponse);
 }
 
-} // namespace
+}  // namespace
 
 void FuzzOne(const std::uint8_t* data, std::size_t size)
 {

@@ -76,7 +76,7 @@ void CheckSplits(const std::vector<std::uint8_t>& message, const std::vector<std
     FUZZ_CHECK(got.hex == expected.hex);
 }
 
-} // namespace
+}  // namespace
 
 void FuzzOne(const std::uint8_t* data, std::size_t size)
 {

@@ -70,7 +70,7 @@ void CheckWord(std::int32_t index)
     FUZZ_CHECK(length >= 1);
 }
 
-} // namespace
+}  // namespace
 
 void FuzzOne(const std::uint8_t* data, std::size_t size)
 {

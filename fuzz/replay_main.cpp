@@ -62,7 +62,7 @@ bool Replay(const fs::path& file)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -209,7 +209,7 @@ private:
     std::unique_ptr<SingleDocTemplate>& m_windows;
 };
 
-} // namespace
+}  // namespace
 
 Application::Application(const ResourceTable& resources) : m_resources(resources)
 {
@@ -312,8 +312,7 @@ int Application::GetProfileInt(const QString& section, const QString& entry, int
     return static_cast<int>(number);
 }
 
-QString Application::GetProfileString(const QString& section, const QString& entry,
-                                      const QString& defaultValue) const
+QString Application::GetProfileString(const QString& section, const QString& entry, const QString& defaultValue) const
 {
     const QVariant value = ProfileValue(section, entry);
     return value.isValid() ? value.toString() : defaultValue;
@@ -452,4 +451,4 @@ int AppMain(int argc, char** argv)
     return app->Run();
 }
 
-} // namespace platform
+}  // namespace platform

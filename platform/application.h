@@ -99,4 +99,4 @@ private:
  */
 int AppMain(int argc, char** argv);
 
-} // namespace platform
+}  // namespace platform

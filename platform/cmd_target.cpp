@@ -21,4 +21,4 @@ void CommandTarget::AddCommand(int id, std::function<void()> handler)
     m_commands[id] = std::move(handler);
 }
 
-} // namespace platform
+}  // namespace platform

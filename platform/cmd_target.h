@@ -12,7 +12,7 @@ inline constexpr int kFileOpen = 57601;
 inline constexpr int kFileSave = 57603;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
-} // namespace cmd
+}  // namespace cmd
 
 /** Something commands are routed to, with a table of the commands it handles. */
 class CommandTarget {
@@ -29,4 +29,4 @@ private:
     std::map<int, std::function<void()>> m_commands;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kButtonImageSide = 16;
 
-} // namespace
+}  // namespace
 
 bool CommandBar::Create(Frame& frame)
 {
@@ -130,4 +130,4 @@ bool CommandBar::AddAdornments(unsigned /*flags*/)
     return m_toolBar != nullptr;
 }
 
-} // namespace platform
+}  // namespace platform

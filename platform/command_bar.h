@@ -29,4 +29,4 @@ private:
     std::vector<QIcon> m_images;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -32,9 +32,8 @@ QWidget* MakeEdit(QWidget& parent, const ControlTemplate& control)
         auto* edit = new QPlainTextEdit(&parent);
         edit->setReadOnly((control.style & style::kReadOnly) != 0);
         // Read-only text must stay selectable and copyable from the keyboard too.
-        edit->setTextInteractionFlags(edit->isReadOnly()
-                                          ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                          : Qt::TextEditorInteraction);
+        edit->setTextInteractionFlags(edit->isReadOnly() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                                         : Qt::TextEditorInteraction);
         edit->setTabChangesFocus(true);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setFrameShape((control.style & style::kBorder) != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -136,7 +135,7 @@ int LabelGap(const QWidget& parent)
     return std::max(gap, 0);
 }
 
-} // namespace
+}  // namespace
 
 QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
 {
@@ -174,8 +173,8 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
         const bool reachesRight = control.box.x() + control.box.width() == rightEdge;
         placed.widens = reachesRight && IsField(control.kind);
         placed.follows = reachesRight && !placed.widens;
-        placed.deepens = control.kind == ControlKind::Edit && (control.style & style::kMultiline) != 0 &&
-                         control.box.y() + control.box.height() == bottomEdge;
+        placed.deepens = control.kind == ControlKind::Edit && (control.style & style::kMultiline) != 0
+            && control.box.y() + control.box.height() == bottomEdge;
         m_placed.push_back(placed);
         kinds.push_back(control.kind);
         textWidths.push_back(textWidth);
@@ -205,9 +204,8 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
         std::optional<std::size_t> buddy;
         for (std::size_t field = 0; field < m_placed.size(); ++field) {
             const QRect& candidate = m_placed[field].natural;
-            if (IsField(kinds[field]) && candidate.x() > box.x() && candidate.top() <= box.center().y() &&
-                box.center().y() <= candidate.bottom() &&
-                (!buddy || candidate.x() < m_placed[*buddy].natural.x())) {
+            if (IsField(kinds[field]) && candidate.x() > box.x() && candidate.top() <= box.center().y()
+                && box.center().y() <= candidate.bottom() && (!buddy || candidate.x() < m_placed[*buddy].natural.x())) {
                 buddy = field;
             }
         }
@@ -280,4 +278,4 @@ QWidget* ControlSet::Item(int id) const
     return found == m_items.end() ? nullptr : found->second;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -44,4 +44,4 @@ private:
     std::map<int, QWidget*> m_items;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -39,4 +39,4 @@ void DataExchange::ListIndex(int id, int& index)
     }
 }
 
-} // namespace platform
+}  // namespace platform

@@ -11,8 +11,7 @@ class DataExchange {
 public:
     DataExchange(const ControlSet& controls, bool saveAndValidate)
         : m_controls(controls), m_saveAndValidate(saveAndValidate)
-    {
-    }
+    {}
     /** An edit control's whole text. */
     void Text(int id, QString& value);
     /** The selected item of a list, -1 for none; writing an index outside the list clears the selection. */
@@ -23,4 +22,4 @@ private:
     bool m_saveAndValidate;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -14,8 +14,7 @@ Dialog::Dialog(int templateId, QWidget* parent)
     : QDialog(parent != nullptr ? parent
                                 : (Application::Current() != nullptr ? Application::Current()->MainWindow() : nullptr)),
       m_templateId(templateId)
-{
-}
+{}
 
 int Dialog::DoModal()
 {
@@ -72,4 +71,4 @@ void Dialog::CenterWindow()
     move(mine.topLeft());
 }
 
-} // namespace platform
+}  // namespace platform

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kAverageSampleLength = 52;
 
-} // namespace
+}  // namespace
 
 QFont DialogFont()
 {
@@ -25,7 +25,8 @@ QFont DialogFont()
 DialogUnits::DialogUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int sample = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int sample =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseWidth = std::max(1, (sample / (kAverageSampleLength / 2) + 1) / 2);
     m_baseHeight = std::max(1, metrics.height());
 }
@@ -46,4 +47,4 @@ QSize DialogUnits::ToPixels(QSize size) const
     return {size.width() * m_baseWidth / 4, size.height() * m_baseHeight / 8};
 }
 
-} // namespace platform
+}  // namespace platform

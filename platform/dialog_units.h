@@ -24,4 +24,4 @@ private:
 /** The font forms and dialogs are laid out with. */
 [[nodiscard]] QFont DialogFont();
 
-} // namespace platform
+}  // namespace platform

@@ -6,10 +6,11 @@ namespace platform {
 
 SingleDocTemplate::SingleDocTemplate(int resourceId, std::function<std::unique_ptr<Document>()> makeDocument,
                                      std::function<Frame*()> makeFrame, std::function<FormView*()> makeView)
-    : m_resourceId(resourceId), m_makeDocument(std::move(makeDocument)), m_makeFrame(std::move(makeFrame)),
+    : m_resourceId(resourceId),
+      m_makeDocument(std::move(makeDocument)),
+      m_makeFrame(std::move(makeFrame)),
       m_makeView(std::move(makeView))
-{
-}
+{}
 
 SingleDocTemplate::~SingleDocTemplate()
 {
@@ -53,4 +54,4 @@ bool SingleDocTemplate::OpenDocumentFile(const QString* path)
     return true;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -31,4 +31,4 @@ private:
     QPointer<Frame> m_frame;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -34,4 +34,4 @@ bool Document::OnSaveDocument(const QString& /*path*/)
     return true;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -15,4 +15,4 @@ public:
     Document();
 };
 
-} // namespace platform
+}  // namespace platform

@@ -17,4 +17,4 @@ QString PromptFileName(QWidget* parent, bool save)
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -41,4 +41,4 @@ void FormView::resizeEvent(QResizeEvent* event)
     m_controls.Arrange(event->size());
 }
 
-} // namespace platform
+}  // namespace platform

@@ -31,4 +31,4 @@ private:
     ControlSet m_controls;
 };
 
-} // namespace platform
+}  // namespace platform

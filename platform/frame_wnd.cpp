@@ -118,8 +118,8 @@ bool Frame::RouteCommand(int id)
 bool Frame::CanRoute(int id) const
 {
     const Application* app = Application::Current();
-    return (m_view != nullptr && m_view->Handles(id)) || (m_document != nullptr && m_document->Handles(id)) ||
-           Handles(id) || (app != nullptr && app->Handles(id));
+    return (m_view != nullptr && m_view->Handles(id)) || (m_document != nullptr && m_document->Handles(id))
+        || Handles(id) || (app != nullptr && app->Handles(id));
 }
 
 void Frame::closeEvent(QCloseEvent* event)
@@ -132,4 +132,4 @@ void Frame::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -44,4 +44,4 @@ private:
     bool m_busy = false;
 };
 
-} // namespace platform
+}  // namespace platform

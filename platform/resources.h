@@ -39,7 +39,7 @@ inline constexpr unsigned kBorder = 0x4;
 inline constexpr unsigned kPassword = 0x10;
 inline constexpr unsigned kMultiline = 0x20;
 inline constexpr unsigned kReadOnly = 0x40;
-} // namespace style
+}  // namespace style
 
 /** One control of a dialog template; geometry in dialog units. For an icon, `text` is the icon id. */
 struct ControlTemplate {
@@ -75,4 +75,4 @@ struct ResourceTable {
     std::map<int, QStringList> bitmaps;  // a strip of 16 x 16 images, then the same strip at 2x, 3x...
 };
 
-} // namespace platform
+}  // namespace platform

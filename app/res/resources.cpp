@@ -22,7 +22,10 @@ platform::DialogTemplate CalculatorForm()
         {IDC_CHALLENGE, ControlKind::Edit, {}, QRect(43, 25, 85, 14), kLineEdit},
         {IDC_PASSWORD, ControlKind::Edit, {}, QRect(43, 45, 85, 14), kLineEdit | ws::kPassword},
         {IDC_CALCULATE, ControlKind::PushButton, QStringLiteral("&Calculate"), QRect(78, 63, 50, 14), ws::kTabStop},
-        {IDC_RESULT, ControlKind::Edit, {}, QRect(43, 83, 85, 37),
+        {IDC_RESULT,
+         ControlKind::Edit,
+         {},
+         QRect(43, 83, 85, 37),
          ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
         {-1, ControlKind::Label, QStringLiteral("Method:"), QRect(7, 7, 28, 8), 0},
         {-1, ControlKind::Label, QStringLiteral("Challenge:"), QRect(7, 25, 35, 8), 0},
@@ -88,7 +91,7 @@ platform::ResourceTable MakeResources()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 const platform::ResourceTable& QuilletResources()
 {

@@ -16,12 +16,15 @@ out = [
     "",
     '#include "core/dictionary.h"',
     "",
+    "// Eight words a line, as the list reads; left as written.",
+    "// clang-format off",
     "const char16_t* const g_otpDictionary[2048] = {",
 ]
 for i in range(0, 2048, 8):
     out.append("    " + " ".join(f'u"{w}",' for w in words[i:i + 8]))
 out += [
     "};",
+    "// clang-format on",
     "",
     "const char16_t* GetOtpWord(std::int32_t index) noexcept",
     "{",

@@ -115,4 +115,4 @@ private:
     int m_seen = 0;
 };
 
-} // namespace app_test
+}  // namespace app_test

@@ -57,8 +57,8 @@ private:
             OnAppAbout();
             return;
         }
-        Item<QLineEdit>(IDC_CHALLENGE)->setText(script == "progress" ? QStringLiteral("2000000000 seed")
-                                                                    : QStringLiteral("no-space"));
+        Item<QLineEdit>(IDC_CHALLENGE)
+            ->setText(script == "progress" ? QStringLiteral("2000000000 seed") : QStringLiteral("no-space"));
         Item<QLineEdit>(IDC_PASSWORD)->setText(QStringLiteral("correct horse battery staple"));
         Item<QPushButton>(IDC_CALCULATE)->click();
     }
@@ -66,7 +66,7 @@ private:
 
 ScriptedApp theApp;
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -96,7 +96,7 @@ Finished RunWithoutDisplay(const QStringList& arguments)
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-} // namespace
+}  // namespace
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -185,10 +185,7 @@ private:
         return nullptr;
     }
     /** The four fields with their labels, top to bottom. */
-    [[nodiscard]] std::vector<QWidget*> Fields() const
-    {
-        return {Method(), Challenge(), Password(), Result()};
-    }
+    [[nodiscard]] std::vector<QWidget*> Fields() const { return {Method(), Challenge(), Password(), Result()}; }
     [[nodiscard]] QString StoredSetting(const QString& key) const
     {
         const QSettings profile(m_config->ProfileFile(), QSettings::IniFormat);
@@ -311,12 +308,13 @@ private slots:
         QTest::addColumn<QMessageBox::Icon>("icon");
         QTest::addColumn<QString>("passwordMember");
 
-        QTest::newRow("no space") << 1 << QStringLiteral("99TeSt") << kBadChallenge << QMessageBox::Warning << kPassPhrase;
+        QTest::newRow("no space") << 1 << QStringLiteral("99TeSt") << kBadChallenge << QMessageBox::Warning
+                                  << kPassPhrase;
         QTest::newRow("empty challenge") << 1 << QString() << kBadChallenge << QMessageBox::Warning << kPassPhrase;
         QTest::newRow("stored method 7") << 7 << QStringLiteral("99 TeSt") << kUnknownMethod << QMessageBox::Critical
                                          << QString(kPassPhrase.size(), QLatin1Char(' '));
-        QTest::newRow("stored method -1") << -1 << QStringLiteral("99 TeSt") << kUnknownMethod
-                                          << QMessageBox::Critical << QString(kPassPhrase.size(), QLatin1Char(' '));
+        QTest::newRow("stored method -1") << -1 << QStringLiteral("99 TeSt") << kUnknownMethod << QMessageBox::Critical
+                                          << QString(kPassPhrase.size(), QLatin1Char(' '));
     }
 
     void failedCalculation()
@@ -456,8 +454,9 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(title, QStringLiteral("About Quillet"));
         QVERIFY(picture);
-        QCOMPARE(labels, QStringList({QStringLiteral("Quillet Version 0.1"), QStringLiteral("S/Key compatible"),
-                                      QStringLiteral("OTP generator."), QStringLiteral("Build 1.0.0.1")}));
+        QCOMPARE(labels,
+                 QStringList({QStringLiteral("Quillet Version 0.1"), QStringLiteral("S/Key compatible"),
+                              QStringLiteral("OTP generator."), QStringLiteral("Build 1.0.0.1")}));
         QCOMPARE(Challenge()->text(), QStringLiteral("42 keep"));
     }
 
@@ -700,8 +699,8 @@ private slots:
         QTest::addColumn<QString>("copied");
         QTest::newRow("result, Ctrl+C") << IDC_RESULT << QKeyCombination(Qt::CTRL, Qt::Key_C) << kResponse;
         QTest::newRow("result, Ctrl+Insert") << IDC_RESULT << QKeyCombination(Qt::CTRL, Qt::Key_Insert) << kResponse;
-        QTest::newRow("challenge, Ctrl+C") << IDC_CHALLENGE << QKeyCombination(Qt::CTRL, Qt::Key_C)
-                                           << QStringLiteral("98 TeSt");
+        QTest::newRow("challenge, Ctrl+C")
+            << IDC_CHALLENGE << QKeyCombination(Qt::CTRL, Qt::Key_C) << QStringLiteral("98 TeSt");
     }
 
     void resultAndFieldsCopy()

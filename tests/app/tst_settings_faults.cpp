@@ -56,7 +56,7 @@ QByteArray Junk()
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 class TestSettingsFaults : public QObject {
     Q_OBJECT

@@ -63,7 +63,7 @@ void SeeFreed(const void* p, std::size_t size) noexcept
     }
 }
 
-} // namespace
+}  // namespace
 
 #if defined(QUILLET_HEAP_UNDER_ASAN)
 
@@ -85,7 +85,7 @@ bool WatchHeap()
     return __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
 }
 
-} // namespace
+}  // namespace
 
 #else
 
@@ -108,7 +108,7 @@ bool WatchHeap()
     return true;
 }
 
-} // namespace
+}  // namespace
 
 #endif
 

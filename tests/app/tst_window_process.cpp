@@ -60,10 +60,11 @@ public:
     bool Start()
     {
         // -displayfd: the server picks a free number itself and says which.
-        m_server.start(Program(), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                   QStringLiteral("640x480x24"), QStringLiteral("-br"), QStringLiteral("-fbdir"),
-                                   m_screenDir.path()});
+        m_server.start(Program(),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("640x480x24"), QStringLiteral("-br"), QStringLiteral("-fbdir"),
+                        m_screenDir.path()});
         while (!m_server.canReadLine()) {
             if (!m_server.waitForReadyRead(kLimitMs)) {
                 return false;
@@ -102,7 +103,7 @@ private:
     QByteArray m_empty;
 };
 
-} // namespace
+}  // namespace
 
 class TestWindowProcess : public QObject {
     Q_OBJECT
@@ -125,8 +126,8 @@ private:
     }
     [[nodiscard]] QString ProfileFile(const QString& program) const
     {
-        return m_home->filePath(QStringLiteral("config/Quillet/") + QFileInfo(program).completeBaseName() +
-                                QStringLiteral(".conf"));
+        return m_home->filePath(QStringLiteral("config/Quillet/") + QFileInfo(program).completeBaseName()
+                                + QStringLiteral(".conf"));
     }
 
 private slots:
@@ -146,9 +147,8 @@ private slots:
         const QString display = UnusedDisplay();
         QTest::newRow("unreachable display") << QStringLiteral("DISPLAY") << display << QStringList()
                                              << QStringLiteral("could not connect to display ") + display;
-        QTest::newRow("bad plugin in QT_QPA_PLATFORM")
-            << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("bogus") << QStringList()
-            << QStringLiteral("\"bogus\"");
+        QTest::newRow("bad plugin in QT_QPA_PLATFORM") << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("bogus")
+                                                       << QStringList() << QStringLiteral("\"bogus\"");
         QTest::newRow("bad plugin on the command line")
             << QStringLiteral("DISPLAY") << display << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")}
             << QStringLiteral("\"bogus\"");
@@ -236,9 +236,9 @@ private slots:
     void notDumpableWithoutCoreFiles()
     {
         // Started as another user when the test is root, so the folders must be open to it.
-        QVERIFY(QFile::setPermissions(m_home->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                          QFileDevice::WriteOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(m_home->path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
         QProcessEnvironment environment = Environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess window;

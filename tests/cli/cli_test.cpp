@@ -87,7 +87,10 @@ std::string CoreWords(std::int32_t method, const std::u16string& challenge, cons
 
 /** Rows print as their names in test output. */
 template <class Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -138,7 +141,8 @@ TEST_P(CliRfcVectorTest, GivesWordsAndHex)
 
 INSTANTIATE_TEST_SUITE_P(CliRfc2289, CliRfcVectorTest, testing::ValuesIn(LoadRfcVectors()),
                          [](const testing::TestParamInfo<RfcVector>& row) {
-                             std::string name = row.param.method + "_" + row.param.seed + "_" + std::to_string(row.param.count);
+                             std::string name =
+                                 row.param.method + "_" + row.param.seed + "_" + std::to_string(row.param.count);
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) {
                                      c = '_';
@@ -172,8 +176,7 @@ TEST_P(CliSameAsCoreTest, GivesTheCoresWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(CliMethods, CliSameAsCoreTest,
-                         testing::Values(CoreCase{"Sha1Count0", 2, "0", "TeSt"},
-                                         CoreCase{"Sha1Count1", 2, "1", "TeSt"},
+                         testing::Values(CoreCase{"Sha1Count0", 2, "0", "TeSt"}, CoreCase{"Sha1Count1", 2, "1", "TeSt"},
                                          CoreCase{"Sha1Count99", 2, "99", "alpha1"},
                                          CoreCase{"Rmd160Count0", 3, "0", "TeSt"},
                                          CoreCase{"Rmd160Count99", 3, "99", "correct"},
@@ -247,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ExtendedCase{"Words", {"-e", "99", "TeSt"}, std::string("word:") + kMd5Words + "\n"},
                     ExtendedCase{"Hex", {"--extended", "--hex", "99", "TeSt"}, std::string("hex:") + kMd5Hex + "\n"},
                     ExtendedCase{"BundledFlags", {"-xe", "99", "TeSt"}, std::string("hex:") + kMd5Hex + "\n"},
-                    ExtendedCase{"Numbered", {"-e", "-n", "1", "99", "TeSt"}, std::string("99: word:") + kMd5Words + "\n"}),
+                    ExtendedCase{
+                        "Numbered", {"-e", "-n", "1", "99", "TeSt"}, std::string("99: word:") + kMd5Words + "\n"}),
     ByName());
 
 struct SeriesCase {
@@ -282,7 +286,8 @@ TEST(CliSeriesTest, LongListMatchesSeparateRunsAtItsEndsAndBetween)
     // Long enough that the chain is walked back in many pieces.
     constexpr int kCount = 5000;
     constexpr int kResponses = 4500;
-    const CliRun series = RunInProcess({"-x", "-n", std::to_string(kResponses), "otp-md4", std::to_string(kCount), "ke1234"}, kInput);
+    const CliRun series =
+        RunInProcess({"-x", "-n", std::to_string(kResponses), "otp-md4", std::to_string(kCount), "ke1234"}, kInput);
     ASSERT_EQ(series.status, 0) << series.err;
     std::vector<std::string> lines;
     for (std::size_t from = 0, to; (to = series.out.find('\n', from)) != std::string::npos; from = to + 1) {
@@ -326,17 +331,17 @@ TEST_P(CliPassPhraseTextTest, GivesTheCoresWordsForTheText)
     EXPECT_EQ(run.out, CoreWords(1, u"99 TeSt", GetParam().passPhrase) + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CliUtf8, CliPassPhraseTextTest,
-    testing::Values(TextCase{"TwoByteLetter", "caf\xC3\xA9 au lait\n", u"caf\u00E9 au lait"},
-                    TextCase{"Latin1Byte", "caf\xE9 au lait\n", u"caf\u00E9 au lait"},
-                    TextCase{"AboveLatin1", "\xC5\x81ukasz pass\n", u"\u0141ukasz pass"},
-                    TextCase{"ThreeBytes", "\xE2\x82\xAC for a pass\n", u"\u20AC for a pass"},
-                    TextCase{"FourBytes", "\xF0\x9F\x98\x80 smile key\n", u"\U0001F600 smile key"},
-                    TextCase{"OverLong", "\xC0\xAF over long\n", u"\u00C0\u00AF over long"},
-                    TextCase{"EncodedSurrogate", "\xED\xA0\x80 surrogate\n", u"\u00ED\u00A0\u0080 surrogate"},
-                    TextCase{"CutAtEnd", "pass phrase \xE2\x82", u"pass phrase \u00E2\u0082"}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(CliUtf8, CliPassPhraseTextTest,
+                         testing::Values(TextCase{"TwoByteLetter", "caf\xC3\xA9 au lait\n", u"caf\u00E9 au lait"},
+                                         TextCase{"Latin1Byte", "caf\xE9 au lait\n", u"caf\u00E9 au lait"},
+                                         TextCase{"AboveLatin1", "\xC5\x81ukasz pass\n", u"\u0141ukasz pass"},
+                                         TextCase{"ThreeBytes", "\xE2\x82\xAC for a pass\n", u"\u20AC for a pass"},
+                                         TextCase{"FourBytes", "\xF0\x9F\x98\x80 smile key\n", u"\U0001F600 smile key"},
+                                         TextCase{"OverLong", "\xC0\xAF over long\n", u"\u00C0\u00AF over long"},
+                                         TextCase{"EncodedSurrogate", "\xED\xA0\x80 surrogate\n",
+                                                  u"\u00ED\u00A0\u0080 surrogate"},
+                                         TextCase{"CutAtEnd", "pass phrase \xE2\x82", u"pass phrase \u00E2\u0082"}),
+                         ByName());
 
 // ---------------------------------------------------------------------------
 // Warnings: the answer is still given.
@@ -362,21 +367,28 @@ TEST_P(CliWarningTest, WarnsAndAnswers)
 const std::string kSeedWarning = "quillet-cli: warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
 const std::string kShortWarning = "quillet-cli: warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    CliRfc2289Rules, CliWarningTest,
-    testing::Values(WarningCase{"SeedOf16", {"9", "abcdefghijklmnop"}, kInput, ""},
-                    WarningCase{"SeedOf17", {"9", "abcdefghijklmnopq"}, kInput, kSeedWarning},
-                    WarningCase{"SeedWithDash", {"9", "ke-1234"}, kInput, kSeedWarning},
-                    WarningCase{"SeedWithSpace", {"9", "ke 1234"}, kInput, kSeedWarning},
-                    WarningCase{"SeedNotAscii", {"9", "k\xC3\xAB" "1234"}, kInput, kSeedWarning},
-                    WarningCase{"PassPhraseOf10", {"9", "ke1234"}, "1234567890\n", ""},
-                    WarningCase{"PassPhraseOf9", {"9", "ke1234"}, "123456789\n", kShortWarning},
-                    WarningCase{"NineCharactersInMoreBytes", {"9", "ke1234"}, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                                                                              "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n",
-                                kShortWarning},
-                    WarningCase{"EmptyPassPhrase", {"9", "ke1234"}, "\n", kShortWarning},
-                    WarningCase{"Both", {"9", "ke_1234"}, "short\n", kSeedWarning + kShortWarning}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(CliRfc2289Rules, CliWarningTest,
+                         testing::Values(WarningCase{"SeedOf16", {"9", "abcdefghijklmnop"}, kInput, ""},
+                                         WarningCase{"SeedOf17", {"9", "abcdefghijklmnopq"}, kInput, kSeedWarning},
+                                         WarningCase{"SeedWithDash", {"9", "ke-1234"}, kInput, kSeedWarning},
+                                         WarningCase{"SeedWithSpace", {"9", "ke 1234"}, kInput, kSeedWarning},
+                                         WarningCase{"SeedNotAscii",
+                                                     {"9",
+                                                      "k\xC3\xAB"
+                                                      "1234"},
+                                                     kInput,
+                                                     kSeedWarning},
+                                         WarningCase{"PassPhraseOf10", {"9", "ke1234"}, "1234567890\n", ""},
+                                         WarningCase{"PassPhraseOf9", {"9", "ke1234"}, "123456789\n", kShortWarning},
+                                         WarningCase{"NineCharactersInMoreBytes",
+                                                     {"9", "ke1234"},
+                                                     "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                                     "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n",
+                                                     kShortWarning},
+                                         WarningCase{"EmptyPassPhrase", {"9", "ke1234"}, "\n", kShortWarning},
+                                         WarningCase{
+                                             "Both", {"9", "ke_1234"}, "short\n", kSeedWarning + kShortWarning}),
+                         ByName());
 
 // ---------------------------------------------------------------------------
 // Bad input: status 2, one line on standard error, nothing on standard output.
@@ -402,40 +414,41 @@ TEST_P(CliBadInputTest, RejectsWithOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     CliErrors, CliBadInputTest,
-    testing::Values(ErrorCase{"UnknownLongOption", {"--frobnicate", "99", "TeSt"}, kInput, "unknown option '--frobnicate'"},
-                    ErrorCase{"UnknownShortOption", {"-xz", "99", "TeSt"}, kInput, "unknown option '-z'"},
-                    ErrorCase{"FlagWithValue", {"--hex=yes", "99", "TeSt"}, kInput, "takes no value"},
-                    ErrorCase{"UnknownMethodOperand", {"otp-sha256", "99", "TeSt"}, kInput, "unknown method 'otp-sha256'"},
-                    ErrorCase{"MethodWithoutPrefix", {"md5", "99", "TeSt"}, kInput, "unknown method 'md5'"},
-                    ErrorCase{"UnknownMethodOption", {"-m", "OTP-MD5", "99", "TeSt"}, kInput, "unknown method"},
-                    ErrorCase{"MethodOptionWithoutValue", {"99", "TeSt", "-m"}, kInput, "needs a value"},
-                    ErrorCase{"TwoMethods", {"-m", "otp-md4", "otp-md5", "99", "TeSt"}, kInput, "two methods"},
-                    ErrorCase{"NothingGiven", {}, kInput, "COUNT is missing"},
-                    ErrorCase{"OnlyMethod", {"otp-md5"}, kInput, "COUNT is missing"},
-                    ErrorCase{"NoSeed", {"99"}, kInput, "SEED is missing"},
-                    ErrorCase{"NoSeedAfterMethod", {"otp-md5", "99"}, kInput, "SEED is missing"},
-                    ErrorCase{"CountNotANumber", {"abc", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountWithSuffix", {"12x", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountNegative", {"-1", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountWithPlus", {"+5", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountWithSpace", {" 5", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountEmpty", {"", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountHex", {"0x10", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountPastInt32", {"2147483648", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"CountPastUint64", {"99999999999999999999", "TeSt"}, kInput, "COUNT"},
-                    ErrorCase{"SeedEmpty", {"99", ""}, kInput, "SEED is empty"},
-                    ErrorCase{"SeedBlank", {"99", " \t"}, kInput, "SEED is empty"},
-                    ErrorCase{"SeedIdeographicSpace", {"99", "\xE3\x80\x80"}, kInput, "SEED is empty"},
-                    ErrorCase{"SeedNoBreakSpaceAndNextLine", {"99", "\xC2\xA0\xC2\x85"}, kInput, "SEED is empty"},
-                    ErrorCase{"SeedLatin1NoBreakSpace", {"99", "\xA0"}, kInput, "SEED is empty"},
-                    ErrorCase{"NumberZero", {"-n", "0", "99", "TeSt"}, kInput, "N must"},
-                    ErrorCase{"NumberNegative", {"-n", "-1", "99", "TeSt"}, kInput, "N must"},
-                    ErrorCase{"NumberNotANumber", {"--number=two", "99", "TeSt"}, kInput, "N must"},
-                    ErrorCase{"NumberWithoutValue", {"99", "TeSt", "-n"}, kInput, "needs a value"},
-                    ErrorCase{"ExtraOperand", {"99", "TeSt", "extra"}, kInput, "unexpected argument 'extra'"},
-                    ErrorCase{"ExtAndMore", {"otp-md5", "99", "TeSt", "ext", "ext"}, kInput, "unexpected argument"},
-                    ErrorCase{"NoPassPhrase", {"99", "TeSt"}, "", "no pass phrase"},
-                    ErrorCase{"NoPassPhraseForSeedThatWarns", {"99", "a b"}, "", "no pass phrase"}),
+    testing::Values(
+        ErrorCase{"UnknownLongOption", {"--frobnicate", "99", "TeSt"}, kInput, "unknown option '--frobnicate'"},
+        ErrorCase{"UnknownShortOption", {"-xz", "99", "TeSt"}, kInput, "unknown option '-z'"},
+        ErrorCase{"FlagWithValue", {"--hex=yes", "99", "TeSt"}, kInput, "takes no value"},
+        ErrorCase{"UnknownMethodOperand", {"otp-sha256", "99", "TeSt"}, kInput, "unknown method 'otp-sha256'"},
+        ErrorCase{"MethodWithoutPrefix", {"md5", "99", "TeSt"}, kInput, "unknown method 'md5'"},
+        ErrorCase{"UnknownMethodOption", {"-m", "OTP-MD5", "99", "TeSt"}, kInput, "unknown method"},
+        ErrorCase{"MethodOptionWithoutValue", {"99", "TeSt", "-m"}, kInput, "needs a value"},
+        ErrorCase{"TwoMethods", {"-m", "otp-md4", "otp-md5", "99", "TeSt"}, kInput, "two methods"},
+        ErrorCase{"NothingGiven", {}, kInput, "COUNT is missing"},
+        ErrorCase{"OnlyMethod", {"otp-md5"}, kInput, "COUNT is missing"},
+        ErrorCase{"NoSeed", {"99"}, kInput, "SEED is missing"},
+        ErrorCase{"NoSeedAfterMethod", {"otp-md5", "99"}, kInput, "SEED is missing"},
+        ErrorCase{"CountNotANumber", {"abc", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountWithSuffix", {"12x", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountNegative", {"-1", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountWithPlus", {"+5", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountWithSpace", {" 5", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountEmpty", {"", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountHex", {"0x10", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountPastInt32", {"2147483648", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"CountPastUint64", {"99999999999999999999", "TeSt"}, kInput, "COUNT"},
+        ErrorCase{"SeedEmpty", {"99", ""}, kInput, "SEED is empty"},
+        ErrorCase{"SeedBlank", {"99", " \t"}, kInput, "SEED is empty"},
+        ErrorCase{"SeedIdeographicSpace", {"99", "\xE3\x80\x80"}, kInput, "SEED is empty"},
+        ErrorCase{"SeedNoBreakSpaceAndNextLine", {"99", "\xC2\xA0\xC2\x85"}, kInput, "SEED is empty"},
+        ErrorCase{"SeedLatin1NoBreakSpace", {"99", "\xA0"}, kInput, "SEED is empty"},
+        ErrorCase{"NumberZero", {"-n", "0", "99", "TeSt"}, kInput, "N must"},
+        ErrorCase{"NumberNegative", {"-n", "-1", "99", "TeSt"}, kInput, "N must"},
+        ErrorCase{"NumberNotANumber", {"--number=two", "99", "TeSt"}, kInput, "N must"},
+        ErrorCase{"NumberWithoutValue", {"99", "TeSt", "-n"}, kInput, "needs a value"},
+        ErrorCase{"ExtraOperand", {"99", "TeSt", "extra"}, kInput, "unexpected argument 'extra'"},
+        ErrorCase{"ExtAndMore", {"otp-md5", "99", "TeSt", "ext", "ext"}, kInput, "unexpected argument"},
+        ErrorCase{"NoPassPhrase", {"99", "TeSt"}, "", "no pass phrase"},
+        ErrorCase{"NoPassPhraseForSeedThatWarns", {"99", "a b"}, "", "no pass phrase"}),
     ByName());
 
 // ---------------------------------------------------------------------------
@@ -547,8 +560,7 @@ protected:
             close(out);
             int status = -1;
             if (write(report[1], &program, sizeof program) == static_cast<ssize_t>(sizeof program)) {
-                while (program > 0 && waitpid(program, &status, 0) < 0 && errno == EINTR) {
-                }
+                while (program > 0 && waitpid(program, &status, 0) < 0 && errno == EINTR) {}
                 [[maybe_unused]] const ssize_t sent = write(report[1], &status, sizeof status);
             }
             _exit(0);
@@ -713,4 +725,4 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{"SuspendAndResume", Ending::SuspendAndResume, 0, std::string(kMd5Words) + "\n"}),
     ByName());
 
-} // namespace
+}  // namespace

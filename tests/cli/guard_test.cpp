@@ -28,8 +28,8 @@ TEST(CliGuardTest, WaitsForThePassPhraseWithoutCoreFilesAndNotDumpable)
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
-        if (!quillet_test::BecomeUnprivileged() || dup2(input[0], STDIN_FILENO) < 0 || null < 0 ||
-            dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) {
+        if (!quillet_test::BecomeUnprivileged() || dup2(input[0], STDIN_FILENO) < 0 || null < 0
+            || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) {
             _exit(125);
         }
         execv(argv[0], argv);
@@ -39,8 +39,7 @@ TEST(CliGuardTest, WaitsForThePassPhraseWithoutCoreFilesAndNotDumpable)
     close(started[1]);
     // The other end closes with the exec: from then on the program is quillet-cli.
     char byte = 0;
-    while (read(started[0], &byte, 1) > 0) {
-    }
+    while (read(started[0], &byte, 1) > 0) {}
     close(started[0]);
 
     const quillet_test::GuardSeen seen = quillet_test::AwaitGuard(pid);
@@ -55,4 +54,4 @@ TEST(CliGuardTest, WaitsForThePassPhraseWithoutCoreFilesAndNotDumpable)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
 }
 
-} // namespace
+}  // namespace

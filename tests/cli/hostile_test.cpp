@@ -58,7 +58,7 @@ struct HostileCase {
     std::string input;
     Out out;
     int status;
-    std::string stdOut;  // the whole output on success; empty for an error
+    std::string stdOut;        // the whole output on success; empty for an error
     std::string errPart = "";  // part of the error line, where its exact form matters
 };
 
@@ -84,7 +84,12 @@ std::vector<HostileCase> Cases()
         {"MostNegativeCount", {"--", "-2147483648", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, ""},
         {"NumberPastUint64", {"-n", "99999999999999999999", "99", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, ""},
         {"NumberSigned", {"--number=+3", "99", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, ""},
-        {"NumberAtMostCountPlusOne", {"-n", "2147483647", "0", "TeSt"}, In::Pipe, kLine, Out::Pipe, 0,
+        {"NumberAtMostCountPlusOne",
+         {"-n", "2147483647", "0", "TeSt"},
+         In::Pipe,
+         kLine,
+         Out::Pipe,
+         0,
          "0: " + CoreLine(1, u"0 TeSt", u"This is a test.")},
         // Options without values, or with odd ones.
         {"LongMethodAtEnd", {"99", "TeSt", "--method"}, In::Pipe, kLine, Out::Pipe, 2, ""},
@@ -95,24 +100,51 @@ std::vector<HostileCase> Cases()
         {"LoneDashAsCount", {"-", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, ""},
         // Arguments repeated in the error show their control bytes escaped.
         {"NewlineInCount", {"9\n9", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, "", "not '9\\n9'"},
-        {"EscapeSequenceInOption", {"--\x1b]0;owned\x07", "99", "TeSt"}, In::Pipe, kLine, Out::Pipe, 2, "",
+        {"EscapeSequenceInOption",
+         {"--\x1b]0;owned\x07", "99", "TeSt"},
+         In::Pipe,
+         kLine,
+         Out::Pipe,
+         2,
+         "",
          "unknown option '--\\x1b]0;owned\\x07'"},
         {"ManyOperands", std::vector<std::string>(10000, "ext"), In::Pipe, kLine, Out::Pipe, 2, ""},
-        {"HugeSeed", {"99", std::string(1 << 16, 'S')}, In::Pipe, kLine, Out::Pipe, 0,
+        {"HugeSeed",
+         {"99", std::string(1 << 16, 'S')},
+         In::Pipe,
+         kLine,
+         Out::Pipe,
+         0,
          CoreLine(1, u"99 " + std::u16string(1 << 16, u'S'), u"This is a test.")},
         // Standard input.
         {"EmbeddedNul", {"99", "TeSt"}, In::Pipe, nul + "\n", Out::Pipe, 0, CoreLine(1, u"99 TeSt", Latin1(nul))},
         {"InvalidUtf8", {"99", "TeSt"}, In::Pipe, junk + "\n", Out::Pipe, 0, CoreLine(1, u"99 TeSt", Latin1(junk))},
         // Pass-phrase lines up to 64 KiB, line ending not counted; an endless one ends early.
-        {"LineOf64KiB", {"99", "TeSt"}, In::Pipe, limit + "\r\n", Out::Pipe, 0,
-         CoreLine(1, u"99 TeSt", Latin1(limit))},
-        {"LineOf64KiBWithoutLineEnd", {"otp-sha1", "3", "TeSt"}, In::Pipe, limit, Out::Pipe, 0,
+        {"LineOf64KiB", {"99", "TeSt"}, In::Pipe, limit + "\r\n", Out::Pipe, 0, CoreLine(1, u"99 TeSt", Latin1(limit))},
+        {"LineOf64KiBWithoutLineEnd",
+         {"otp-sha1", "3", "TeSt"},
+         In::Pipe,
+         limit,
+         Out::Pipe,
+         0,
          CoreLine(2, u"3 TeSt", Latin1(limit))},
         {"LineOneByteOver64KiB", {"99", "TeSt"}, In::Pipe, limit + "a\n", Out::Pipe, 2, "", "longer than 65536 bytes"},
         {"MegabyteLine", {"99", "TeSt"}, In::Pipe, huge + "\n", Out::Pipe, 2, "", "longer than 65536 bytes"},
-        {"MegabyteWithoutLineEnd", {"otp-sha1", "3", "TeSt"}, In::Pipe, huge, Out::Pipe, 2, "",
+        {"MegabyteWithoutLineEnd",
+         {"otp-sha1", "3", "TeSt"},
+         In::Pipe,
+         huge,
+         Out::Pipe,
+         2,
+         "",
          "longer than 65536 bytes"},
-        {"MegabyteOfNul", {"99", "TeSt"}, In::Pipe, std::string(1 << 20, '\0'), Out::Pipe, 2, "",
+        {"MegabyteOfNul",
+         {"99", "TeSt"},
+         In::Pipe,
+         std::string(1 << 20, '\0'),
+         Out::Pipe,
+         2,
+         "",
          "longer than 65536 bytes"},
         {"StdinClosed", {"99", "TeSt"}, In::Closed, "", Out::Pipe, 1, ""},
         {"StdinIsADirectory", {"99", "TeSt"}, In::Directory, "", Out::Pipe, 1, ""},
@@ -125,7 +157,8 @@ class CliHostileTest : public testing::TestWithParam<HostileCase> {};
 TEST_P(CliHostileTest, ErrsClearlyOrAnswersRight)
 {
     const HostileCase& c = GetParam();
-    const CliRun run = RunCliProcess(c.args, c.input, {.in = c.in, .out = c.out, .outPath = nullptr, .limit = kRunLimit});
+    const CliRun run =
+        RunCliProcess(c.args, c.input, {.in = c.in, .out = c.out, .outPath = nullptr, .limit = kRunLimit});
     ASSERT_FALSE(run.timedOut) << "still running after " << kRunLimit.count() << " s";
     ASSERT_GE(run.status, 0) << "ended by signal " << -run.status << "\n" << run.err;
     EXPECT_EQ(run.status, c.status) << run.err;
@@ -148,4 +181,4 @@ TEST_P(CliHostileTest, ErrsClearlyOrAnswersRight)
 INSTANTIATE_TEST_SUITE_P(CliHostile, CliHostileTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<HostileCase>& row) { return row.param.name; });
 
-} // namespace
+}  // namespace

@@ -30,7 +30,7 @@ std::array<int, 2> MakePipe()
     return ends;
 }
 
-} // namespace
+}  // namespace
 
 CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view input, const CliOptions& options)
 {

@@ -15,12 +15,12 @@ enum class CliStdout { Pipe, Closed };
 struct CliOptions {
     CliStdin in = CliStdin::Pipe;
     CliStdout out = CliStdout::Pipe;
-    const char* outPath = nullptr;  // when given, standard output is opened on this path instead
+    const char* outPath = nullptr;                   // when given, standard output is opened on this path instead
     std::optional<std::chrono::milliseconds> limit;  // the child is killed once this has passed
 };
 
 struct CliRun {
-    int status = -1;  // exit status, or minus the number of the signal that ended it
+    int status = -1;        // exit status, or minus the number of the signal that ended it
     bool timedOut = false;  // killed at the time limit, so the status shows SIGKILL
     std::string out;
     std::string err;

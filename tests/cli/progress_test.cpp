@@ -46,14 +46,16 @@ TEST_P(ProgressFormatTest, ShowsShareCountRateAndTimeLeft)
     EXPECT_EQ(FormatProgress(c.done, c.due, c.seconds), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ProgressFormatTest,
-    testing::Values(FormatCase{"Seconds", 4200000, 10000001, 0.6, "41% 4200000/10000001 passes, 7.0M/s, 1 s left"},
-                    FormatCase{"Minutes", 1000000, 100000000, 1.0, "1% 1000000/100000000 passes, 1.0M/s, 1 min 39 s left"},
-                    FormatCase{"Hours", 16384, 2147483648, 1.0, "0% 16384/2147483648 passes, 16.4k/s, 36 h 24 min left"},
-                    FormatCase{"Slow", 300, 1000, 1.0, "30% 300/1000 passes, 300/s, 2 s left"},
-                    FormatCase{"NoTimeYet", 0, 1000, 0.0, "0% 0/1000 passes, 0/s, ? left"}),
-    [](const testing::TestParamInfo<FormatCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, ProgressFormatTest,
+                         testing::Values(FormatCase{"Seconds", 4200000, 10000001, 0.6,
+                                                    "41% 4200000/10000001 passes, 7.0M/s, 1 s left"},
+                                         FormatCase{"Minutes", 1000000, 100000000, 1.0,
+                                                    "1% 1000000/100000000 passes, 1.0M/s, 1 min 39 s left"},
+                                         FormatCase{"Hours", 16384, 2147483648, 1.0,
+                                                    "0% 16384/2147483648 passes, 16.4k/s, 36 h 24 min left"},
+                                         FormatCase{"Slow", 300, 1000, 1.0, "30% 300/1000 passes, 300/s, 2 s left"},
+                                         FormatCase{"NoTimeYet", 0, 1000, 0.0, "0% 0/1000 passes, 0/s, ? left"}),
+                         [](const testing::TestParamInfo<FormatCase>& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------------------
 
@@ -221,4 +223,4 @@ TEST(CliProgressPipeTest, NothingThroughAPipe)
     EXPECT_EQ(run.err, "");
 }
 
-} // namespace
+}  // namespace

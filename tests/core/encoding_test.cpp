@@ -44,13 +44,13 @@ TEST_P(EncodeTest, FoldedValueGivesIndicesAndWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EncodeTest,
-    testing::Values(EncodeCase{"zero", 0, {0, 0, 0, 0, 0, 0}, "A A A A A A"},
-                    EncodeCase{"ones", 0xFFFFFFFFFFFFFFFFull, {2047, 2047, 2047, 2047, 2047, 2044},
-                               "YOKE YOKE YOKE YOKE YOKE YEAR"},
-                    EncodeCase{"lowestBit", 1, {0, 0, 0, 0, 0, 5}, "A A A A A ADA"},
-                    EncodeCase{"highestBit", 0x8000000000000000ull, {1024, 0, 0, 0, 0, 2}, "FILE A A A A ACE"},
-                    EncodeCase{"mixed", 0x0123456789ABCDEFull, {9, 209, 719, 154, 1510, 1980},
-                               "AIM HEW BLUM FED MITE WARM"}),
+    testing::Values(
+        EncodeCase{"zero", 0, {0, 0, 0, 0, 0, 0}, "A A A A A A"},
+        EncodeCase{
+            "ones", 0xFFFFFFFFFFFFFFFFull, {2047, 2047, 2047, 2047, 2047, 2044}, "YOKE YOKE YOKE YOKE YOKE YEAR"},
+        EncodeCase{"lowestBit", 1, {0, 0, 0, 0, 0, 5}, "A A A A A ADA"},
+        EncodeCase{"highestBit", 0x8000000000000000ull, {1024, 0, 0, 0, 0, 2}, "FILE A A A A ACE"},
+        EncodeCase{"mixed", 0x0123456789ABCDEFull, {9, 209, 719, 154, 1510, 1980}, "AIM HEW BLUM FED MITE WARM"}),
     [](const testing::TestParamInfo<EncodeCase>& row) { return row.param.name; });
 
 TEST(Encode, AppendsBehindWhatTheListHolds)
@@ -128,11 +128,10 @@ TEST_P(FoldDigestTest, FoldsFourOrFiveWordsOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FoldDigestTest,
-    testing::Values(
-        FoldCase{"four", 4, {0x55555555, 0xAAAAAAAA, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}},
-        FoldCase{"five", 5, {0x5A5A5A5A, 0xAAAAAAAA, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}},
-        FoldCase{"three", 3, {0x11111111, 0x22222222, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}},
-        FoldCase{"six", 6, {0x11111111, 0x22222222, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}}),
+    testing::Values(FoldCase{"four", 4, {0x55555555, 0xAAAAAAAA, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}},
+                    FoldCase{"five", 5, {0x5A5A5A5A, 0xAAAAAAAA, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}},
+                    FoldCase{"three", 3, {0x11111111, 0x22222222, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}},
+                    FoldCase{"six", 6, {0x11111111, 0x22222222, 0x44444444, 0x88888888, 0x0F0F0F0F, 0xABCDEF01}}),
     [](const testing::TestParamInfo<FoldCase>& row) { return row.param.name; });
 
-} // namespace
+}  // namespace

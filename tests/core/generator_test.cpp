@@ -24,8 +24,8 @@ using quillet_test::LoadRfcVectors;
 
 std::int32_t MethodIndex(const std::string& name)
 {
-    return static_cast<std::int32_t>(std::find(std::begin(kOtpMethodNames), std::end(kOtpMethodNames), name) -
-                                      std::begin(kOtpMethodNames));
+    return static_cast<std::int32_t>(std::find(std::begin(kOtpMethodNames), std::end(kOtpMethodNames), name)
+                                     - std::begin(kOtpMethodNames));
 }
 
 class RfcVectorTest : public testing::TestWithParam<RfcRow> {};
@@ -241,7 +241,9 @@ TEST_P(GeneratorTest, WalkKeepsEveryStrideAndResumesWithoutThePassPhrase)
     // The kept passes of a count of 40 (41 passes), from the chain that keeps them all.
     WordList all;
     ASSERT_TRUE(Chain(40, Bytes("s"), Bytes("p"), 41, all));
-    const auto pairOfPass = [&all](std::uint64_t pass) { return WordList{all[2 * (41 - pass)], all[2 * (41 - pass) + 1]}; };
+    const auto pairOfPass = [&all](std::uint64_t pass) {
+        return WordList{all[2 * (41 - pass)], all[2 * (41 - pass) + 1]};
+    };
 
     const OtpChainWalk walk = FindOtpChainWalk(GetParam().method, GetParam().order);
     std::uint32_t kept[2 * 4] = {};
@@ -269,8 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Each generator is COtpGenerator's three slots and nothing more: no data, no second table.
 template <class... TGenerators>
 constexpr bool kAllPlainGenerators =
-    ((std::is_base_of_v<COtpGenerator, TGenerators> && std::is_final_v<TGenerators> &&
-      sizeof(TGenerators) == sizeof(COtpGenerator)) && ...);
+    ((std::is_base_of_v<COtpGenerator,
+                        TGenerators> && std::is_final_v<TGenerators> && sizeof(TGenerators) == sizeof(COtpGenerator))
+     && ...);
 static_assert(kAllPlainGenerators<COtpMd4Generator, COtpMd5Generator, COtpSha1Generator, COtpRmd160Generator,
                                   COtpSha1RfcGenerator>);
 
@@ -302,4 +305,4 @@ TEST(CreateOtpGenerator, KnowsMethodsZeroToThreeOnly)
     }
 }
 
-} // namespace
+}  // namespace

@@ -28,13 +28,13 @@ inline bool BecomeUnprivileged() noexcept
     if (geteuid() != 0) {
         return true;
     }
-    return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
-           setresuid(kNobody, kNobody, kNobody) == 0;
+    return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0
+        && setresuid(kNobody, kNobody, kNobody) == 0;
 }
 
 struct GuardSeen {
-    bool running = false;       // /proc/PID was there and not root's own process
-    std::string coreLimits;     // "soft hard" from /proc/PID/limits, e.g. "0 0"
+    bool running = false;    // /proc/PID was there and not root's own process
+    std::string coreLimits;  // "soft hard" from /proc/PID/limits, e.g. "0 0"
     bool dumpable = true;
 };
 
@@ -81,12 +81,12 @@ inline GuardSeen AwaitGuard(pid_t pid, std::chrono::milliseconds limit = std::ch
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         GuardSeen seen = SeeGuard(pid);
-        if ((seen.running && !seen.dumpable && seen.coreLimits == "0 0") || !seen.running ||
-            std::chrono::steady_clock::now() > deadline) {
+        if ((seen.running && !seen.dumpable && seen.coreLimits == "0 0") || !seen.running
+            || std::chrono::steady_clock::now() > deadline) {
             return seen;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
-} // namespace quillet_test
+}  // namespace quillet_test

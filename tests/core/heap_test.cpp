@@ -69,8 +69,8 @@ void Free(void* p) noexcept
     std::size_t size;
     std::memcpy(&size, raw, sizeof size);
     const auto* block = static_cast<const unsigned char*>(p);
-    if (g_heap.scanning && (Holds(block, size, kTail, kTailLength) ||
-                            Holds(block, size, kTail16, kTailLength * sizeof(char16_t))))
+    if (g_heap.scanning
+        && (Holds(block, size, kTail, kTailLength) || Holds(block, size, kTail16, kTailLength * sizeof(char16_t))))
         ++g_heap.secretsFreed;
     g_heap.live -= size;
     std::free(raw);
@@ -83,10 +83,16 @@ void* AllocateOrThrow(std::size_t size)
     throw std::bad_alloc();
 }
 
-} // namespace
+}  // namespace
 
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     return g_heap.failNothrow ? nullptr : Allocate(size);
@@ -95,12 +101,30 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
     return g_heap.failNothrow ? nullptr : Allocate(size);
 }
-void operator delete(void* p) noexcept { Free(p); }
-void operator delete[](void* p) noexcept { Free(p); }
-void operator delete(void* p, std::size_t) noexcept { Free(p); }
-void operator delete[](void* p, std::size_t) noexcept { Free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
+void operator delete(void* p) noexcept
+{
+    Free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    Free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    Free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    Free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    Free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    Free(p);
+}
 
 namespace {
 
@@ -131,16 +155,18 @@ WipeRun RunWatched(std::int32_t method, const std::function<OtpOutcome(OtpReques
         r.outcome = run(request);
         g_heap.failNothrow = false;
         // Ok empties it; every other outcome leaves spaces of its length.
-        r.passPhraseSpaces = r.outcome == OtpOutcome::Ok
-                                 ? request.passPhrase.empty()
-                                 : request.passPhrase == std::u16string(kSecretLength, u' ');
+        r.passPhraseSpaces = r.outcome == OtpOutcome::Ok ? request.passPhrase.empty()
+                                                         : request.passPhrase == std::u16string(kSecretLength, u' ');
     }
     g_heap.scanning = false;
     r.secretsFreed = g_heap.secretsFreed;
     return r;
 }
 
-OtpOutcome Plain(OtpRequest& request) { return CalculateOtp(request).outcome; }
+OtpOutcome Plain(OtpRequest& request)
+{
+    return CalculateOtp(request).outcome;
+}
 OtpOutcome Watched(OtpRequest& request)
 {
     NothrowGoOn observer;
@@ -195,15 +221,14 @@ TEST_P(WipeTest, NoFreedBlockHoldsThePassPhrase)
     EXPECT_EQ(r.secretsFreed, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, WipeTest,
-    testing::Values(WipeCase{"ok", 1, Plain, false, OtpOutcome::Ok},
-                    WipeCase{"okWatched", 2, Watched, false, OtpOutcome::Ok},
-                    WipeCase{"okSeries", 3, Series, false, OtpOutcome::Ok},
-                    WipeCase{"unknownMethod", 4, Plain, false, OtpOutcome::UnknownMethod},
-                    WipeCase{"noMemoryForGenerator", 0, Plain, true, OtpOutcome::UnknownMethod},
-                    WipeCase{"cancelled", 1, Stopped, false, OtpOutcome::Cancelled}),
-    [](const testing::TestParamInfo<WipeCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Outcomes, WipeTest,
+                         testing::Values(WipeCase{"ok", 1, Plain, false, OtpOutcome::Ok},
+                                         WipeCase{"okWatched", 2, Watched, false, OtpOutcome::Ok},
+                                         WipeCase{"okSeries", 3, Series, false, OtpOutcome::Ok},
+                                         WipeCase{"unknownMethod", 4, Plain, false, OtpOutcome::UnknownMethod},
+                                         WipeCase{"noMemoryForGenerator", 0, Plain, true, OtpOutcome::UnknownMethod},
+                                         WipeCase{"cancelled", 1, Stopped, false, OtpOutcome::Cancelled}),
+                         [](const testing::TestParamInfo<WipeCase>& row) { return row.param.name; });
 
 // ---------------------------------------------------------------------------
 // The wipe guard on a text that shrank: the secret now stands behind its end
@@ -231,7 +256,9 @@ TEST(ScopedWipe, LeavesNoSecretInTheFreedSpareCapacity)
         {
             std::u16string text = ShrunkOver(kSecret16);
             if (guarded) {
-                { const ScopedWipe wipe(text); }
+                {
+                    const ScopedWipe wipe(text);
+                }
                 ExpectOneSpace(text);
             }
         }
@@ -322,4 +349,4 @@ TEST(SeriesMemoryTest, ListOfAMillionTakesKilobytesNotMegabytes)
     EXPECT_LT(million, 20 * SeriesPeakHeap(10'000)) << "grows faster than the root of N";
 }
 
-} // namespace
+}  // namespace

@@ -98,26 +98,25 @@ TEST_P(ChallengeTest, CountSeedAndNextChallenge)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChallengeTest,
-    testing::Values(
-        ChallengeCase{"plain", u"99 seed", true, 99, u"seed", u"98 seed"},
-        ChallengeCase{"one", u"1 Seed", true, 1, u"Seed", u"0 Seed"},
-        ChallengeCase{"zero", u"0 Seed", true, 0, u"Seed", u"0 Seed"},
-        ChallengeCase{"negative", u"-3 Seed", true, -3, u"Seed", u"0 Seed"},
-        ChallengeCase{"noDigits", u"abc seed", true, 0, u"seed", u"0 seed"},
-        ChallengeCase{"stopsAtNonDigit", u"12x seed", true, 12, u"seed", u"11 seed"},
-        ChallengeCase{"trimmedCaseKept", u"12   MySeed  ", true, 12, u"MySeed", u"11 MySeed"},
-        ChallengeCase{"leadingSpace", u" 12 seed", true, 0, u"12 seed", u"0 12 seed"},
-        ChallengeCase{"innerSpace", u"12 seed ext", true, 12, u"seed ext", u"11 seed ext"},
-        ChallengeCase{"serverLine", u"otp-md5 499 ke1234", true, 0, u"499 ke1234", u"0 499 ke1234"},
-        ChallengeCase{"emptySeed", u"12 ", true, 12, u"", u"11 "},
-        ChallengeCase{"noSpace", u"12", false, 0, u"", u""},
-        ChallengeCase{"empty", u"", false, 0, u"", u""},
-        ChallengeCase{"tabIsNoSeparator", u"12\tseed", false, 0, u"", u""},
-        ChallengeCase{"noBreakSpaceIsNoSeparator", u"12\u00A0seed", false, 0, u"", u""},
-        ChallengeCase{"unicodeSpaceTrimmed", u"7 \u00A0\u3000seed\u2029\t", true, 7, u"seed", u"6 seed"},
-        ChallengeCase{"leadingWhiteSpaceInCount", u"\u00A0\t+8 s", true, 8, u"s", u"7 s"},
-        ChallengeCase{"intMin", u"-2147483648 s", true, INT_MIN, u"s", u"0 s"},
-        ChallengeCase{"belowIntMin", u"-99999999999 s", true, INT_MIN, u"s", u"0 s"}),
+    testing::Values(ChallengeCase{"plain", u"99 seed", true, 99, u"seed", u"98 seed"},
+                    ChallengeCase{"one", u"1 Seed", true, 1, u"Seed", u"0 Seed"},
+                    ChallengeCase{"zero", u"0 Seed", true, 0, u"Seed", u"0 Seed"},
+                    ChallengeCase{"negative", u"-3 Seed", true, -3, u"Seed", u"0 Seed"},
+                    ChallengeCase{"noDigits", u"abc seed", true, 0, u"seed", u"0 seed"},
+                    ChallengeCase{"stopsAtNonDigit", u"12x seed", true, 12, u"seed", u"11 seed"},
+                    ChallengeCase{"trimmedCaseKept", u"12   MySeed  ", true, 12, u"MySeed", u"11 MySeed"},
+                    ChallengeCase{"leadingSpace", u" 12 seed", true, 0, u"12 seed", u"0 12 seed"},
+                    ChallengeCase{"innerSpace", u"12 seed ext", true, 12, u"seed ext", u"11 seed ext"},
+                    ChallengeCase{"serverLine", u"otp-md5 499 ke1234", true, 0, u"499 ke1234", u"0 499 ke1234"},
+                    ChallengeCase{"emptySeed", u"12 ", true, 12, u"", u"11 "},
+                    ChallengeCase{"noSpace", u"12", false, 0, u"", u""},
+                    ChallengeCase{"empty", u"", false, 0, u"", u""},
+                    ChallengeCase{"tabIsNoSeparator", u"12\tseed", false, 0, u"", u""},
+                    ChallengeCase{"noBreakSpaceIsNoSeparator", u"12\u00A0seed", false, 0, u"", u""},
+                    ChallengeCase{"unicodeSpaceTrimmed", u"7 \u00A0\u3000seed\u2029\t", true, 7, u"seed", u"6 seed"},
+                    ChallengeCase{"leadingWhiteSpaceInCount", u"\u00A0\t+8 s", true, 8, u"s", u"7 s"},
+                    ChallengeCase{"intMin", u"-2147483648 s", true, INT_MIN, u"s", u"0 s"},
+                    ChallengeCase{"belowIntMin", u"-99999999999 s", true, INT_MIN, u"s", u"0 s"}),
     [](const testing::TestParamInfo<ChallengeCase>& row) { return row.param.name; });
 
 struct ServerLineCase {
@@ -142,24 +141,23 @@ TEST_P(ServerLineTest, MethodAndChallengeSplitOff)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ServerLineTest,
-    testing::Values(
-        ServerLineCase{"md4", u"otp-md4 99 TeSt", 0, u"99 TeSt"},
-        ServerLineCase{"md5WithExt", u"otp-md5 99 TeSt ext", 1, u"99 TeSt"},
-        ServerLineCase{"sha1", u"otp-sha1 42 ke1234", 2, u"42 ke1234"},
-        ServerLineCase{"rmd160ExtAndLineEnd", u"otp-rmd160 7 seed\text\r\n", 3, u"7 seed"},
-        ServerLineCase{"whiteSpaceRunAfterTheName", u"otp-md5\t \u00A099 TeSt", 1, u"99 TeSt"},
-        ServerLineCase{"restKeptAsItStands", u"otp-md5 99  TeSt ", 1, u"99  TeSt "},
-        ServerLineCase{"extAsTheSeedStays", u"otp-md5 99 ext", 1, u"99 ext"},
-        ServerLineCase{"extOnlyAsAWord", u"otp-md5 99 next", 1, u"99 next"},
-        ServerLineCase{"extWithExtensionSets", u"otp-md5 123 mi1234 ext,foo,x-bar", 1, u"123 mi1234"},
-        ServerLineCase{"extAlone", u"otp-md5 ext", 1, u"ext"},
-        ServerLineCase{"nameAlone", u"otp-md5 ", 1, u""},
-        ServerLineCase{"noWhiteSpaceAfterTheName", u"otp-md5", -1, u""},
-        ServerLineCase{"longerName", u"otp-md55 99 TeSt", -1, u""},
-        ServerLineCase{"upperCase", u"OTP-MD5 99 TeSt", -1, u""},
-        ServerLineCase{"leadingSpace", u" otp-md5 99 TeSt", -1, u""},
-        ServerLineCase{"unknownMethod", u"otp-sha256 99 TeSt", -1, u""},
-        ServerLineCase{"plainChallenge", u"99 TeSt ext", -1, u""}),
+    testing::Values(ServerLineCase{"md4", u"otp-md4 99 TeSt", 0, u"99 TeSt"},
+                    ServerLineCase{"md5WithExt", u"otp-md5 99 TeSt ext", 1, u"99 TeSt"},
+                    ServerLineCase{"sha1", u"otp-sha1 42 ke1234", 2, u"42 ke1234"},
+                    ServerLineCase{"rmd160ExtAndLineEnd", u"otp-rmd160 7 seed\text\r\n", 3, u"7 seed"},
+                    ServerLineCase{"whiteSpaceRunAfterTheName", u"otp-md5\t \u00A099 TeSt", 1, u"99 TeSt"},
+                    ServerLineCase{"restKeptAsItStands", u"otp-md5 99  TeSt ", 1, u"99  TeSt "},
+                    ServerLineCase{"extAsTheSeedStays", u"otp-md5 99 ext", 1, u"99 ext"},
+                    ServerLineCase{"extOnlyAsAWord", u"otp-md5 99 next", 1, u"99 next"},
+                    ServerLineCase{"extWithExtensionSets", u"otp-md5 123 mi1234 ext,foo,x-bar", 1, u"123 mi1234"},
+                    ServerLineCase{"extAlone", u"otp-md5 ext", 1, u"ext"},
+                    ServerLineCase{"nameAlone", u"otp-md5 ", 1, u""},
+                    ServerLineCase{"noWhiteSpaceAfterTheName", u"otp-md5", -1, u""},
+                    ServerLineCase{"longerName", u"otp-md55 99 TeSt", -1, u""},
+                    ServerLineCase{"upperCase", u"OTP-MD5 99 TeSt", -1, u""},
+                    ServerLineCase{"leadingSpace", u" otp-md5 99 TeSt", -1, u""},
+                    ServerLineCase{"unknownMethod", u"otp-sha256 99 TeSt", -1, u""},
+                    ServerLineCase{"plainChallenge", u"99 TeSt ext", -1, u""}),
     [](const testing::TestParamInfo<ServerLineCase>& row) { return row.param.name; });
 
 struct CountCase {
@@ -174,16 +172,16 @@ TEST_P(ParseOtpCountTest, SaturatesAndStopsAtNonDigits)
     EXPECT_EQ(ParseOtpCount(GetParam().text), GetParam().count) << Narrow(GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ParseOtpCountTest,
-    testing::Values(CountCase{u"2147483647", INT_MAX}, CountCase{u"2147483648", INT_MAX},
-                    CountCase{u"99999999999999999999999", INT_MAX}, CountCase{u"-2147483648", INT_MIN},
-                    CountCase{u"-2147483649", INT_MIN}, CountCase{u"-000000000000000000000012", -12},
-                    CountCase{u"+", 0}, CountCase{u"- 5", 0}, CountCase{u"--5", 0}, CountCase{u"\u200A\u2028-5", -5},
-                    // Only ASCII digits count: Arabic-Indic and full-width digits stop the number.
-                    CountCase{u"1\u0662", 1}, CountCase{u"\uFF13", 0},
-                    // U+200B is not white space.
-                    CountCase{u"\u200B5", 0}));
+INSTANTIATE_TEST_SUITE_P(Table, ParseOtpCountTest,
+                         testing::Values(CountCase{u"2147483647", INT_MAX}, CountCase{u"2147483648", INT_MAX},
+                                         CountCase{u"99999999999999999999999", INT_MAX},
+                                         CountCase{u"-2147483648", INT_MIN}, CountCase{u"-2147483649", INT_MIN},
+                                         CountCase{u"-000000000000000000000012", -12}, CountCase{u"+", 0},
+                                         CountCase{u"- 5", 0}, CountCase{u"--5", 0}, CountCase{u"\u200A\u2028-5", -5},
+                                         // Only ASCII digits count: Arabic-Indic and full-width digits stop the number.
+                                         CountCase{u"1\u0662", 1}, CountCase{u"\uFF13", 0},
+                                         // U+200B is not white space.
+                                         CountCase{u"\u200B5", 0}));
 
 // ---------------------------------------------------------------------------
 // CalculateOtp
@@ -326,15 +324,14 @@ TEST_P(SeriesTest, OneChainEqualsSeparateCalculations)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SeriesTest,
-    testing::Values(SeriesCase{"md4", 0, u"20 seed", 4, {20, 19, 18, 17}},
-                    SeriesCase{"md5", 1, u"3 seed", 10, {3, 2, 1, 0}},
-                    SeriesCase{"sha1", 2, u"1 seed", 1, {1}},
-                    SeriesCase{"rmd160", 3, u"9 Seed", 2, {9, 8}},
-                    SeriesCase{"negativeCount", 1, u"-4 seed", 3, {-4}},
-                    SeriesCase{"noneAsked", 1, u"5 seed", 0, {}}),
-    [](const testing::TestParamInfo<SeriesCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, SeriesTest,
+                         testing::Values(SeriesCase{"md4", 0, u"20 seed", 4, {20, 19, 18, 17}},
+                                         SeriesCase{"md5", 1, u"3 seed", 10, {3, 2, 1, 0}},
+                                         SeriesCase{"sha1", 2, u"1 seed", 1, {1}},
+                                         SeriesCase{"rmd160", 3, u"9 Seed", 2, {9, 8}},
+                                         SeriesCase{"negativeCount", 1, u"-4 seed", 3, {-4}},
+                                         SeriesCase{"noneAsked", 1, u"5 seed", 0, {}}),
+                         [](const testing::TestParamInfo<SeriesCase>& row) { return row.param.name; });
 
 struct WalkCase {
     const char* name;
@@ -368,12 +365,12 @@ TEST_P(SeriesWalkTest, WalkedBackInPiecesEqualsTheWholeChainKept)
 }
 
 // Square, one over and one under a square, the whole chain, a short top piece.
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, SeriesWalkTest,
-    testing::Values(WalkCase{"Square", 300, 100}, WalkCase{"OneOverASquare", 300, 101},
-                    WalkCase{"OneUnderASquare", 300, 99}, WalkCase{"WholeChain", 150, 151},
-                    WalkCase{"MoreThanTheChain", 20, 1000}, WalkCase{"Two", 7, 2}, WalkCase{"CountZero", 0, 5}),
-    [](const testing::TestParamInfo<WalkCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pieces, SeriesWalkTest,
+                         testing::Values(WalkCase{"Square", 300, 100}, WalkCase{"OneOverASquare", 300, 101},
+                                         WalkCase{"OneUnderASquare", 300, 99}, WalkCase{"WholeChain", 150, 151},
+                                         WalkCase{"MoreThanTheChain", 20, 1000}, WalkCase{"Two", 7, 2},
+                                         WalkCase{"CountZero", 0, 5}),
+                         [](const testing::TestParamInfo<WalkCase>& row) { return row.param.name; });
 
 TEST(CalculateOtpSeries, RfcSha1OrderGivesTheRfcRowsFromOneChain)
 {
@@ -453,4 +450,4 @@ TEST(OtpWordIndices, AgreesWithEncode)
     }
 }
 
-} // namespace
+}  // namespace

@@ -122,8 +122,8 @@ TEST(LockedPagesTest, APageSharedByTwoBlocksStaysLockedUntilBothAreGone)
     for (int i = 0; i < 32 && shared.first == nullptr; ++i) {
         char* block = allocator.allocate(kSize);
         for (char* other : blocks) {
-            if (PageOf(block) == PageOf(block + kSize - 1) && PageOf(other) == PageOf(other + kSize - 1) &&
-                PageOf(block) == PageOf(other)) {
+            if (PageOf(block) == PageOf(block + kSize - 1) && PageOf(other) == PageOf(other + kSize - 1)
+                && PageOf(block) == PageOf(other)) {
                 shared = {other, block};
             }
         }
@@ -148,4 +148,4 @@ TEST(LockedPagesTest, RefusedByTheLockLimitItWorksUnlockedAndSaysNothing)
     EXPECT_EXIT(AllocateWithoutLocking(), testing::ExitedWithCode(0), "^$");
 }
 
-} // namespace
+}  // namespace

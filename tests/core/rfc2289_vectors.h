@@ -46,4 +46,4 @@ inline std::vector<RfcVector> LoadRfcVectors()
     return vectors;
 }
 
-} // namespace quillet_test
+}  // namespace quillet_test

@@ -49,7 +49,10 @@ platform::ResourceTable MakeTable()
         {kList, platform::ControlKind::ComboBox, {}, QRect(5, 5, 60, 40), ws::kTabStop},
         {kLine, platform::ControlKind::Edit, {}, QRect(5, 20, 60, 12), ws::kBorder | ws::kTabStop},
         {kSecret, platform::ControlKind::Edit, {}, QRect(5, 35, 60, 12), ws::kBorder | ws::kTabStop | ws::kPassword},
-        {kNotes, platform::ControlKind::Edit, {}, QRect(5, 50, 60, 24),
+        {kNotes,
+         platform::ControlKind::Edit,
+         {},
+         QRect(5, 50, 60, 24),
          ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
     };
     form.listItems = {{kList, QStringLiteral("zero")}, {kList, QStringLiteral("one")}, {kList, QStringLiteral("two")}};
@@ -62,7 +65,10 @@ platform::ResourceTable MakeTable()
         {kName, platform::ControlKind::Edit, {}, QRect(30, 5, 80, 12), ws::kBorder | ws::kTabStop},
         {kSend, platform::ControlKind::PushButton, QStringLiteral("Send"), QRect(70, 20, 40, 12), ws::kTabStop},
         {kShort, platform::ControlKind::Edit, {}, QRect(30, 35, 30, 12), ws::kBorder | ws::kTabStop},
-        {kLog, platform::ControlKind::Edit, {}, QRect(30, 50, 80, 35),
+        {kLog,
+         platform::ControlKind::Edit,
+         {},
+         QRect(30, 50, 80, 35),
          ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
         {-1, platform::ControlKind::Label, QStringLiteral("&Name of the thing:"), QRect(5, 5, 24, 8), 0},
         {-1, platform::ControlKind::Label, QStringLiteral("Beside a button"), QRect(5, 20, 24, 8), 0},
@@ -105,11 +111,11 @@ public:
 
 QString ExpectedProfilePath(const QString& configHome)
 {
-    return configHome + QStringLiteral("/Quillet/") + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
-           QStringLiteral(".conf");
+    return configHome + QStringLiteral("/Quillet/")
+        + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".conf");
 }
 
-} // namespace
+}  // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -228,8 +234,9 @@ private slots:
 
     void recentFileListIsLoadedAndSavedButNeverFilled()
     {
-        WriteProfileFile("[Recent%20File%20List]\nFile1=/tmp/a.txt\nFile3=/tmp/c.txt\n"
-                         "[Settings]\nLastMethod=1\n");
+        WriteProfileFile(
+            "[Recent%20File%20List]\nFile1=/tmp/a.txt\nFile3=/tmp/c.txt\n"
+            "[Settings]\nLastMethod=1\n");
         m_app->LoadStdProfileSettings(4);
         QCOMPARE(m_app->RecentFiles(),
                  QStringList({QStringLiteral("/tmp/a.txt"), QString(), QStringLiteral("/tmp/c.txt"), QString()}));
