@@ -5,6 +5,7 @@
 #include "app/pendra_app.h"
 #include "app/pendra_view.h"
 #include "app/res/resource.h"
+#include "platform/frame_wnd.h"
 
 #include <QApplication>
 #include <QComboBox>
