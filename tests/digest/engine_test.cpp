@@ -15,7 +15,12 @@ namespace {
 template <class Engine>
 class Probe final : public Engine {
 public:
-    explicit Probe(bool* destroyed = nullptr) : m_destroyed(destroyed) {}
+    explicit Probe(bool* destroyed = nullptr) : m_destroyed(destroyed)
+    {
+        // A test may set the count straight away, which says the block holds
+        // bytes no Update wrote; those must be defined bytes too.
+        std::memset(this->m_buffer, 0, sizeof this->m_buffer);
+    }
     ~Probe() override
     {
         if (m_destroyed != nullptr) {
