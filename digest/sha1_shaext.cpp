@@ -74,23 +74,59 @@ QUILLET_SHA_TARGET inline __m128i LoadMessage(const std::uint32_t* words) noexce
     return _mm_insert_epi32(v, static_cast<int>(words[0]), 3);
 }
 
+/**
+ * Four message words at `bytes`, read big-endian, word 0 in the top lane: one
+ * 16-byte read and a reversal of its bytes. It serves the caller's message,
+ * which was not just written in small pieces (see LoadMessage).
+ */
+QUILLET_SHA_TARGET inline __m128i LoadMessageBytes(const std::uint8_t* bytes) noexcept
+{
+    const __m128i reversed = _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), reversed);
+}
+
+/** The 80 rounds of one block on the chaining values held as ABCD and E (in its top lane). */
+QUILLET_SHA_TARGET inline void Block(__m128i& abcd, __m128i& e, __m128i (&msg)[4]) noexcept
+{
+    const __m128i abcdSaved = abcd;
+    const __m128i eSaved = e;
+    AllGroups(abcd, e, msg, std::make_index_sequence<20>{});
+
+    // A of round 76, rotated, is the last E; the chaining values absorb both.
+    // The lanes below E stay zero, as group 0 of the next block needs them.
+    e = _mm_sha1nexte_epu32(e, eSaved);
+    abcd = _mm_add_epi32(abcd, abcdSaved);
+}
+
+QUILLET_SHA_TARGET inline void StoreState(std::uint32_t* state, __m128i abcd, __m128i e) noexcept
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(abcd, 0x1B));
+    state[4] = static_cast<std::uint32_t>(_mm_extract_epi32(e, 3));
+}
+
 } // namespace
 
 QUILLET_SHA_TARGET void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept
 {
-    const __m128i abcdSaved = LoadReversed(state);
-    const __m128i eSaved = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
+    __m128i abcd = LoadReversed(state);
+    __m128i e = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
     __m128i msg[4] = {LoadMessage(block), LoadMessage(block + 4), LoadMessage(block + 8), LoadMessage(block + 12)};
+    Block(abcd, e, msg);
+    StoreState(state, abcd, e);
+}
 
-    __m128i abcd = abcdSaved;
-    __m128i e = eSaved;
-    AllGroups(abcd, e, msg, std::make_index_sequence<20>{});
-
-    // A of round 76, rotated, is the last E; the chaining values absorb both.
-    e = _mm_sha1nexte_epu32(e, eSaved);
-    abcd = _mm_add_epi32(abcd, abcdSaved);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(abcd, 0x1B));
-    state[4] = static_cast<std::uint32_t>(_mm_extract_epi32(e, 3));
+QUILLET_SHA_TARGET void Sha1CompressBlocksShaExtensions(std::uint32_t* state, const std::uint8_t* data,
+                                                        std::size_t count) noexcept
+{
+    // The chaining values stay in registers from one block to the next.
+    __m128i abcd = LoadReversed(state);
+    __m128i e = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
+    for (; count != 0; --count, data += 64) {
+        __m128i msg[4] = {LoadMessageBytes(data), LoadMessageBytes(data + 16), LoadMessageBytes(data + 32),
+                          LoadMessageBytes(data + 48)};
+        Block(abcd, e, msg);
+    }
+    StoreState(state, abcd, e);
 }
 
 bool Sha1HasShaExtensions() noexcept
@@ -123,6 +159,11 @@ void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block)
     std::uint32_t copy[16];
     std::memcpy(copy, block, sizeof copy);
     Sha1CompressPortable(state, copy);
+}
+
+void Sha1CompressBlocksShaExtensions(std::uint32_t* state, const std::uint8_t* data, std::size_t count) noexcept
+{
+    Sha1CompressBlocksPortable(state, data, count);
 }
 
 bool Sha1HasShaExtensions() noexcept { return false; }

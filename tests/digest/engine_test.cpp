@@ -1,5 +1,7 @@
 // The block engines on their own: a probe supplies a compression that only
 // records what it was given, and opens the count and the buffer to the test.
+// It leaves TransformBlocks to the engine, so whole blocks of a long Update
+// reach its Transform through the buffer too, one call each.
 
 #include "tests/digest/digest_test_util.h"
 
