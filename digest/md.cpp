@@ -18,8 +18,10 @@ inline void Md4F(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
 
 inline void Md4G(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s)
 {
-    // Majority with b, the newest value, entering last: c and d are ready earlier.
-    a = rotl(a + x + 0x5a827999 + ((b & (c | d)) | (c & d)), s);
+    // The majority is c & d where c and d agree and b where they differ: two
+    // parts with disjoint bits, so an addition serves for the or, and all but
+    // b & (c ^ d) is summed before b, the newest value, is ready.
+    a = rotl(a + x + 0x5a827999 + (c & d) + (b & (c ^ d)), s);
 }
 
 inline void Md4H(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s)
