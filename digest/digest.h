@@ -162,12 +162,18 @@ protected:
      */
     virtual void TransformBlocks(const std::uint8_t* data, std::size_t count);
 
-    /** Begins a message at the chaining values `initial`; the buffer keeps what it holds. */
-    void Start(const std::uint32_t (&initial)[kStateWords]) noexcept
+    /**
+     * Begins a message at the chaining values `initial`, one argument a word;
+     * the buffer keeps what it holds. Each word is its own store of a
+     * constant: an array of them, copied, was kept on the stack at -O2 and
+     * read back on every pass of a chain.
+     */
+    template <class... Words>
+    void Start(Words... initial) noexcept
     {
-        for (std::size_t i = 0; i < kStateWords; ++i) {
-            m_state[i] = initial[i];
-        }
+        static_assert(sizeof...(Words) == kStateWords);
+        std::size_t i = 0;
+        ((m_state[i++] = initial), ...);
         m_count[0] = 0;
         m_count[1] = 0;
     }
@@ -209,6 +215,9 @@ private:
             }
             return;
         }
+        // Unrolled even at -O2, which would otherwise keep this loop of a
+        // chain pass's last block as a loop.
+#pragma GCC unroll 16
         for (std::uint32_t i = 0; i < words; ++i) {
             m_words[i] = digest_detail::ByteSwap(m_words[i]);
         }
@@ -322,7 +331,7 @@ class CMDDigest : public CDigestEngine<4, std::endian::little> {
 public:
     void Init() override
     {
-        Start({0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476});
+        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u);
     }
 };
 
@@ -363,7 +372,7 @@ public:
     const char* GetDescription() override;
     void Init() override
     {
-        Start({0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0});
+        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u);
     }
 
 protected:
@@ -388,7 +397,7 @@ public:
     void Init() override
     {
         // The same five values SHA-1 starts from.
-        Start({0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0});
+        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u);
     }
 
 protected:

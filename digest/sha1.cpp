@@ -158,7 +158,7 @@ QUILLET_DIGEST_INLINE void Sha1Block(std::uint32_t* state, Load load, std::uint3
 }
 
 /** Decided once per process; the branch then always goes the same way. */
-bool Accelerated() noexcept
+QUILLET_DIGEST_INLINE bool Accelerated() noexcept
 {
     static const bool accelerated = digest_detail::Sha1HasShaExtensions();
     return accelerated;
