@@ -1,4 +1,6 @@
-// Each digest's throughput over one 1 MiB message, ours against OpenSSL's.
+// Each digest's throughput over one message of 1 MiB, which stays in the
+// processor's caches, and of 64 MiB, which streams from memory; ours against
+// OpenSSL's.
 
 #include "bench/bench.h"
 #include "bench/openssl_hashes.h"
@@ -16,12 +18,13 @@
 namespace bench {
 namespace {
 
-constexpr std::size_t kMessageSize = std::size_t(1) << 20;
+constexpr std::size_t kMiB = std::size_t(1) << 20;
 
+template <std::size_t kSize>
 const std::vector<std::uint8_t>& Message()
 {
     static const std::vector<std::uint8_t> message = [] {
-        std::vector<std::uint8_t> bytes(kMessageSize);
+        std::vector<std::uint8_t> bytes(kSize);
         std::mt19937 random(2289);
         for (auto& b : bytes)
             b = static_cast<std::uint8_t>(random());
@@ -30,10 +33,10 @@ const std::vector<std::uint8_t>& Message()
     return message;
 }
 
-template <class TDigest, class H>
+template <class TDigest, class H, std::size_t kSize>
 void Quillet(benchmark::State& state)
 {
-    const auto& message = Message();
+    const auto& message = Message<kSize>();
     {
         // Both sides must digest the message to the same bytes, or the race is void.
         TDigest digest;
@@ -61,10 +64,10 @@ void Quillet(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(message.size()));
 }
 
-template <class H>
+template <class H, std::size_t kSize>
 void Openssl(benchmark::State& state)
 {
-    const auto& message = Message();
+    const auto& message = Message<kSize>();
     typename H::Context context;
     std::uint8_t digest[H::kSize];
     for (auto _ : state) {
@@ -77,13 +80,20 @@ void Openssl(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(message.size()));
 }
 
+template <class TDigest, class H, std::size_t kSize>
+void RegisterSize(const std::string& family, const std::string& name)
+{
+    benchmark::RegisterBenchmark((family + name + "/quillet").c_str(), Quillet<TDigest, H, kSize>)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((family + name + "/openssl").c_str(), Openssl<H, kSize>)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 template <class TDigest, class H>
 void RegisterDigest(const std::string& name)
 {
-    benchmark::RegisterBenchmark(("digest_1MiB/" + name + "/quillet").c_str(), Quillet<TDigest, H>)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("digest_1MiB/" + name + "/openssl").c_str(), Openssl<H>)
-        ->Unit(benchmark::kMicrosecond);
+    RegisterSize<TDigest, H, kMiB>("digest_1MiB/", name);
+    RegisterSize<TDigest, H, 64 * kMiB>("digest_64MiB/", name);
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 // the OTP generators keep one as a local object and call Init, Update and
 // Final on it directly, then read DigestBytes().
 //
+// One engine template, CDigestEngine, does what all four share: the bit
+// count, the 64-byte block, the padding, the results and the component
+// plumbing. The engine classes CMDDigest, CSHADigest and CRIPEMDDigest fix
+// its state size and word order; each concrete digest adds its initial
+// state, its compression and its names.
+//
 // Update and Final are defined here rather than in the sources: on a local
 // object of a final class the compiler then inlines them and calls Transform
 // directly, which is what keeps the 8-byte passes of an OTP chain fast.
@@ -54,36 +60,25 @@ inline void AddBits(std::uint32_t (&count)[2], std::uint32_t length) noexcept
     count[1] += length >> 29;
 }
 
-/**
- * Feeds `length` bytes through the 64-byte block. Every full block is first
- * copied into `block` and then handed to `process`, so the compression only
- * ever sees the object's own buffer; the tail stays there for the next call.
- */
-template <class Process>
-inline void Absorb(std::uint8_t* block, std::uint32_t index, const std::uint8_t* data, std::uint32_t length,
-                   Process process)
+[[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept { return __builtin_bswap32(x); }
+
+/** The little-endian word at `bytes`, which need not be aligned. */
+[[nodiscard]] inline std::uint32_t LoadLe32(const std::uint8_t* bytes) noexcept
 {
-    if (index != 0) {
-        const std::uint32_t room = kBlockSize - index;
-        if (length < room) {
-            std::memcpy(block + index, data, length);
-            return;
-        }
-        std::memcpy(block + index, data, room);
-        process();
-        data += room;
-        length -= room;
-    }
-    while (length >= kBlockSize) {
-        std::memcpy(block, data, kBlockSize);
-        process();
-        data += kBlockSize;
-        length -= kBlockSize;
-    }
-    std::memcpy(block, data, length);
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-[[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept { return __builtin_bswap32(x); }
+/**
+ * Sixteen little-endian words read straight from the bytes of a block, which
+ * may be the caller's message where it lies: no alignment is needed, and each
+ * w[i] is a single load.
+ */
+struct LittleEndianBlock {
+    const std::uint8_t* bytes;
+    std::uint32_t operator[](int i) const noexcept { return LoadLe32(bytes + 4 * i); }
+};
 
 /** Byte-swaps the four words at `words` in place with one 16-byte read and write where the host has SSE2. */
 inline void ByteSwap4(std::uint32_t* words) noexcept
@@ -119,145 +114,92 @@ inline void Pad(std::uint32_t* words, std::uint32_t index, std::uint32_t endWord
     std::memset(words + word + 1, 0, (endWord - word - 1) * sizeof(std::uint32_t));
 }
 
-/**
- * Update of every engine: counts the bytes and feeds them through the block,
- * each full block to `process` (which, for SHA, first turns its words around).
- */
-template <class Process>
-QUILLET_DIGEST_INLINE void UpdateBlocks(std::uint32_t (&count)[2], std::uint8_t (&block)[kBlockSize],
-                                        const std::uint8_t* data, std::uint32_t length, Process process)
-{
-    if (length == 0) {
-        return;
-    }
-    const std::uint32_t index = Buffered(count);
-    AddBits(count, length);
-    Absorb(block, index, data, length, process);
-}
-
-/**
- * Final of an engine with little-endian words: pads, appends the bit count
- * low word first, compresses and wipes the block.
- */
-template <class Transform>
-QUILLET_DIGEST_INLINE void FinalLittleEndian(const std::uint32_t (&count)[2], std::uint32_t (&words)[16],
-                                             Transform transform)
-{
-    const std::uint32_t index = Buffered(count);
-    if (index < 56) {
-        Pad(words, index, 14);
-    } else {
-        Pad(words, index, 16);
-        transform();
-        std::memset(words, 0, 56);
-    }
-    words[14] = count[0];
-    words[15] = count[1];
-    transform();
-    std::memset(words, 0, sizeof words);
-}
-
 /** Writes 2n upper-case hex digits of `bytes` and a terminating zero into `out` (2n+1 bytes). */
 void WriteHex(const std::uint8_t* bytes, std::int32_t n, char* out) noexcept;
 
 } // namespace digest_detail
 
-/** MD4 and MD5 engine: buffering, length count, padding, little-endian output. */
-class CMDDigest : public CComponent, public IDigest {
+/**
+ * The Merkle-Damgard engine shared by every digest: counts the message in
+ * bits, gathers it into 64-byte blocks, pads the last one with the marker
+ * and the bit count, and shows the chaining state as the digest. It is
+ * parameterised by the number of 32-bit chaining words and by the order in
+ * which the algorithm reads words from bytes, which is also the order of the
+ * bit count at the end and of the digest bytes.
+ *
+ * Two compressions come from the digest: Transform, for the block in
+ * m_buffer, and TransformBlocks, for whole blocks of the caller's message.
+ */
+template <std::size_t kStateWords, std::endian kWordOrder>
+class CDigestEngine : public CComponent, public IDigest {
 public:
-    static constexpr std::int32_t kDigestSize = 16;
+    static constexpr std::int32_t kDigestSize = static_cast<std::int32_t>(4 * kStateWords);
 
+    // The IDigest side of the component answers with CComponent's one count.
+    std::int32_t QueryInterface(std::uint32_t id, void** out) override { return CComponent::QueryInterface(id, out); }
+    std::int32_t AddRef() override { return CComponent::AddRef(); }
+    std::int32_t Release() override { return CComponent::Release(); }
     IComponent* FindInterface(std::uint32_t id) override;
-    void Init() override;
+    const char* GetVendor() override { return "Marrowby"; }
+    std::int32_t GetVersion() override { return 1000000; }
+
     void Update(const std::uint8_t* data, std::uint32_t length) override;
     void Final() override;
     std::int32_t GetHexDigest(char* buffer, std::int32_t size) override;
     std::int32_t GetDigest(std::uint8_t* buffer, std::int32_t size) override;
 
-    /** The 16 digest bytes in standard order (valid after Final). */
+    /** The digest bytes in standard order (valid after Final). */
     const std::uint8_t* DigestBytes() const noexcept { return reinterpret_cast<const std::uint8_t*>(m_state); }
 
 protected:
-    /** Compresses m_buffer into m_state. */
+    /** Compresses the block in m_buffer (for big-endian words, already turned around) into m_state. */
     virtual void Transform() = 0;
 
-    std::uint32_t m_state[4];
+    /**
+     * Compresses `count` whole blocks of message bytes at `data` into m_state.
+     * This one copies each into m_buffer for Transform; the digests replace it
+     * with a compression that reads the bytes where they lie.
+     */
+    virtual void TransformBlocks(const std::uint8_t* data, std::size_t count);
+
+    /**
+     * Begins a message at the chaining values `initial`, one argument a word;
+     * the buffer keeps what it holds. Each word is its own store of a
+     * constant: an array of them, copied, was kept on the stack at -O2 and
+     * read back on every pass of a chain.
+     */
+    template <class... Words>
+    void Start(Words... initial) noexcept
+    {
+        static_assert(sizeof...(Words) == kStateWords);
+        std::size_t i = 0;
+        ((m_state[i++] = initial), ...);
+        m_count[0] = 0;
+        m_count[1] = 0;
+    }
+
+    std::uint32_t m_state[kStateWords];
     std::uint32_t m_count[2];
     // The block is filled byte-wise and compressed word-wise; keeping both
     // views in one union gives the words real uint32_t storage, and the byte
     // view, being a character type, may alias them.
     union {
-        std::uint8_t m_buffer[64];
-        std::uint32_t m_words[16];
+        std::uint8_t m_buffer[digest_detail::kBlockSize];
+        std::uint32_t m_words[digest_detail::kBlockSize / 4];
     };
-};
 
-inline void CMDDigest::Init()
-{
-    m_state[0] = 0x67452301;
-    m_state[1] = 0xefcdab89;
-    m_state[2] = 0x98badcfe;
-    m_state[3] = 0x10325476;
-    m_count[0] = 0;
-    m_count[1] = 0;
-}
+private:
+    static constexpr bool kBigEndian = kWordOrder == std::endian::big;
+    static_assert(kBigEndian || kWordOrder == std::endian::little);
 
-QUILLET_DIGEST_INLINE void CMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
-{
-    digest_detail::UpdateBlocks(m_count, m_buffer, data, length, [this] { Transform(); });
-}
-
-QUILLET_DIGEST_INLINE void CMDDigest::Final()
-{
-    digest_detail::FinalLittleEndian(m_count, m_words, [this] { Transform(); });
-}
-
-class CMD4Digest final : public CMDDigest {
-public:
-    std::int32_t QueryInterface(std::uint32_t id, void** out) override;
-    std::int32_t AddRef() override;
-    std::int32_t Release() override;
-    const char* GetName() override;
-    const char* GetVendor() override;
-    std::int32_t GetVersion() override;
-    const char* GetDescription() override;
-
-protected:
-    void Transform() override;
-};
-
-class CMD5Digest final : public CMDDigest {
-public:
-    std::int32_t QueryInterface(std::uint32_t id, void** out) override;
-    std::int32_t AddRef() override;
-    std::int32_t Release() override;
-    const char* GetName() override;
-    const char* GetVendor() override;
-    std::int32_t GetVersion() override;
-    const char* GetDescription() override;
-
-protected:
-    void Transform() override;
-};
-
-/** SHA engine: big-endian words, length and output. */
-class CSHADigest : public CComponent, public IDigest {
-public:
-    static constexpr std::int32_t kDigestSize = 20;
-
-    CSHADigest() noexcept;
-    IComponent* FindInterface(std::uint32_t id) override;
-    void Update(const std::uint8_t* data, std::uint32_t length) override;
-    void Final() override;
-    std::int32_t GetHexDigest(char* buffer, std::int32_t size) override;
-    std::int32_t GetDigest(std::uint8_t* buffer, std::int32_t size) override;
-
-    /** The 20 digest bytes in standard order (valid after Final). */
-    const std::uint8_t* DigestBytes() const noexcept { return reinterpret_cast<const std::uint8_t*>(m_state); }
-
-protected:
-    /** Compresses the sixteen words at m_block into m_state, using the block as its schedule. */
-    virtual void Transform() = 0;
+    /** Transform on the block in m_buffer, its words first read in the algorithm's order. */
+    void CompressBuffer()
+    {
+        if constexpr (kBigEndian) {
+            ConvertBlock(16);
+        }
+        Transform();
+    }
 
     /** Turns the first `words` 4-byte groups of the block into big-endian-read words, in place. */
     void ConvertBlock(std::uint32_t words) noexcept
@@ -273,143 +215,192 @@ protected:
             }
             return;
         }
+        // Unrolled even at -O2, which would otherwise keep this loop of a
+        // chain pass's last block as a loop.
+#pragma GCC unroll 16
         for (std::uint32_t i = 0; i < words; ++i) {
             m_words[i] = digest_detail::ByteSwap(m_words[i]);
         }
     }
-
-    std::uint32_t m_state[5];
-    std::uint32_t m_count[2];
-    // Byte and word views of one block; see CMDDigest. m_block points at the
-    // word view so that Transform reads (and rewrites) real uint32_t objects.
-    union {
-        std::uint8_t m_buffer[64];
-        std::uint32_t m_words[16];
-    };
-    std::uint32_t* m_block;
 };
 
-inline CSHADigest::CSHADigest() noexcept : m_block(m_words) {}
-
-QUILLET_DIGEST_INLINE void CSHADigest::Update(const std::uint8_t* data, std::uint32_t length)
+template <std::size_t kStateWords, std::endian kWordOrder>
+IComponent* CDigestEngine<kStateWords, kWordOrder>::FindInterface(std::uint32_t id)
 {
-    digest_detail::UpdateBlocks(m_count, m_buffer, data, length, [this] {
-        ConvertBlock(16);
-        Transform();
-    });
+    if (id == IID_COMPONENT || id == IID_DIGEST) {
+        return static_cast<IDigest*>(this);
+    }
+    return nullptr;
 }
 
-QUILLET_DIGEST_INLINE void CSHADigest::Final()
+template <std::size_t kStateWords, std::endian kWordOrder>
+QUILLET_DIGEST_INLINE void CDigestEngine<kStateWords, kWordOrder>::Update(const std::uint8_t* data,
+                                                                          std::uint32_t length)
+{
+    using digest_detail::kBlockSize;
+    if (length == 0) {
+        return;
+    }
+    const std::uint32_t index = digest_detail::Buffered(m_count);
+    digest_detail::AddBits(m_count, length);
+    if (index != 0) {
+        const std::uint32_t room = kBlockSize - index;
+        if (length < room) {
+            std::memcpy(m_buffer + index, data, length);
+            return;
+        }
+        std::memcpy(m_buffer + index, data, room);
+        CompressBuffer();
+        data += room;
+        length -= room;
+    }
+    // Whole blocks are compressed where they lie: a copy through the buffer
+    // would cost a read and a write of every byte, and the state would go
+    // through memory once a block.
+    if (length >= kBlockSize) {
+        TransformBlocks(data, length / kBlockSize);
+        data += length & ~(kBlockSize - 1);
+        length &= kBlockSize - 1;
+    }
+    std::memcpy(m_buffer, data, length);
+}
+
+template <std::size_t kStateWords, std::endian kWordOrder>
+QUILLET_DIGEST_INLINE void CDigestEngine<kStateWords, kWordOrder>::Final()
 {
     const std::uint32_t index = digest_detail::Buffered(m_count);
     if (index < 56) {
         digest_detail::Pad(m_words, index, 14);
     } else {
         digest_detail::Pad(m_words, index, 16);
-        ConvertBlock(16);
-        Transform();
-        std::memset(m_buffer, 0, 56);
+        CompressBuffer();
+        std::memset(m_words, 0, 56);
     }
-    ConvertBlock(14);
-    m_words[14] = m_count[1];
-    m_words[15] = m_count[0];
+    if constexpr (kBigEndian) {
+        ConvertBlock(14);
+        m_words[14] = m_count[1];
+        m_words[15] = m_count[0];
+    } else {
+        m_words[14] = m_count[0];
+        m_words[15] = m_count[1];
+    }
     Transform();
-    // From here on m_state holds the digest bytes in their standard order,
-    // so the generators can read them without knowing the word order.
-    digest_detail::ByteSwap4(m_state);
-    m_state[4] = digest_detail::ByteSwap(m_state[4]);
+    if constexpr (kBigEndian) {
+        // From here on m_state holds the digest bytes in their standard order,
+        // so the generators can read them without knowing the word order.
+        std::size_t i = 0;
+        for (; i + 4 <= kStateWords; i += 4) {
+            digest_detail::ByteSwap4(m_state + i);
+        }
+        for (; i < kStateWords; ++i) {
+            m_state[i] = digest_detail::ByteSwap(m_state[i]);
+        }
+    }
     std::memset(m_buffer, 0, sizeof m_buffer);
 }
 
-class CSHA1Digest final : public CSHADigest {
+template <std::size_t kStateWords, std::endian kWordOrder>
+void CDigestEngine<kStateWords, kWordOrder>::TransformBlocks(const std::uint8_t* data, std::size_t count)
+{
+    for (; count != 0; --count, data += digest_detail::kBlockSize) {
+        std::memcpy(m_buffer, data, digest_detail::kBlockSize);
+        CompressBuffer();
+    }
+}
+
+template <std::size_t kStateWords, std::endian kWordOrder>
+std::int32_t CDigestEngine<kStateWords, kWordOrder>::GetHexDigest(char* buffer, std::int32_t size)
+{
+    if (size == 2 * kDigestSize + 1) {
+        digest_detail::WriteHex(DigestBytes(), kDigestSize, buffer);
+    }
+    return 2 * kDigestSize + 1;
+}
+
+template <std::size_t kStateWords, std::endian kWordOrder>
+std::int32_t CDigestEngine<kStateWords, kWordOrder>::GetDigest(std::uint8_t* buffer, std::int32_t size)
+{
+    if (size == kDigestSize) {
+        std::memcpy(buffer, DigestBytes(), kDigestSize);
+    }
+    return kDigestSize;
+}
+
+/** MD4 and MD5 engine: four chaining words, little-endian words, length and output. */
+class CMDDigest : public CDigestEngine<4, std::endian::little> {
 public:
-    std::int32_t QueryInterface(std::uint32_t id, void** out) override;
-    std::int32_t AddRef() override;
-    std::int32_t Release() override;
+    void Init() override
+    {
+        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u);
+    }
+};
+
+class CMD4Digest final : public CMDDigest {
+public:
     const char* GetName() override;
-    const char* GetVendor() override;
-    std::int32_t GetVersion() override;
     const char* GetDescription() override;
-    void Init() override;
 
 protected:
     void Transform() override;
+    void TransformBlocks(const std::uint8_t* data, std::size_t count) override;
 };
 
-inline void CSHA1Digest::Init()
-{
-    m_state[0] = 0x67452301;
-    m_state[1] = 0xefcdab89;
-    m_state[2] = 0x98badcfe;
-    m_state[3] = 0x10325476;
-    m_state[4] = 0xc3d2e1f0;
-    m_count[0] = 0;
-    m_count[1] = 0;
-}
-
-/** RIPEMD engine: little-endian words, length and output. */
-class CRIPEMDDigest : public CComponent, public IDigest {
+class CMD5Digest final : public CMDDigest {
 public:
-    static constexpr std::int32_t kDigestSize = 20;
-
-    CRIPEMDDigest() noexcept;
-    IComponent* FindInterface(std::uint32_t id) override;
-    void Update(const std::uint8_t* data, std::uint32_t length) override;
-    void Final() override;
-    std::int32_t GetHexDigest(char* buffer, std::int32_t size) override;
-    std::int32_t GetDigest(std::uint8_t* buffer, std::int32_t size) override;
-
-    /** The 20 digest bytes in standard order (valid after Final). */
-    const std::uint8_t* DigestBytes() const noexcept { return reinterpret_cast<const std::uint8_t*>(m_state); }
+    const char* GetName() override;
+    const char* GetDescription() override;
 
 protected:
-    /** Compresses the sixteen words at m_block into m_state; only reads the block. */
-    virtual void Transform() = 0;
+    void Transform() override;
+    void TransformBlocks(const std::uint8_t* data, std::size_t count) override;
+};
 
-    std::uint32_t m_state[5];
-    std::uint32_t m_count[2];
-    // Byte and word views of one block; see CMDDigest.
-    union {
-        std::uint8_t m_buffer[64];
-        std::uint32_t m_words[16];
-    };
+/** SHA engine: five chaining words, big-endian words, length and output. */
+class CSHADigest : public CDigestEngine<5, std::endian::big> {
+public:
+    CSHADigest() noexcept : m_block(m_words) {}
+
+protected:
+    // Transform reads the block's words through m_block and works the
+    // message schedule in them.
+    std::uint32_t* m_block;
+};
+
+class CSHA1Digest final : public CSHADigest {
+public:
+    const char* GetName() override;
+    const char* GetDescription() override;
+    void Init() override
+    {
+        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u);
+    }
+
+protected:
+    void Transform() override;
+    void TransformBlocks(const std::uint8_t* data, std::size_t count) override;
+};
+
+/** RIPEMD engine: five chaining words, little-endian words, length and output. */
+class CRIPEMDDigest : public CDigestEngine<5, std::endian::little> {
+public:
+    CRIPEMDDigest() noexcept : m_block(m_words) {}
+
+protected:
+    // Transform reads the block's words through m_block and never writes them.
     const std::uint32_t* m_block;
 };
 
-inline CRIPEMDDigest::CRIPEMDDigest() noexcept : m_block(m_words) {}
-
-QUILLET_DIGEST_INLINE void CRIPEMDDigest::Update(const std::uint8_t* data, std::uint32_t length)
-{
-    digest_detail::UpdateBlocks(m_count, m_buffer, data, length, [this] { Transform(); });
-}
-
-QUILLET_DIGEST_INLINE void CRIPEMDDigest::Final()
-{
-    digest_detail::FinalLittleEndian(m_count, m_words, [this] { Transform(); });
-}
-
 class CRIPEMD160Digest final : public CRIPEMDDigest {
 public:
-    std::int32_t QueryInterface(std::uint32_t id, void** out) override;
-    std::int32_t AddRef() override;
-    std::int32_t Release() override;
     const char* GetName() override;
-    const char* GetVendor() override;
-    std::int32_t GetVersion() override;
     const char* GetDescription() override;
-    void Init() override;
+    void Init() override
+    {
+        // The same five values SHA-1 starts from.
+        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u);
+    }
 
 protected:
     void Transform() override;
+    void TransformBlocks(const std::uint8_t* data, std::size_t count) override;
 };
-
-inline void CRIPEMD160Digest::Init()
-{
-    m_state[0] = 0x67452301;
-    m_state[1] = 0xefcdab89;
-    m_state[2] = 0x98badcfe;
-    m_state[3] = 0x10325476;
-    m_state[4] = 0xc3d2e1f0;
-    m_count[0] = 0;
-    m_count[1] = 0;
-}

@@ -1,7 +1,7 @@
 #include "digest/digest.h"
 
 #include <bit>
-#include <cstring>
+#include <cstddef>
 
 namespace {
 
@@ -18,8 +18,10 @@ inline void Md4F(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
 
 inline void Md4G(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s)
 {
-    // Majority with b, the newest value, entering last: c and d are ready earlier.
-    a = rotl(a + x + 0x5a827999 + ((b & (c | d)) | (c & d)), s);
+    // The majority is c & d where c and d agree and b where they differ: two
+    // parts with disjoint bits, so an addition serves for the or, and all but
+    // b & (c ^ d) is summed before b, the newest value, is ready.
+    a = rotl(a + x + 0x5a827999 + (c & d) + (b & (c ^ d)), s);
 }
 
 inline void Md4H(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s)
@@ -53,54 +55,17 @@ inline void Md5I(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
     a = b + rotl(a + (c ^ (b | ~d)) + x + t, s);
 }
 
-} // namespace
+/** One block's steps of MD4 or MD5 on the working values a to d and the block's words w. */
+using MdSteps = void (*)(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
+                         digest_detail::LittleEndianBlock w);
 
-IComponent* CMDDigest::FindInterface(std::uint32_t id)
+/** The 48 steps of MD4 on one block's words w. */
+QUILLET_DIGEST_INLINE void Md4Steps(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
+                                   digest_detail::LittleEndianBlock w) noexcept
 {
-    if (id == IID_COMPONENT || id == IID_DIGEST) {
-        return static_cast<IDigest*>(this);
-    }
-    return nullptr;
-}
-
-std::int32_t CMDDigest::GetHexDigest(char* buffer, std::int32_t size)
-{
-    if (size == 2 * kDigestSize + 1) {
-        digest_detail::WriteHex(DigestBytes(), kDigestSize, buffer);
-    }
-    return 2 * kDigestSize + 1;
-}
-
-std::int32_t CMDDigest::GetDigest(std::uint8_t* buffer, std::int32_t size)
-{
-    if (size == kDigestSize) {
-        std::memcpy(buffer, DigestBytes(), kDigestSize);
-    }
-    return kDigestSize;
-}
-
-// MD4
-
-std::int32_t CMD4Digest::QueryInterface(std::uint32_t id, void** out) { return CComponent::QueryInterface(id, out); }
-std::int32_t CMD4Digest::AddRef() { return CComponent::AddRef(); }
-std::int32_t CMD4Digest::Release() { return CComponent::Release(); }
-const char* CMD4Digest::GetName() { return "MD4"; }
-const char* CMD4Digest::GetVendor() { return "Marrowby"; }
-std::int32_t CMD4Digest::GetVersion() { return 1000000; }
-
-const char* CMD4Digest::GetDescription()
-{
-    return "Ron Rivest's MD4 algorithm. It produces 128-bit output like MD5, but is less secure. "
-           "It should be used only for backward compatibility.";
-}
-
-void CMD4Digest::Transform()
-{
-    const std::uint32_t* const w = m_words;
     const std::uint32_t x0 = w[0], x1 = w[1], x2 = w[2], x3 = w[3], x4 = w[4], x5 = w[5], x6 = w[6], x7 = w[7];
     const std::uint32_t x8 = w[8], x9 = w[9], x10 = w[10], x11 = w[11], x12 = w[12], x13 = w[13], x14 = w[14],
                         x15 = w[15];
-    std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
 
     // clang-format off
     Md4F(a, b, c, d, x0, 3);
@@ -154,35 +119,15 @@ void CMD4Digest::Transform()
     Md4H(c, d, a, b, x7, 11);
     Md4H(b, c, d, a, x15, 15);
     // clang-format on
-
-    m_state[0] += a;
-    m_state[1] += b;
-    m_state[2] += c;
-    m_state[3] += d;
 }
 
-// MD5
-
-std::int32_t CMD5Digest::QueryInterface(std::uint32_t id, void** out) { return CComponent::QueryInterface(id, out); }
-std::int32_t CMD5Digest::AddRef() { return CComponent::AddRef(); }
-std::int32_t CMD5Digest::Release() { return CComponent::Release(); }
-const char* CMD5Digest::GetName() { return "MD5"; }
-const char* CMD5Digest::GetVendor() { return "Marrowby"; }
-std::int32_t CMD5Digest::GetVersion() { return 1000000; }
-
-const char* CMD5Digest::GetDescription()
+/** The 64 steps of MD5 on one block's words w. */
+QUILLET_DIGEST_INLINE void Md5Steps(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
+                                   digest_detail::LittleEndianBlock w) noexcept
 {
-    return "Ron Rivest's MD5 algorithm. It produces 128-bit output. "
-           "It is the successor to MD4, a similar yet less secure (less collision-resistant) algorithm.";
-}
-
-void CMD5Digest::Transform()
-{
-    const std::uint32_t* const w = m_words;
     const std::uint32_t x0 = w[0], x1 = w[1], x2 = w[2], x3 = w[3], x4 = w[4], x5 = w[5], x6 = w[6], x7 = w[7];
     const std::uint32_t x8 = w[8], x9 = w[9], x10 = w[10], x11 = w[11], x12 = w[12], x13 = w[13], x14 = w[14],
                         x15 = w[15];
-    std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
 
     // clang-format off
     Md5F(a, b, c, d, x0, 7, 0xd76aa478);
@@ -253,9 +198,68 @@ void CMD5Digest::Transform()
     Md5I(c, d, a, b, x2, 15, 0x2ad7d2bb);
     Md5I(b, c, d, a, x9, 21, 0xeb86d391);
     // clang-format on
+}
 
-    m_state[0] += a;
-    m_state[1] += b;
-    m_state[2] += c;
-    m_state[3] += d;
+/**
+ * MD4 or MD5, as `Steps`, over `count` blocks at `data`; the chaining values
+ * stay in registers from one block to the next.
+ */
+template <MdSteps Steps>
+QUILLET_DIGEST_INLINE void MdCompress(std::uint32_t* state, const std::uint8_t* data, std::size_t count) noexcept
+{
+    std::uint32_t h0 = state[0], h1 = state[1], h2 = state[2], h3 = state[3];
+    for (; count != 0; --count, data += digest_detail::kBlockSize) {
+        std::uint32_t a = h0, b = h1, c = h2, d = h3;
+        Steps(a, b, c, d, digest_detail::LittleEndianBlock{data});
+        h0 += a;
+        h1 += b;
+        h2 += c;
+        h3 += d;
+    }
+    state[0] = h0;
+    state[1] = h1;
+    state[2] = h2;
+    state[3] = h3;
+}
+
+} // namespace
+
+// MD4
+
+const char* CMD4Digest::GetName() { return "MD4"; }
+
+const char* CMD4Digest::GetDescription()
+{
+    return "Ron Rivest's MD4 algorithm. It produces 128-bit output like MD5, but is less secure. "
+           "It should be used only for backward compatibility.";
+}
+
+void CMD4Digest::Transform()
+{
+    MdCompress<Md4Steps>(m_state, m_buffer, 1);
+}
+
+void CMD4Digest::TransformBlocks(const std::uint8_t* data, std::size_t count)
+{
+    MdCompress<Md4Steps>(m_state, data, count);
+}
+
+// MD5
+
+const char* CMD5Digest::GetName() { return "MD5"; }
+
+const char* CMD5Digest::GetDescription()
+{
+    return "Ron Rivest's MD5 algorithm. It produces 128-bit output. "
+           "It is the successor to MD4, a similar yet less secure (less collision-resistant) algorithm.";
+}
+
+void CMD5Digest::Transform()
+{
+    MdCompress<Md5Steps>(m_state, m_buffer, 1);
+}
+
+void CMD5Digest::TransformBlocks(const std::uint8_t* data, std::size_t count)
+{
+    MdCompress<Md5Steps>(m_state, data, count);
 }

@@ -2,7 +2,7 @@
 #include "digest/sha1_compress.h"
 
 #include <bit>
-#include <cstring>
+#include <cstddef>
 
 namespace {
 
@@ -43,60 +43,17 @@ inline std::uint32_t Schedule(std::uint32_t& slot, std::uint32_t w3, std::uint32
     return slot;
 }
 
-} // namespace
-
-IComponent* CSHADigest::FindInterface(std::uint32_t id)
+/**
+ * One block of FIPS 180-1: its sixteen words come from `load(i)`, already
+ * read big-endian. A non-null `schedule` receives the last sixteen words of
+ * the message schedule.
+ */
+template <class Load>
+QUILLET_DIGEST_INLINE void Sha1Block(std::uint32_t* state, Load load, std::uint32_t* schedule) noexcept
 {
-    if (id == IID_COMPONENT || id == IID_DIGEST) {
-        return static_cast<IDigest*>(this);
-    }
-    return nullptr;
-}
-
-std::int32_t CSHADigest::GetHexDigest(char* buffer, std::int32_t size)
-{
-    if (size == 2 * kDigestSize + 1) {
-        digest_detail::WriteHex(DigestBytes(), kDigestSize, buffer);
-    }
-    return 2 * kDigestSize + 1;
-}
-
-std::int32_t CSHADigest::GetDigest(std::uint8_t* buffer, std::int32_t size)
-{
-    if (size == kDigestSize) {
-        std::memcpy(buffer, DigestBytes(), kDigestSize);
-    }
-    return kDigestSize;
-}
-
-std::int32_t CSHA1Digest::QueryInterface(std::uint32_t id, void** out) { return CComponent::QueryInterface(id, out); }
-std::int32_t CSHA1Digest::AddRef() { return CComponent::AddRef(); }
-std::int32_t CSHA1Digest::Release() { return CComponent::Release(); }
-const char* CSHA1Digest::GetName() { return "SHA-1"; }
-const char* CSHA1Digest::GetVendor() { return "Marrowby"; }
-std::int32_t CSHA1Digest::GetVersion() { return 1000000; }
-
-const char* CSHA1Digest::GetDescription()
-{
-    return "SHA-1 algorithm as developed by NIST.";
-}
-
-void CSHA1Digest::Transform()
-{
-    // Decided once per process; the branch then always goes the same way.
-    static const bool accelerated = digest_detail::Sha1HasShaExtensions();
-    if (accelerated) {
-        digest_detail::Sha1CompressShaExtensions(m_state, m_block);
-    } else {
-        digest_detail::Sha1CompressPortable(m_state, m_block);
-    }
-}
-
-void digest_detail::Sha1CompressPortable(std::uint32_t* state, std::uint32_t* block) noexcept
-{
-    std::uint32_t w0 = block[0], w1 = block[1], w2 = block[2], w3 = block[3], w4 = block[4], w5 = block[5];
-    std::uint32_t w6 = block[6], w7 = block[7], w8 = block[8], w9 = block[9], w10 = block[10], w11 = block[11];
-    std::uint32_t w12 = block[12], w13 = block[13], w14 = block[14], w15 = block[15];
+    std::uint32_t w0 = load(0), w1 = load(1), w2 = load(2), w3 = load(3), w4 = load(4), w5 = load(5);
+    std::uint32_t w6 = load(6), w7 = load(7), w8 = load(8), w9 = load(9), w10 = load(10), w11 = load(11);
+    std::uint32_t w12 = load(12), w13 = load(13), w14 = load(14), w15 = load(15);
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
 
     // clang-format off
@@ -191,9 +148,58 @@ void digest_detail::Sha1CompressPortable(std::uint32_t* state, std::uint32_t* bl
     state[3] += d;
     state[4] += e;
 
-    // The schedule was worked in registers; the block ends up holding its last
-    // sixteen words, as an in-place schedule leaves it.
-    block[0] = w0, block[1] = w1, block[2] = w2, block[3] = w3, block[4] = w4, block[5] = w5;
-    block[6] = w6, block[7] = w7, block[8] = w8, block[9] = w9, block[10] = w10, block[11] = w11;
-    block[12] = w12, block[13] = w13, block[14] = w14, block[15] = w15;
+    // The schedule was worked in registers; a block of words ends up holding
+    // its last sixteen, as an in-place schedule leaves it.
+    if (schedule != nullptr) {
+        schedule[0] = w0, schedule[1] = w1, schedule[2] = w2, schedule[3] = w3, schedule[4] = w4, schedule[5] = w5;
+        schedule[6] = w6, schedule[7] = w7, schedule[8] = w8, schedule[9] = w9, schedule[10] = w10;
+        schedule[11] = w11, schedule[12] = w12, schedule[13] = w13, schedule[14] = w14, schedule[15] = w15;
+    }
+}
+
+/** Decided once per process; the branch then always goes the same way. */
+QUILLET_DIGEST_INLINE bool Accelerated() noexcept
+{
+    static const bool accelerated = digest_detail::Sha1HasShaExtensions();
+    return accelerated;
+}
+
+} // namespace
+
+const char* CSHA1Digest::GetName() { return "SHA-1"; }
+
+const char* CSHA1Digest::GetDescription()
+{
+    return "SHA-1 algorithm as developed by NIST.";
+}
+
+void CSHA1Digest::Transform()
+{
+    if (Accelerated()) {
+        digest_detail::Sha1CompressShaExtensions(m_state, m_block);
+    } else {
+        digest_detail::Sha1CompressPortable(m_state, m_block);
+    }
+}
+
+void CSHA1Digest::TransformBlocks(const std::uint8_t* data, std::size_t count)
+{
+    if (Accelerated()) {
+        digest_detail::Sha1CompressBlocksShaExtensions(m_state, data, count);
+    } else {
+        digest_detail::Sha1CompressBlocksPortable(m_state, data, count);
+    }
+}
+
+void digest_detail::Sha1CompressPortable(std::uint32_t* state, std::uint32_t* block) noexcept
+{
+    Sha1Block(state, [block](int i) { return block[i]; }, block);
+}
+
+void digest_detail::Sha1CompressBlocksPortable(std::uint32_t* state, const std::uint8_t* data,
+                                               std::size_t count) noexcept
+{
+    for (; count != 0; --count, data += kBlockSize) {
+        Sha1Block(state, [data](int i) { return ByteSwap(LoadLe32(data + 4 * i)); }, nullptr);
+    }
 }

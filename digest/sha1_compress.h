@@ -1,8 +1,10 @@
 #pragma once
 
-// The SHA-1 block compression in its two forms. CSHA1Digest::Transform picks
-// one once per process; the tests hold the two against each other.
+// The SHA-1 block compression in its two forms, each for one block of words
+// and for whole blocks of message bytes. CSHA1Digest picks a form once per
+// process; the tests hold the two against each other.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace digest_detail {
@@ -19,6 +21,15 @@ void Sha1CompressPortable(std::uint32_t* state, std::uint32_t* block) noexcept;
  * block as it was. Call it only where Sha1HasShaExtensions() is true.
  */
 void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept;
+
+/**
+ * Sha1CompressPortable over `count` blocks of message bytes at `data`, each
+ * word read big-endian where it lies; only `state` is written.
+ */
+void Sha1CompressBlocksPortable(std::uint32_t* state, const std::uint8_t* data, std::size_t count) noexcept;
+
+/** Sha1CompressBlocksPortable with the SHA instructions, on the same terms as Sha1CompressShaExtensions. */
+void Sha1CompressBlocksShaExtensions(std::uint32_t* state, const std::uint8_t* data, std::size_t count) noexcept;
 
 /** Whether this processor has the SHA instructions (and the SSE4.1 they are used with). */
 bool Sha1HasShaExtensions() noexcept;

@@ -14,6 +14,11 @@
 #include <utility>
 
 #define QUILLET_SHA_TARGET __attribute__((target("sha,sse4.1")))
+// The helpers below must inline into both compressions at every optimisation
+// level: out of line, the four message vectors and the chaining values would
+// go through memory at each call, and -O2 keeps them out of line once two
+// functions call them.
+#define QUILLET_SHA_INLINE inline __attribute__((target("sha,sse4.1"), always_inline))
 
 namespace digest_detail {
 namespace {
@@ -24,7 +29,7 @@ namespace {
 // group g + 3 gets W[t-16] ^ W[t-14] (MSG1), group g + 2 adds W[t-8] (XOR),
 // and group g + 1 adds W[t-3] and rotates (MSG2).
 template <int g>
-QUILLET_SHA_TARGET inline void Group(__m128i& abcd, __m128i& e, __m128i (&msg)[4]) noexcept
+QUILLET_SHA_INLINE void Group(__m128i& abcd, __m128i& e, __m128i (&msg)[4]) noexcept
 {
     __m128i ew;
     if constexpr (g == 0) {
@@ -47,14 +52,14 @@ QUILLET_SHA_TARGET inline void Group(__m128i& abcd, __m128i& e, __m128i (&msg)[4
 }
 
 template <std::size_t... G>
-QUILLET_SHA_TARGET inline void AllGroups(__m128i& abcd, __m128i& e, __m128i (&msg)[4],
+QUILLET_SHA_INLINE void AllGroups(__m128i& abcd, __m128i& e, __m128i (&msg)[4],
                                          std::index_sequence<G...>) noexcept
 {
     (Group<static_cast<int>(G)>(abcd, e, msg), ...);
 }
 
 /** SHA lanes run high to low: word 0 goes to the top lane. */
-QUILLET_SHA_TARGET inline __m128i LoadReversed(const std::uint32_t* words) noexcept
+QUILLET_SHA_INLINE __m128i LoadReversed(const std::uint32_t* words) noexcept
 {
     return _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words)), 0x1B);
 }
@@ -66,7 +71,7 @@ QUILLET_SHA_TARGET inline __m128i LoadReversed(const std::uint32_t* words) noexc
  * cannot be forwarded from the store buffer and would stall until they reach
  * the cache. Word-sized reads each come straight from their write.
  */
-QUILLET_SHA_TARGET inline __m128i LoadMessage(const std::uint32_t* words) noexcept
+QUILLET_SHA_INLINE __m128i LoadMessage(const std::uint32_t* words) noexcept
 {
     __m128i v = _mm_cvtsi32_si128(static_cast<int>(words[3]));
     v = _mm_insert_epi32(v, static_cast<int>(words[2]), 1);
@@ -74,23 +79,59 @@ QUILLET_SHA_TARGET inline __m128i LoadMessage(const std::uint32_t* words) noexce
     return _mm_insert_epi32(v, static_cast<int>(words[0]), 3);
 }
 
+/**
+ * Four message words at `bytes`, read big-endian, word 0 in the top lane: one
+ * 16-byte read and a reversal of its bytes. It serves the caller's message,
+ * which was not just written in small pieces (see LoadMessage).
+ */
+QUILLET_SHA_INLINE __m128i LoadMessageBytes(const std::uint8_t* bytes) noexcept
+{
+    const __m128i reversed = _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), reversed);
+}
+
+/** The 80 rounds of one block on the chaining values held as ABCD and E (in its top lane). */
+QUILLET_SHA_INLINE void Block(__m128i& abcd, __m128i& e, __m128i (&msg)[4]) noexcept
+{
+    const __m128i abcdSaved = abcd;
+    const __m128i eSaved = e;
+    AllGroups(abcd, e, msg, std::make_index_sequence<20>{});
+
+    // A of round 76, rotated, is the last E; the chaining values absorb both.
+    // The lanes below E stay zero, as group 0 of the next block needs them.
+    e = _mm_sha1nexte_epu32(e, eSaved);
+    abcd = _mm_add_epi32(abcd, abcdSaved);
+}
+
+QUILLET_SHA_INLINE void StoreState(std::uint32_t* state, __m128i abcd, __m128i e) noexcept
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(abcd, 0x1B));
+    state[4] = static_cast<std::uint32_t>(_mm_extract_epi32(e, 3));
+}
+
 } // namespace
 
 QUILLET_SHA_TARGET void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept
 {
-    const __m128i abcdSaved = LoadReversed(state);
-    const __m128i eSaved = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
+    __m128i abcd = LoadReversed(state);
+    __m128i e = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
     __m128i msg[4] = {LoadMessage(block), LoadMessage(block + 4), LoadMessage(block + 8), LoadMessage(block + 12)};
+    Block(abcd, e, msg);
+    StoreState(state, abcd, e);
+}
 
-    __m128i abcd = abcdSaved;
-    __m128i e = eSaved;
-    AllGroups(abcd, e, msg, std::make_index_sequence<20>{});
-
-    // A of round 76, rotated, is the last E; the chaining values absorb both.
-    e = _mm_sha1nexte_epu32(e, eSaved);
-    abcd = _mm_add_epi32(abcd, abcdSaved);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(abcd, 0x1B));
-    state[4] = static_cast<std::uint32_t>(_mm_extract_epi32(e, 3));
+QUILLET_SHA_TARGET void Sha1CompressBlocksShaExtensions(std::uint32_t* state, const std::uint8_t* data,
+                                                        std::size_t count) noexcept
+{
+    // The chaining values stay in registers from one block to the next.
+    __m128i abcd = LoadReversed(state);
+    __m128i e = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
+    for (; count != 0; --count, data += 64) {
+        __m128i msg[4] = {LoadMessageBytes(data), LoadMessageBytes(data + 16), LoadMessageBytes(data + 32),
+                          LoadMessageBytes(data + 48)};
+        Block(abcd, e, msg);
+    }
+    StoreState(state, abcd, e);
 }
 
 bool Sha1HasShaExtensions() noexcept
@@ -123,6 +164,11 @@ void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block)
     std::uint32_t copy[16];
     std::memcpy(copy, block, sizeof copy);
     Sha1CompressPortable(state, copy);
+}
+
+void Sha1CompressBlocksShaExtensions(std::uint32_t* state, const std::uint8_t* data, std::size_t count) noexcept
+{
+    Sha1CompressBlocksPortable(state, data, count);
 }
 
 bool Sha1HasShaExtensions() noexcept { return false; }

@@ -1,5 +1,7 @@
 // The block engines on their own: a probe supplies a compression that only
 // records what it was given, and opens the count and the buffer to the test.
+// It leaves TransformBlocks to the engine, so whole blocks of a long Update
+// reach its Transform through the buffer too, one call each.
 
 #include "tests/digest/digest_test_util.h"
 
@@ -15,7 +17,12 @@ namespace {
 template <class Engine>
 class Probe final : public Engine {
 public:
-    explicit Probe(bool* destroyed = nullptr) : m_destroyed(destroyed) {}
+    explicit Probe(bool* destroyed = nullptr) : m_destroyed(destroyed)
+    {
+        // A test may set the count straight away, which says the block holds
+        // bytes no Update wrote; those must be defined bytes too.
+        std::memset(this->m_buffer, 0, sizeof this->m_buffer);
+    }
     ~Probe() override
     {
         if (m_destroyed != nullptr) {
