@@ -9,4 +9,4 @@ namespace bench {
 void RegisterChainBenchmarks();
 void RegisterDigestBenchmarks();
 
-} // namespace bench
+}  // namespace bench

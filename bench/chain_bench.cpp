@@ -24,13 +24,19 @@
 namespace bench {
 namespace {
 
-constexpr std::int32_t kChainCount = 9999; // 10^4 passes per iteration
+constexpr std::int32_t kChainCount = 9999;  // 10^4 passes per iteration
 constexpr std::string_view kSeed = "ke1234";
 constexpr std::string_view kPassPhrase = "This is a test.";
 
-ByteString Bytes(std::string_view text) { return ByteString(text.begin(), text.end()); }
+ByteString Bytes(std::string_view text)
+{
+    return ByteString(text.begin(), text.end());
+}
 
-std::uint64_t Passes(std::int32_t count) { return count > 0 ? std::uint64_t(count) + 1 : 1; }
+std::uint64_t Passes(std::int32_t count)
+{
+    return count > 0 ? std::uint64_t(count) + 1 : 1;
+}
 
 /** Folds n (16 or 20) digest bytes to the 8 at the start of `folded`, as the generators do. */
 template <int N>
@@ -74,8 +80,8 @@ void OpensslChain(const ByteString& seed, const ByteString& passPhrase, std::int
 /** Seconds per digest pass, shown beside the time of a whole chain. */
 benchmark::Counter PerPass(std::uint64_t passes)
 {
-    return benchmark::Counter(double(passes), benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+    return benchmark::Counter(double(passes),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 /** Our chain must end where OpenSSL's does, or the timing compares different work. */
@@ -130,12 +136,12 @@ void OpensslChainBench(benchmark::State& state, std::int32_t count)
 template <class TGenerator, class H>
 void RegisterMethod(const std::string& method)
 {
-    benchmark::RegisterBenchmark(("chain/" + method + "/quillet").c_str(),
-                                 [](benchmark::State& state) { QuilletChain<TGenerator, H>(state, kChainCount); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("chain/" + method + "/openssl").c_str(),
-                                 [](benchmark::State& state) { OpensslChainBench<H>(state, kChainCount); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("chain/" + method + "/quillet").c_str(), [](benchmark::State& state) {
+        QuilletChain<TGenerator, H>(state, kChainCount);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("chain/" + method + "/openssl").c_str(), [](benchmark::State& state) {
+        OpensslChainBench<H>(state, kChainCount);
+    })->Unit(benchmark::kMicrosecond);
 
     // The cost of a response grows with its count and nothing else: 10^3 to 10^7 passes.
     benchmark::RegisterBenchmark(("chain_length/" + method).c_str(),
@@ -232,7 +238,7 @@ void LongList(benchmark::State& state)
     state.counters["per_pass"] = PerPass(Passes(kLongCount));
 }
 
-} // namespace
+}  // namespace
 
 void RegisterChainBenchmarks()
 {
@@ -253,4 +259,4 @@ void RegisterChainBenchmarks()
     benchmark::RegisterBenchmark("long/otp-md5/list", LongList)->Unit(benchmark::kMillisecond);
 }
 
-} // namespace bench
+}  // namespace bench

@@ -96,7 +96,7 @@ void RegisterDigest(const std::string& name)
     RegisterSize<TDigest, H, 64 * kMiB>("digest_64MiB/", name);
 }
 
-} // namespace
+}  // namespace
 
 void RegisterDigestBenchmarks()
 {
@@ -106,4 +106,4 @@ void RegisterDigestBenchmarks()
     RegisterDigest<CRIPEMD160Digest, OpensslRmd160>("RIPEMD-160");
 }
 
-} // namespace bench
+}  // namespace bench

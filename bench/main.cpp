@@ -101,7 +101,7 @@ bool HasFlag(const std::vector<std::string>& args, std::string_view flag)
     return std::any_of(args.begin(), args.end(), [flag](const std::string& a) { return a.rfind(flag, 0) == 0; });
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -141,8 +141,9 @@ int main(int argc, char** argv)
     PrintRatios(reporter, "digest_1MiB/", {"MD4", "MD5", "SHA-1", "RIPEMD-160"}, "us per MiB");
     std::printf("Throughput over 64 MiB, ours/OpenSSL, median CPU time:\n");
     PrintRatios(reporter, "digest_64MiB/", {"MD4", "MD5", "SHA-1", "RIPEMD-160"}, "us per 64 MiB");
-    std::printf("Long work against one otp-md5 chain of 10^6 passes, median CPU time\n"
-                "(progress line: at most 1.01; list of all 10^6 responses: at most 3):\n");
+    std::printf(
+        "Long work against one otp-md5 chain of 10^6 passes, median CPU time\n"
+        "(progress line: at most 1.01; list of all 10^6 responses: at most 3):\n");
     PrintLongRatios(reporter, "long/otp-md5/", {"progress", "list"});
     return 0;
 }

@@ -45,4 +45,4 @@ struct OpensslRmd160 {
     static void Final(std::uint8_t* md, Context* c) { RIPEMD160_Final(md, c); }
 };
 
-} // namespace bench
+}  // namespace bench

@@ -60,7 +60,10 @@ inline void AddBits(std::uint32_t (&count)[2], std::uint32_t length) noexcept
     count[1] += length >> 29;
 }
 
-[[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept { return __builtin_bswap32(x); }
+[[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept
+{
+    return __builtin_bswap32(x);
+}
 
 /** The little-endian word at `bytes`, which need not be aligned. */
 [[nodiscard]] inline std::uint32_t LoadLe32(const std::uint8_t* bytes) noexcept
@@ -117,7 +120,7 @@ inline void Pad(std::uint32_t* words, std::uint32_t index, std::uint32_t endWord
 /** Writes 2n upper-case hex digits of `bytes` and a terminating zero into `out` (2n+1 bytes). */
 void WriteHex(const std::uint8_t* bytes, std::int32_t n, char* out) noexcept;
 
-} // namespace digest_detail
+}  // namespace digest_detail
 
 /**
  * The Merkle-Damgard engine shared by every digest: counts the message in
@@ -329,10 +332,7 @@ std::int32_t CDigestEngine<kStateWords, kWordOrder>::GetDigest(std::uint8_t* buf
 /** MD4 and MD5 engine: four chaining words, little-endian words, length and output. */
 class CMDDigest : public CDigestEngine<4, std::endian::little> {
 public:
-    void Init() override
-    {
-        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u);
-    }
+    void Init() override { Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u); }
 };
 
 class CMD4Digest final : public CMDDigest {
@@ -370,10 +370,7 @@ class CSHA1Digest final : public CSHADigest {
 public:
     const char* GetName() override;
     const char* GetDescription() override;
-    void Init() override
-    {
-        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u);
-    }
+    void Init() override { Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u); }
 
 protected:
     void Transform() override;

@@ -14,4 +14,4 @@ void WriteHex(const std::uint8_t* bytes, std::int32_t n, char* out) noexcept
     }
 }
 
-} // namespace digest_detail
+}  // namespace digest_detail

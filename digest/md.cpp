@@ -61,7 +61,7 @@ using MdSteps = void (*)(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, s
 
 /** The 48 steps of MD4 on one block's words w. */
 QUILLET_DIGEST_INLINE void Md4Steps(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
-                                   digest_detail::LittleEndianBlock w) noexcept
+                                    digest_detail::LittleEndianBlock w) noexcept
 {
     const std::uint32_t x0 = w[0], x1 = w[1], x2 = w[2], x3 = w[3], x4 = w[4], x5 = w[5], x6 = w[6], x7 = w[7];
     const std::uint32_t x8 = w[8], x9 = w[9], x10 = w[10], x11 = w[11], x12 = w[12], x13 = w[13], x14 = w[14],
@@ -123,7 +123,7 @@ QUILLET_DIGEST_INLINE void Md4Steps(std::uint32_t& a, std::uint32_t& b, std::uin
 
 /** The 64 steps of MD5 on one block's words w. */
 QUILLET_DIGEST_INLINE void Md5Steps(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
-                                   digest_detail::LittleEndianBlock w) noexcept
+                                    digest_detail::LittleEndianBlock w) noexcept
 {
     const std::uint32_t x0 = w[0], x1 = w[1], x2 = w[2], x3 = w[3], x4 = w[4], x5 = w[5], x6 = w[6], x7 = w[7];
     const std::uint32_t x8 = w[8], x9 = w[9], x10 = w[10], x11 = w[11], x12 = w[12], x13 = w[13], x14 = w[14],
@@ -222,11 +222,14 @@ QUILLET_DIGEST_INLINE void MdCompress(std::uint32_t* state, const std::uint8_t* 
     state[3] = h3;
 }
 
-} // namespace
+}  // namespace
 
 // MD4
 
-const char* CMD4Digest::GetName() { return "MD4"; }
+const char* CMD4Digest::GetName()
+{
+    return "MD4";
+}
 
 const char* CMD4Digest::GetDescription()
 {
@@ -246,7 +249,10 @@ void CMD4Digest::TransformBlocks(const std::uint8_t* data, std::size_t count)
 
 // MD5
 
-const char* CMD5Digest::GetName() { return "MD5"; }
+const char* CMD5Digest::GetName()
+{
+    return "MD5";
+}
 
 const char* CMD5Digest::GetDescription()
 {

@@ -12,29 +12,29 @@ using std::rotl;
 // them. Rmd1..Rmd5 are the paper's f1..f5; the left line runs them upwards,
 // the right line downwards.
 
-inline void Rmd1(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e,
-                 std::uint32_t x, int s, std::uint32_t k)
+inline void Rmd1(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e, std::uint32_t x,
+                 int s, std::uint32_t k)
 {
     a = rotl(a + (b ^ c ^ d) + x + k, s) + e;
     c = rotl(c, 10);
 }
 
-inline void Rmd2(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e,
-                 std::uint32_t x, int s, std::uint32_t k)
+inline void Rmd2(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e, std::uint32_t x,
+                 int s, std::uint32_t k)
 {
     a = rotl(a + (d ^ (b & (c ^ d))) + x + k, s) + e;
     c = rotl(c, 10);
 }
 
-inline void Rmd3(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e,
-                 std::uint32_t x, int s, std::uint32_t k)
+inline void Rmd3(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e, std::uint32_t x,
+                 int s, std::uint32_t k)
 {
     a = rotl(a + ((b | ~c) ^ d) + x + k, s) + e;
     c = rotl(c, 10);
 }
 
-inline void Rmd4(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e,
-                 std::uint32_t x, int s, std::uint32_t k)
+inline void Rmd4(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e, std::uint32_t x,
+                 int s, std::uint32_t k)
 {
     // (b & d) | (c & ~d): the bits are disjoint, so an addition does for the or
     // and only b & d waits for b, the newest word.
@@ -42,8 +42,8 @@ inline void Rmd4(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint3
     c = rotl(c, 10);
 }
 
-inline void Rmd5(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e,
-                 std::uint32_t x, int s, std::uint32_t k)
+inline void Rmd5(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e, std::uint32_t x,
+                 int s, std::uint32_t k)
 {
     a = rotl(a + (b ^ (c | ~d)) + x + k, s) + e;
     c = rotl(c, 10);
@@ -242,9 +242,12 @@ QUILLET_DIGEST_INLINE void Rmd160Compress(std::uint32_t* state, const std::uint8
     state[4] = h4;
 }
 
-} // namespace
+}  // namespace
 
-const char* CRIPEMD160Digest::GetName() { return "RIPEMD-160"; }
+const char* CRIPEMD160Digest::GetName()
+{
+    return "RIPEMD-160";
+}
 
 const char* CRIPEMD160Digest::GetDescription()
 {

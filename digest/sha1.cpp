@@ -164,9 +164,12 @@ QUILLET_DIGEST_INLINE bool Accelerated() noexcept
     return accelerated;
 }
 
-} // namespace
+}  // namespace
 
-const char* CSHA1Digest::GetName() { return "SHA-1"; }
+const char* CSHA1Digest::GetName()
+{
+    return "SHA-1";
+}
 
 const char* CSHA1Digest::GetDescription()
 {
@@ -193,13 +196,15 @@ void CSHA1Digest::TransformBlocks(const std::uint8_t* data, std::size_t count)
 
 void digest_detail::Sha1CompressPortable(std::uint32_t* state, std::uint32_t* block) noexcept
 {
-    Sha1Block(state, [block](int i) { return block[i]; }, block);
+    Sha1Block(
+        state, [block](int i) { return block[i]; }, block);
 }
 
 void digest_detail::Sha1CompressBlocksPortable(std::uint32_t* state, const std::uint8_t* data,
                                                std::size_t count) noexcept
 {
     for (; count != 0; --count, data += kBlockSize) {
-        Sha1Block(state, [data](int i) { return ByteSwap(LoadLe32(data + 4 * i)); }, nullptr);
+        Sha1Block(
+            state, [data](int i) { return ByteSwap(LoadLe32(data + 4 * i)); }, nullptr);
     }
 }

@@ -34,4 +34,4 @@ void Sha1CompressBlocksShaExtensions(std::uint32_t* state, const std::uint8_t* d
 /** Whether this processor has the SHA instructions (and the SSE4.1 they are used with). */
 bool Sha1HasShaExtensions() noexcept;
 
-} // namespace digest_detail
+}  // namespace digest_detail

@@ -52,8 +52,7 @@ QUILLET_SHA_INLINE void Group(__m128i& abcd, __m128i& e, __m128i (&msg)[4]) noex
 }
 
 template <std::size_t... G>
-QUILLET_SHA_INLINE void AllGroups(__m128i& abcd, __m128i& e, __m128i (&msg)[4],
-                                         std::index_sequence<G...>) noexcept
+QUILLET_SHA_INLINE void AllGroups(__m128i& abcd, __m128i& e, __m128i (&msg)[4], std::index_sequence<G...>) noexcept
 {
     (Group<static_cast<int>(G)>(abcd, e, msg), ...);
 }
@@ -109,7 +108,7 @@ QUILLET_SHA_INLINE void StoreState(std::uint32_t* state, __m128i abcd, __m128i e
     state[4] = static_cast<std::uint32_t>(_mm_extract_epi32(e, 3));
 }
 
-} // namespace
+}  // namespace
 
 QUILLET_SHA_TARGET void Sha1CompressShaExtensions(std::uint32_t* state, const std::uint32_t* block) noexcept
 {
@@ -149,7 +148,7 @@ bool Sha1HasShaExtensions() noexcept
     return has;
 }
 
-} // namespace digest_detail
+}  // namespace digest_detail
 
 #else
 
@@ -171,8 +170,11 @@ void Sha1CompressBlocksShaExtensions(std::uint32_t* state, const std::uint8_t* d
     Sha1CompressBlocksPortable(state, data, count);
 }
 
-bool Sha1HasShaExtensions() noexcept { return false; }
+bool Sha1HasShaExtensions() noexcept
+{
+    return false;
+}
 
-} // namespace digest_detail
+}  // namespace digest_detail
 
 #endif

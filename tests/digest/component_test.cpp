@@ -41,14 +41,14 @@ TYPED_TEST(Component, QueryInterfaceCountsThroughEitherInterface)
     EXPECT_EQ(component->Release(), 3);
     EXPECT_EQ(static_cast<CComponent*>(digest)->Release(), 2);
     EXPECT_EQ(static_cast<IDigest*>(viaDigest)->Release(), 1);
-    EXPECT_EQ(component->Release(), 0); // deletes; a leak or double free shows under the sanitizers
+    EXPECT_EQ(component->Release(), 0);  // deletes; a leak or double free shows under the sanitizers
 }
 
 TYPED_TEST(Component, UnknownIdentifierStoresNullAndCountsNothing)
 {
     TypeParam digest;
     for (const std::uint32_t id : {IID_DIGEST + 1, 0u, 0xFFFFu, IID_COMPONENT - 1, 0xFFFFFFFFu}) {
-        void* out = &digest; // anything but null, so the store is seen
+        void* out = &digest;  // anything but null, so the store is seen
         EXPECT_EQ(static_cast<IDigest&>(digest).QueryInterface(id, &out), 0) << std::hex << id;
         EXPECT_EQ(out, nullptr) << std::hex << id;
         EXPECT_EQ(digest.FindInterface(id), nullptr) << std::hex << id;
@@ -137,7 +137,7 @@ TYPED_TEST(Component, HexTextIsExactlyTwoDigitsPerByteAndAZero)
     ASSERT_EQ(digest.GetHexDigest(text.data(), 2 * n + 1), 2 * n + 1);
     EXPECT_EQ(std::string(text.data()), quillet_test::DigestHex(digest));
     EXPECT_EQ(text[2 * n], '\0');
-    EXPECT_EQ(text[2 * n + 1], '#'); // nothing past the required size
+    EXPECT_EQ(text[2 * n + 1], '#');  // nothing past the required size
 }
 
 TEST(ComponentHex, MdStateAfterInitReadsLeastSignificantByteFirst)
@@ -154,4 +154,4 @@ TEST(ComponentHex, MdStateAfterInitReadsLeastSignificantByteFirst)
     EXPECT_STREQ(text.data(), "0123456789ABCDEFFEDCBA9876543210");
 }
 
-} // namespace
+}  // namespace

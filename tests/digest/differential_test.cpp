@@ -20,9 +20,18 @@
 
 namespace {
 
-void Reference(const CMD4Digest&, const std::uint8_t* data, std::size_t n, std::uint8_t* out) { MD4(data, n, out); }
-void Reference(const CMD5Digest&, const std::uint8_t* data, std::size_t n, std::uint8_t* out) { MD5(data, n, out); }
-void Reference(const CSHA1Digest&, const std::uint8_t* data, std::size_t n, std::uint8_t* out) { SHA1(data, n, out); }
+void Reference(const CMD4Digest&, const std::uint8_t* data, std::size_t n, std::uint8_t* out)
+{
+    MD4(data, n, out);
+}
+void Reference(const CMD5Digest&, const std::uint8_t* data, std::size_t n, std::uint8_t* out)
+{
+    MD5(data, n, out);
+}
+void Reference(const CSHA1Digest&, const std::uint8_t* data, std::size_t n, std::uint8_t* out)
+{
+    SHA1(data, n, out);
+}
 void Reference(const CRIPEMD160Digest&, const std::uint8_t* data, std::size_t n, std::uint8_t* out)
 {
     RIPEMD160(data, n, out);
@@ -61,7 +70,7 @@ TYPED_TEST(Differential, RandomSplitsMatchOpenSsl)
             const int kind = pieceKind(random);
             std::size_t piece = 0;
             if (kind == 0) {
-                piece = 0; // an empty Update in the middle of a message
+                piece = 0;  // an empty Update in the middle of a message
             } else if (kind < 5) {
                 piece = std::uniform_int_distribution<std::size_t>(1, 70)(random);
             } else {
@@ -81,4 +90,4 @@ TYPED_TEST(Differential, RandomSplitsMatchOpenSsl)
     }
 }
 
-} // namespace
+}  // namespace

@@ -36,13 +36,16 @@ inline std::string ToHex(const std::uint8_t* bytes, std::size_t n)
     return text;
 }
 
-inline std::string ToHex(const std::vector<std::uint8_t>& bytes) { return ToHex(bytes.data(), bytes.size()); }
+inline std::string ToHex(const std::vector<std::uint8_t>& bytes)
+{
+    return ToHex(bytes.data(), bytes.size());
+}
 
 /** One row of digest-vectors.tsv. */
 struct DigestVector {
     std::string algorithm;
-    std::string message;  // repeat:<count>:<hex>, also shown in test names
-    std::string expected; // upper-case hex
+    std::string message;   // repeat:<count>:<hex>, also shown in test names
+    std::string expected;  // upper-case hex
 };
 
 inline void PrintTo(const DigestVector& v, std::ostream* os)
@@ -55,7 +58,7 @@ inline std::vector<DigestVector> LoadDigestVectors()
     std::ifstream in(QUILLET_TEST_DATA "/digest-vectors.tsv");
     std::vector<DigestVector> vectors;
     std::string line;
-    std::getline(in, line); // header
+    std::getline(in, line);  // header
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         DigestVector v;
@@ -156,4 +159,4 @@ std::string DigestHex(D& digest)
     return ToHex(bytes);
 }
 
-} // namespace quillet_test
+}  // namespace quillet_test

@@ -110,14 +110,13 @@ TYPED_TEST(BlockEngine, BlocksCompressAsSoonAsTheyFillAndFinalClearsTheBuffer)
 {
     struct Case {
         std::uint32_t length;
-        int afterUpdate; // Transforms once the message is in
+        int afterUpdate;  // Transforms once the message is in
         int afterFinal;
     };
     // Either side of the one- and two-block padding limits.
     constexpr Case kCases[] = {
-        {0, 0, 1},    {1, 0, 1},    {55, 0, 1},   {56, 0, 2},  {63, 0, 2},
-        {64, 1, 2},   {65, 1, 2},   {119, 1, 2},  {120, 1, 3}, {127, 1, 3},
-        {128, 2, 3},  {1000, 15, 16},
+        {0, 0, 1},  {1, 0, 1},   {55, 0, 1},  {56, 0, 2},  {63, 0, 2},  {64, 1, 2},
+        {65, 1, 2}, {119, 1, 2}, {120, 1, 3}, {127, 1, 3}, {128, 2, 3}, {1000, 15, 16},
     };
     std::vector<std::uint8_t> message(1000, 0x5A);
     for (const Case& c : kCases) {
@@ -138,13 +137,13 @@ TYPED_TEST(BlockEngine, BlocksCompressAsSoonAsTheyFillAndFinalClearsTheBuffer)
 TYPED_TEST(BlockEngine, BitCountCarriesIntoTheHighWordAndEndsTheLastBlock)
 {
     struct Case {
-        std::uint32_t low, high; // count before a one-byte Update
+        std::uint32_t low, high;  // count before a one-byte Update
         std::uint32_t lowAfter, highAfter;
     };
     constexpr Case kCases[] = {
         {0xFFFFFFF8, 0, 0, 1},
         {0xFFFFFFF8, 5, 0, 6},
-        {0xFFFFFFF8, 0xFFFFFFFF, 0, 0}, // wraps modulo 2^64
+        {0xFFFFFFF8, 0xFFFFFFFF, 0, 0},  // wraps modulo 2^64
         {0x000001F8, 7, 0x00000200, 7},
     };
     const std::uint8_t byte = 0x61;
@@ -174,10 +173,8 @@ TEST(EngineCount, LongUpdatesAddTheirTopBitsToTheHighWord)
         std::uint32_t lowAfter, highAfter;
     };
     constexpr Case kCases[] = {
-        {0, 0, 0x20000000, 0, 1},
-        {0, 0, 0xFFFFFFFF, 0xFFFFFFF8, 7},
-        {8, 0, 0xFFFFFFFF, 0, 8},
-        {0xFFFFFFF8, 2, 0x20000001, 0, 4},
+        {0, 0, 0x20000000, 0, 1}, {0, 0, 0xFFFFFFFF, 0xFFFFFFF8, 7},
+        {8, 0, 0xFFFFFFFF, 0, 8}, {0xFFFFFFF8, 2, 0x20000001, 0, 4},
         {123, 9, 0, 123, 9},
     };
     for (const Case& c : kCases) {
@@ -188,4 +185,4 @@ TEST(EngineCount, LongUpdatesAddTheirTopBitsToTheHighWord)
     }
 }
 
-} // namespace
+}  // namespace

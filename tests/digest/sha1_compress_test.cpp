@@ -24,8 +24,8 @@ enum class Path { Portable, ShaExtensions };
 /** One block of words per call, as Transform runs it, or every block of bytes in one call, as TransformBlocks does. */
 enum class Feed { Words, Bytes };
 
-#define SKIP_WITHOUT_SHA_EXTENSIONS()                                                                               \
-    if (!digest_detail::Sha1HasShaExtensions())                                                                     \
+#define SKIP_WITHOUT_SHA_EXTENSIONS()                                                                                  \
+    if (!digest_detail::Sha1HasShaExtensions())                                                                        \
     GTEST_SKIP() << "this processor has no SHA instructions; only the portable compression runs here"
 
 /** The sixteen words of the block at `bytes`, read big-endian. */
@@ -82,8 +82,14 @@ std::string Sha1With(Path path, Feed feed, const std::vector<std::uint8_t>& mess
     return quillet_test::ToHex(digest, 20);
 }
 
-void PrintTo(Path path, std::ostream* os) { *os << (path == Path::Portable ? "portable" : "SHA instructions"); }
-void PrintTo(Feed feed, std::ostream* os) { *os << (feed == Feed::Words ? "words" : "bytes"); }
+void PrintTo(Path path, std::ostream* os)
+{
+    *os << (path == Path::Portable ? "portable" : "SHA instructions");
+}
+void PrintTo(Feed feed, std::ostream* os)
+{
+    *os << (feed == Feed::Words ? "words" : "bytes");
+}
 
 std::vector<quillet_test::DigestVector> LoadSha1Vectors()
 {
@@ -110,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, Sha1CompressVectors,
                                           testing::ValuesIn(LoadSha1Vectors())),
                          [](const testing::TestParamInfo<Sha1CompressVectors::ParamType>& param) {
                              return std::string(std::get<0>(param.param) == Path::Portable ? "Portable"
-                                                                                          : "ShaExtensions") +
-                                    (std::get<1>(param.param) == Feed::Words ? "_Words_" : "_Bytes_") +
-                                    std::to_string(param.index);
+                                                                                           : "ShaExtensions")
+                                 + (std::get<1>(param.param) == Feed::Words ? "_Words_" : "_Bytes_")
+                                 + std::to_string(param.index);
                          });
 
 TEST(Sha1CompressAgreement, AcceleratedMatchesPortableOnAnyStateAndBlock)
@@ -144,7 +150,8 @@ TEST(Sha1CompressAgreement, AcceleratedMatchesPortableOnAnyStateAndBlock)
         digest_detail::Sha1CompressPortable(reference, referenceBlock);
         digest_detail::Sha1CompressShaExtensions(accelerated, acceleratedBlock);
 
-        ASSERT_TRUE(std::equal(reference, reference + 5, accelerated)) << "state " << std::hex << c[0] << " block " << c[5];
+        ASSERT_TRUE(std::equal(reference, reference + 5, accelerated))
+            << "state " << std::hex << c[0] << " block " << c[5];
         // The accelerated path must not touch its block: callers may hand it read-only words.
         ASSERT_TRUE(std::equal(acceleratedBlock, acceleratedBlock + 16, c.begin() + 5));
     }
@@ -179,4 +186,4 @@ TEST(Sha1CompressAgreement, BytesInOneCallMatchWordsOneBlockAtATime)
     }
 }
 
-} // namespace
+}  // namespace

@@ -56,4 +56,4 @@ TEST(DigestVectors, FileHasEveryRow)
     EXPECT_EQ(LoadDigestVectors().size(), 63u);
 }
 
-} // namespace
+}  // namespace
