@@ -9,6 +9,10 @@ if(QUILLET_HARDENING)
   check_pie_supported(LANGUAGES CXX)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   add_compile_options(-fstack-protector-strong)
+  # Our libraries only ever link statically into our own programs, where no
+  # symbol can be interposed; -fPIC would otherwise keep calls between their
+  # functions from inlining, which costs the SHA-1 chain about a tenth.
+  add_compile_options(-fno-semantic-interposition)
   # glibc's checks need the optimiser. -U first: some compilers predefine another level.
   add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   add_link_options(LINKER:-z,relro LINKER:-z,now)
