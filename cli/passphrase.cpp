@@ -1,4 +1,5 @@
 #include "cli/passphrase.h"
+#include "cli/write_all.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -106,20 +107,6 @@ public:
 private:
     bool m_active = false;
 };
-
-void WriteAll(int fd, std::string_view text) noexcept
-{
-    while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 /** Where the prompt goes: the controlling terminal, else standard error. */
 class PromptTarget {

@@ -1,4 +1,5 @@
 #include "cli/progress.h"
+#include "cli/write_all.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -22,20 +23,6 @@ bool g_installed[std::size(kStoppingSignals)]{};
 extern "C" void OnStoppingSignal(int sig)
 {
     g_pending = sig;
-}
-
-void WriteAll(int fd, std::string_view text) noexcept
-{
-    while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
 }
 
 /** "5 s", "2 min 05 s", "3 h 07 min": whole units, the larger ones only when needed. */

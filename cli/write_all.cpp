@@ -1,0 +1,19 @@
+#include "cli/write_all.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+void WriteAll(int fd, std::string_view text) noexcept
+{
+    while (!text.empty()) {
+        const ssize_t written = write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
