@@ -3,6 +3,9 @@
 // Runs the built quillet-cli as a child process with its standard streams piped,
 // closed or opened on a path.
 
+#include <spawn.h>
+#include <sys/types.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -28,3 +31,6 @@ struct CliRun {
 
 /** Runs quillet-cli with `args`, `input` on its standard input when that is a pipe. */
 CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view input, const CliOptions& options = {});
+
+/** Starts quillet-cli with `args` and the streams `actions` sets up; returns posix_spawn's result. */
+int SpawnCli(const std::vector<std::string>& args, const posix_spawn_file_actions_t& actions, pid_t& pid);

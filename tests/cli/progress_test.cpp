@@ -20,8 +20,6 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 constexpr std::string_view kInput = "This is a test.\n";
@@ -93,14 +91,8 @@ TerminalRun RunWithTerminalStderr(std::vector<std::string> args, std::string_vie
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, slavePath.c_str(), O_RDWR | O_NOCTTY, 0);
-    std::string program = QUILLET_CLI_PATH;
-    std::vector<char*> argv{program.data()};
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = SpawnCli(args, actions, pid);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
