@@ -241,6 +241,9 @@ private slots:
                                           | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
         QProcessEnvironment environment = Environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), QString::fromLatin1(quillet_test::kChildLeakOptions));
+        const quillet_test::ReachableProgram reachable(QUILLET_EXE);
+        QVERIFY2(!reachable.Path().empty(), "cannot copy quillet where another user can run it");
         QProcess window;
         window.setProcessEnvironment(environment);
         window.setChildProcessModifier([] {
@@ -248,7 +251,7 @@ private slots:
                 _exit(125);
             }
         });
-        window.start(QStringLiteral(QUILLET_EXE), {});
+        window.start(QString::fromStdString(reachable.Path()), {});
         QVERIFY(window.waitForStarted(kLimitMs));
 
         const quillet_test::GuardSeen seen = quillet_test::AwaitGuard(static_cast<pid_t>(window.processId()));

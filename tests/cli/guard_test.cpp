@@ -19,7 +19,9 @@ TEST(CliGuardTest, WaitsForThePassPhraseWithoutCoreFilesAndNotDumpable)
     int started[2];
     ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
     ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
-    std::string program = QUILLET_CLI_PATH;
+    const quillet_test::ReachableProgram reachable(QUILLET_CLI_PATH);
+    ASSERT_FALSE(reachable.Path().empty()) << "cannot copy quillet-cli where another user can run it";
+    std::string program = reachable.Path();
     std::string count = "99";
     std::string seed = "TeSt";
     char* argv[] = {program.data(), count.data(), seed.data(), nullptr};
@@ -27,6 +29,8 @@ TEST(CliGuardTest, WaitsForThePassPhraseWithoutCoreFilesAndNotDumpable)
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        // The child alone runs here, so nothing else is reading the environment.
+        setenv("LSAN_OPTIONS", quillet_test::kChildLeakOptions, 1);
         const int null = open("/dev/null", O_WRONLY);
         if (!quillet_test::BecomeUnprivileged() || dup2(input[0], STDIN_FILENO) < 0 || null < 0
             || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) {

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,6 +33,58 @@ inline bool BecomeUnprivileged() noexcept
     return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0
         && setresuid(kNobody, kNobody, kNobody) == 0;
 }
+
+/**
+ * The program at `path` where an unprivileged user can run it: the build folder
+ * may sit below one that only its owner can enter, so as root it is copied into
+ * a fresh folder open to everyone, removed with this object. Path() is empty
+ * when no copy could be made.
+ */
+class ReachableProgram {
+public:
+    explicit ReachableProgram(const std::string& path)
+    {
+        if (geteuid() != 0) {
+            m_path = path;
+            return;
+        }
+        char dir[] = "/tmp/quillet-guard-XXXXXX";
+        if (mkdtemp(dir) == nullptr) {
+            return;
+        }
+        m_dir = dir;
+        namespace fs = std::filesystem;
+        const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec;
+        const std::string copy = m_dir + "/" + fs::path(path).filename().string();
+        std::error_code error;
+        fs::permissions(m_dir, open, error);
+        if (!error && fs::copy_file(path, copy, error)) {
+            fs::permissions(copy, open, error);
+            if (!error) {
+                m_path = copy;
+            }
+        }
+    }
+    ~ReachableProgram()
+    {
+        if (!m_dir.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_dir, ignored);
+        }
+    }
+    ReachableProgram(const ReachableProgram&) = delete;
+    ReachableProgram& operator=(const ReachableProgram&) = delete;
+
+    [[nodiscard]] const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_dir;
+    std::string m_path;
+};
+
+/** The sanitizers' leak check, which would read a suppressions file the other user may not reach, is off. */
+inline constexpr const char* kChildLeakOptions = "detect_leaks=0";
 
 struct GuardSeen {
     bool running = false;    // /proc/PID was there and not root's own process
