@@ -38,6 +38,17 @@ void UpdateAll(TDigest& digest, const std::uint8_t* data, std::size_t size) noex
 template <class TDigest, OtpFoldOrder kOrder>
 class FoldedPasses {
 public:
+    FoldedPasses() = default;
+    FoldedPasses(const FoldedPasses&) = delete;
+    FoldedPasses& operator=(const FoldedPasses&) = delete;
+    // Every pass but the last is a one-time password still to come: none may stay
+    // behind in memory, whether the chain ran out or was stopped.
+    ~FoldedPasses()
+    {
+        m_digest.WipeWith([](void* p, std::size_t n) { WipeBytes(p, n, 0); });
+        WipeBytes(&m_folded, sizeof m_folded, 0);
+    }
+
     void First(const ByteString& input) noexcept
     {
         m_digest.Init();

@@ -44,10 +44,11 @@ OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFol
     return finished ? OtpOutcome::Ok : OtpOutcome::Cancelled;
 }
 
-std::u16string SpellResponse(const WordList& indices)
+template <class Indices>
+std::u16string SpellResponse(const Indices& indices)
 {
     std::u16string response;
-    for (const std::uint32_t index : indices) {
+    for (const auto index : indices) {
         response += GetOtpWord(static_cast<std::int32_t>(index & 0x7FFu));
         response += u' ';
     }
@@ -149,6 +150,77 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
     result.nextChallenge = FormatNextChallenge(challenge->count, challenge->seed);
     request.passPhrase.clear();
     return result;
+}
+
+OtpOutcome COtpStepper::Start(OtpRequest& request, OtpFoldOrder order)
+{
+    Abandon();
+    const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
+    if (!challenge)
+        return OtpOutcome::BadChallenge;
+
+    const OtpOutcome outcome = RunRequest(
+        request, *challenge, order,
+        [&](COtpGenerator&, OtpChain chain, std::int32_t, const ByteString& seed, const ByteString& passPhrase) {
+            // A count of 0 is the first pass alone.
+            WordList first;
+            const bool ran = chain(0, seed, passPhrase, 1, first, nullptr);
+            std::copy(first.begin(), first.end(), m_pair);
+            WipeBytes(first.data(), first.size() * sizeof(std::uint32_t), 0);
+            return ran;
+        });
+    if (outcome != OtpOutcome::Ok)
+        return outcome;
+
+    m_walk = FindOtpChainWalk(request.method, order);
+    m_count = challenge->count;
+    m_seed = challenge->seed;
+    m_done = 1;
+    m_due = challenge->count > 0 ? std::uint64_t(challenge->count) + 1 : 1;
+    request.passPhrase.clear();
+    return OtpOutcome::Ok;
+}
+
+bool COtpStepper::Step(std::uint64_t passes) noexcept
+{
+    if (m_walk.resume == nullptr)
+        return false;
+    // The walk hands back every pass it runs; a small block of them at a time is
+    // enough to keep the call overhead out of sight.
+    constexpr std::uint32_t kBlock = 256;
+    std::uint32_t block[2 * kBlock];
+    std::uint64_t left = std::min(passes, m_due - m_done);
+    while (left != 0) {
+        const auto run = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, kBlock));
+        m_walk.resume(m_pair, run, block);
+        std::copy_n(block + 2 * std::size_t(run - 1), 2, m_pair);
+        m_done += run;
+        left -= run;
+    }
+    WipeBytes(block, sizeof block, 0);
+    return m_done == m_due;
+}
+
+OtpResult COtpStepper::Finish()
+{
+    OtpResult result{OtpOutcome::Cancelled, {}, {}};
+    if (m_walk.resume != nullptr && m_done == m_due) {
+        result.outcome = OtpOutcome::Ok;
+        result.response = SpellResponse(OtpWordIndices(FoldedValue(m_pair[0], m_pair[1])));
+        result.nextChallenge = FormatNextChallenge(m_count, m_seed);
+    }
+    Abandon();
+    return result;
+}
+
+void COtpStepper::Abandon() noexcept
+{
+    WipeBytes(m_pair, sizeof m_pair, 0);
+    m_walk = OtpChainWalk{nullptr, nullptr};
+    m_done = 0;
+    m_due = 0;
+    m_count = 0;
+    m_seed.clear();
 }
 
 std::array<std::uint16_t, 6> OtpWordIndices(std::uint64_t value) noexcept

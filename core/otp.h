@@ -34,6 +34,46 @@ struct OtpResult {
  */
 OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer = nullptr);
 
+/**
+ * CalculateOtp taken in steps, for a caller that must not block for a long chain
+ * and has no thread to spare for it: a browser's worker has to get back to its
+ * event loop to hear a Cancel. Start runs the first pass, the only one that needs
+ * the pass phrase, and wipes every copy of it; Step runs further passes; Finish
+ * gives what CalculateOtp would have given. In between, the object holds the
+ * latest folded pass, a one-time password still to come: it is wiped when the
+ * calculation finishes, is abandoned or the object goes.
+ */
+class COtpStepper {
+public:
+    COtpStepper() = default;
+    COtpStepper(const COtpStepper&) = delete;
+    COtpStepper& operator=(const COtpStepper&) = delete;
+    ~COtpStepper() { Abandon(); }
+
+    /**
+     * Ends as CalculateOtp would on a bad challenge or an unknown method, and leaves
+     * the pass phrase as it would; Ok means the passes are under way (the pass
+     * phrase is then empty). A calculation still held is abandoned first.
+     */
+    OtpOutcome Start(OtpRequest& request, OtpFoldOrder order = OtpFoldOrder::DigestBytes);
+    /** Runs at most `passes` more passes; true once every pass is done. */
+    bool Step(std::uint64_t passes) noexcept;
+    [[nodiscard]] std::uint64_t PassesDone() const noexcept { return m_done; }
+    [[nodiscard]] std::uint64_t PassesDue() const noexcept { return m_due; }
+    /** Once Step has said true: CalculateOtp's Ok result. Otherwise Cancelled. Ends the calculation. */
+    OtpResult Finish();
+    /** Wipes what is held; the calculation is over. */
+    void Abandon() noexcept;
+
+private:
+    OtpChainWalk m_walk{nullptr, nullptr};
+    std::uint32_t m_pair[2] = {};
+    std::uint64_t m_done = 0;
+    std::uint64_t m_due = 0;
+    std::int32_t m_count = 0;
+    std::u16string m_seed;
+};
+
 struct OtpSeriesOptions {
     std::uint32_t responses = 1;  // N: counts c, c-1, ... down to 0 at the lowest
     bool sha1RfcOrder = false;    // with otp-sha1, fold as RFC 2289's SHA-1 vectors do

@@ -154,6 +154,19 @@ public:
     /** The digest bytes in standard order (valid after Final). */
     const std::uint8_t* DigestBytes() const noexcept { return reinterpret_cast<const std::uint8_t*>(m_state); }
 
+    /**
+     * Hands the chaining state, the bit count and the block buffer to `wipe(p, n)`.
+     * In a chain of one-time passwords they hold passes still to be used, and the
+     * object's end is no wipe: a store right before it may be left out.
+     */
+    template <class Wipe>
+    void WipeWith(Wipe wipe) noexcept
+    {
+        wipe(m_state, sizeof m_state);
+        wipe(m_count, sizeof m_count);
+        wipe(m_buffer, sizeof m_buffer);
+    }
+
 protected:
     /** Compresses the block in m_buffer (for big-endian words, already turned around) into m_state. */
     virtual void Transform() = 0;

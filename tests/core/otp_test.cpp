@@ -1,4 +1,5 @@
 #include "core_test_util.h"
+#include "rfc2289_vectors.h"
 
 #include "core/challenge.h"
 #include "core/otp.h"
@@ -451,3 +452,92 @@ TEST(OtpWordIndices, AgreesWithEncode)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// COtpStepper
+
+struct StepperCase {
+    const char* name;
+    std::int32_t method;
+    std::u16string challenge;
+    std::uint64_t stepPasses;
+};
+
+class StepperTest : public testing::TestWithParam<StepperCase> {};
+
+TEST_P(StepperTest, StepsGiveWhatOneCalculationGives)
+{
+    const StepperCase& c = GetParam();
+    OtpRequest whole{c.method, c.challenge, u"pass phrase"};
+    const OtpResult expected = CalculateOtp(whole);
+
+    OtpRequest request{c.method, c.challenge, u"pass phrase"};
+    COtpStepper stepper;
+    ASSERT_EQ(stepper.Start(request), OtpOutcome::Ok);
+    EXPECT_TRUE(request.passPhrase.empty());
+    std::uint64_t steps = 0;
+    while (!stepper.Step(c.stepPasses))
+        ASSERT_LT(++steps, 100000u);
+    EXPECT_EQ(stepper.PassesDone(), stepper.PassesDue());
+    const OtpResult result = stepper.Finish();
+    ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+    EXPECT_EQ(result.response, expected.response);
+    EXPECT_EQ(result.nextChallenge, expected.nextChallenge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StepperTest,
+                         testing::Values(StepperCase{"md4_one_pass", 0, u"0 seed", 1},
+                                         StepperCase{"md5_negative_count", 1, u"-5 seed", 7},
+                                         StepperCase{"sha1_one_pass_a_step", 2, u"99 TeSt", 1},
+                                         StepperCase{"rmd160_uneven_steps", 3, u"1000 Ke1234", 333},
+                                         StepperCase{"md5_steps_beyond_the_block", 1, u"2000 x", 700},
+                                         StepperCase{"md4_all_at_once", 0, u"600 seed", 1u << 20}),
+                         [](const testing::TestParamInfo<StepperCase>& row) { return std::string(row.param.name); });
+
+TEST(COtpStepper, RfcSha1OrderGivesTheRfcRows)
+{
+    for (const quillet_test::RfcVector& v : quillet_test::LoadRfcVectors()) {
+        if (v.method != "otp-sha1")
+            continue;
+        const std::string text = std::to_string(v.count) + " " + v.seed;
+        OtpRequest request{kOtpSha1Method, {text.begin(), text.end()}, {v.passPhrase.begin(), v.passPhrase.end()}};
+        COtpStepper stepper;
+        ASSERT_EQ(stepper.Start(request, OtpFoldOrder::RfcSha1), OtpOutcome::Ok);
+        ASSERT_TRUE(stepper.Step(1000));
+        const std::u16string response = stepper.Finish().response;
+        EXPECT_EQ(std::string(response.begin(), response.end()), v.words + " ") << v.count;
+    }
+}
+
+TEST(COtpStepper, FailuresEndAsCalculateOtpEnds)
+{
+    OtpRequest bad{1, u"99", u"secret"};
+    COtpStepper stepper;
+    EXPECT_EQ(stepper.Start(bad), OtpOutcome::BadChallenge);
+    EXPECT_EQ(bad.passPhrase, u"secret");
+
+    OtpRequest unknown{7, u"99 seed", u"secret"};
+    EXPECT_EQ(stepper.Start(unknown), OtpOutcome::UnknownMethod);
+    EXPECT_EQ(unknown.passPhrase, u"      ");
+    EXPECT_FALSE(stepper.Step(10));
+    EXPECT_EQ(stepper.Finish().outcome, OtpOutcome::Cancelled);
+}
+
+TEST(COtpStepper, AbandonedOrUnfinishedGivesNoResult)
+{
+    OtpRequest request{1, u"5000 seed", u"secret"};
+    COtpStepper stepper;
+    ASSERT_EQ(stepper.Start(request), OtpOutcome::Ok);
+    EXPECT_FALSE(stepper.Step(100));
+    EXPECT_EQ(stepper.PassesDone(), 101u);
+    EXPECT_EQ(stepper.PassesDue(), 5001u);
+    stepper.Abandon();
+    EXPECT_FALSE(stepper.Step(10000));
+    EXPECT_EQ(stepper.Finish().outcome, OtpOutcome::Cancelled);
+
+    // Finish before the last pass is a cancel too, and ends the calculation.
+    ASSERT_EQ(stepper.Start(request = OtpRequest{1, u"5000 seed", u"secret"}), OtpOutcome::Ok);
+    stepper.Step(10);
+    EXPECT_EQ(stepper.Finish().outcome, OtpOutcome::Cancelled);
+    EXPECT_EQ(stepper.PassesDue(), 0u);
+}

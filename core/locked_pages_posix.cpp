@@ -3,13 +3,8 @@
 #include <cstdint>
 #include <mutex>
 
-#if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
 #include <unistd.h>
-#define QUILLET_CAN_LOCK_PAGES 1
-#endif
-
-#if defined(QUILLET_CAN_LOCK_PAGES)
 
 namespace {
 
@@ -113,10 +108,3 @@ void UnlockSecretPages(const void* p, std::size_t size) noexcept
         }
     }
 }
-
-#else
-
-void LockSecretPages(const void*, std::size_t) noexcept {}
-void UnlockSecretPages(const void*, std::size_t) noexcept {}
-
-#endif

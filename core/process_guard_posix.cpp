@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
-#endif
 #if defined(__linux__)
 #include <sys/prctl.h>
 #endif
@@ -26,13 +24,11 @@ void AddFailure(std::string& report, const char* what, int error)
 std::string GuardProcess()
 {
     std::string report;
-#if defined(__unix__) || defined(__APPLE__)
     // The hard limit too, so that nothing later in the process can raise it again.
     const rlimit none{0, 0};
     if (setrlimit(RLIMIT_CORE, &none) != 0) {
         AddFailure(report, "cannot turn off core files", errno);
     }
-#endif
 #if defined(__linux__)
     // Also hands /proc/PID to root, which keeps same-user processes out of it and
     // refuses their ptrace; a core file is not written either way.
