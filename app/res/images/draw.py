@@ -5,6 +5,10 @@ and 32 px for screens at twice the density).
 The icon is also drawn at 48, 64 and 128 px for desktops that show it larger
 (installed in the hicolor theme only; the window uses the two small ones).
 
+The web app's icons come from the same drawing: 192 px as it is, and 512 px
+"maskable", the key inside the circle that every launcher's mask keeps, on a
+teal square to the edges (written to web/icons/).
+
 Each picture is a 16-colour indexed PNG on the classic 16-colour palette, with
 fuchsia as the transparent colour. Run from this folder; the PNGs are committed.
 """
@@ -89,6 +93,12 @@ def key(x, y):
     return CLEAR
 
 
+def maskable(x, y):
+    """The key at four fifths of its size, centred on teal: masks keep a centred circle of 80 %."""
+    shade = key(0.5 + (x - 0.5) / 0.8, 0.5 + (y - 0.5) / 0.8)
+    return TEAL if shade == CLEAR else shade
+
+
 def about(x, y):
     """An information mark: white 'i' on a blue disc."""
     r = math.hypot(x - 0.5, y - 0.5)
@@ -106,3 +116,5 @@ if __name__ == "__main__":
         write_png(f"icon1-{size}.png", render(size, key))
     write_png("bitmap1.png", render(16, about))
     write_png("bitmap1@2x.png", render(32, about))
+    write_png("../../../web/icons/icon-192.png", render(192, key))
+    write_png("../../../web/icons/icon-512-maskable.png", render(512, maskable))
