@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds one preset (default: "default"), installing what is missing
-# first: for the "window" preset only what the window needs, else everything.
+# first: for the "window" and "web" presets only what they need, else everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 shift || true
-if [ "$preset" = window ]; then
-  bash scripts/deps.sh window
+if [ "$preset" = window ] || [ "$preset" = web ]; then
+  bash scripts/deps.sh "$preset"
 else
   bash scripts/deps.sh all
 fi

@@ -2,25 +2,30 @@
 # Installs the Debian 12 packages Quillet needs, asking apt only for what is
 # missing. Non-interactive; uses sudo when not root.
 #   deps.sh window   what building and running the window and quillet-cli needs (scripts/run.sh)
-#   deps.sh [all]    that, and everything the tests, the package checks, the fuzz
-#                    runs and the benchmarks need as well
+#   deps.sh web      what building and serving the web app needs (scripts/web.sh)
+#   deps.sh [all]    all of that, and everything the tests, the package checks, the
+#                    fuzz runs, the browser tests and the benchmarks need as well
 set -euo pipefail
 
 window_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fontconfig
 )
+# Debian's emscripten brings its own clang, binaryen and node; python3 serves the site.
+web_packages=(cmake ninja-build emscripten nodejs python3)
 test_packages=(
   libgtest-dev libgmock-dev libssl-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   valgrind xvfb xauth
   dpkg-dev file lintian desktop-file-utils appstream bash-completion
+  chromium chromium-driver python3-selenium
 )
 
 case "${1:-all}" in
   window) packages=("${window_packages[@]}") ;;
-  all) packages=("${window_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [window|all]" >&2; exit 2 ;;
+  web) packages=("${web_packages[@]}") ;;
+  all) packages=("${window_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [window|web|all]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -29,6 +34,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# npm comes with some builds of nodejs and is a package of its own in Debian's.
+if [ "${1:-all}" = all ] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()

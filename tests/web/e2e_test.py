@@ -1,0 +1,458 @@
+#!/usr/bin/python3
+"""The built site in a real headless Chromium, driven by Selenium and chromedriver.
+
+    e2e_test.py --dist DIR --axe axe.min.js --web-source DIR [--screenshot PNG] [unittest args]
+
+Each test serves the site on 127.0.0.1 from a server of its own, which it can
+stop, and starts a browser with a new empty profile.
+"""
+
+import argparse
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+ARGS = None
+
+BAD_CHALLENGE = "Challenge must be in the format of [iter] <space> [seed]!"
+UNKNOWN_METHOD = "Unknown OTP generation method!"
+RFC_ANSWER = "BAIL TUFT BITS GANG CHEF THY "
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".js": "text/javascript",
+        ".wasm": "application/wasm",
+        ".webmanifest": "application/manifest+json",
+    }
+
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """The folder served on 127.0.0.1 at a port that stays the same across restarts."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.server = None
+        self.port = 0
+
+    def start(self):
+        handler = functools.partial(QuietHandler, directory=self.folder)
+        http.server.ThreadingHTTPServer.allow_reuse_address = True
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.port}/"
+
+
+def new_browser(profile, width=1024, height=768):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in (
+        "--headless=new",
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--disable-dev-shm-usage",
+        f"--window-size={width},{height}",
+        f"--user-data-dir={profile}",
+    ):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class WebAppTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="quillet-web-")
+        self.site = Site(ARGS.dist)
+        self.site.start()
+        self.driver = new_browser(os.path.join(self.folder, "profile"))
+        # Policy violations anywhere in the page are collected from the start.
+        self.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument",
+            {
+                "source": "window.__violations = [];"
+                "document.addEventListener('securitypolicyviolation',"
+                " (e) => window.__violations.push(e.violatedDirective + ' ' + e.blockedURI));"
+            },
+        )
+
+    def tearDown(self):
+        try:
+            errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+            violations = self.driver.execute_script("return window.__violations || []")
+        finally:
+            self.driver.quit()
+            self.site.stop()
+            shutil.rmtree(self.folder, ignore_errors=True)
+        self.assertEqual(errors, [], "errors in the console")
+        self.assertEqual(violations, [], "content security policy violations")
+
+    # -- helpers --
+
+    def open(self):
+        self.driver.get(self.site.url)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.body.dataset.ready === 'true'")
+        )
+
+    def el(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def value(self, element_id):
+        return self.el(element_id).get_property("value")
+
+    def method(self):
+        return self.driver.execute_script("return document.getElementById('method').selectedIndex")
+
+    def fill(self, method, challenge, password):
+        if method is not None:
+            Select(self.el("method")).select_by_visible_text(method)
+        field = self.el("challenge")
+        field.clear()
+        field.send_keys(challenge)
+        field = self.el("password")
+        field.clear()
+        field.send_keys(password)
+
+    def wait_for(self, condition, timeout=20):
+        WebDriverWait(self.driver, timeout).until(lambda d: condition())
+
+    def wait_for_result(self, previous=""):
+        self.wait_for(lambda: self.value("result") != previous)
+        return self.value("result")
+
+    def storage(self):
+        return self.driver.execute_script(
+            "const all = {}; for (let i = 0; i < localStorage.length; ++i) {"
+            " const k = localStorage.key(i); all[k] = localStorage.getItem(k); } return all;"
+        )
+
+    def dialog_open(self, element_id):
+        return self.driver.execute_script(f"return document.getElementById('{element_id}').open")
+
+    def wait_for_service_worker(self):
+        self.wait_for(
+            lambda: self.driver.execute_script(
+                "return navigator.serviceWorker.controller !== null"
+                " && navigator.serviceWorker.controller.state === 'activated'"
+            ),
+            timeout=30,
+        )
+
+    def axe(self, what):
+        with open(ARGS.axe, encoding="utf-8") as f:
+            source = f.read()
+        self.driver.execute_script(source)
+        self.driver.set_script_timeout(60)
+        results = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document, {resultTypes: ['violations']})"
+            ".then((r) => done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' '))))"
+            ".catch((e) => done(['axe failed: ' + e]));"
+        )
+        self.assertEqual(results, [], f"axe on {what}")
+
+    # -- the form --
+
+    def test_rfc_example_typed_and_answered_with_enter(self):
+        self.open()
+        self.assertEqual(self.method(), 0, "otp-md4 on the first visit")
+        self.assertEqual(self.value("challenge"), "")
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("password").send_keys(Keys.ENTER)
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        self.assertEqual(self.value("challenge"), "98 TeSt")
+        self.assertEqual(self.value("password"), "")
+        self.assertEqual(self.method(), 1)
+        self.assertEqual(self.el("announce").text, "Result: " + RFC_ANSWER.strip())
+
+    def test_next_challenge_and_settings_survive_a_reload_and_nothing_else_is_kept(self):
+        self.open()
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for_result()
+        self.open()
+        self.assertEqual(self.method(), 1)
+        self.assertEqual(self.value("challenge"), "98 TeSt")
+        self.assertEqual(self.value("password"), "")
+        self.assertEqual(self.value("result"), "")
+        self.assertEqual(
+            self.storage(), {"Settings/LastMethod": "1", "Settings/LastChallenge": "98 TeSt"}
+        )
+        self.assertEqual(self.driver.get_cookies(), [])
+        self.assertEqual(self.driver.execute_script("return sessionStorage.length"), 0)
+        # Choosing a method is stored at once; calculating does not store it.
+        Select(self.el("method")).select_by_visible_text("otp-rmd160")
+        self.assertEqual(self.storage()["Settings/LastMethod"], "3")
+
+    def test_pasted_server_line_selects_its_method(self):
+        self.open()
+        self.fill("otp-md4", "otp-md5 99 TeSt ext", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        self.assertEqual(self.method(), 1)
+        self.assertEqual(self.value("challenge"), "98 TeSt")
+        self.assertEqual(self.storage()["Settings/LastMethod"], "1")
+
+    def test_bad_challenge_and_unknown_method_show_the_fixed_messages(self):
+        self.open()
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for_result()
+        self.fill(None, "99", "secret typed")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.dialog_open("message"))
+        self.assertEqual(self.el("message-body").text, BAD_CHALLENGE)
+        self.assertEqual(self.el("message").get_attribute("role"), "alertdialog")
+        self.axe("a message")
+        self.el("message-ok").send_keys(Keys.ENTER)
+        self.wait_for(lambda: not self.dialog_open("message"))
+        # The form keeps what was typed, and nothing is stored.
+        self.assertEqual(self.value("challenge"), "99")
+        self.assertEqual(self.value("password"), "secret typed")
+        self.assertEqual(self.value("result"), RFC_ANSWER)
+        self.assertEqual(self.storage()["Settings/LastChallenge"], "98 TeSt")
+
+        # A stored method outside the list leaves it without a selection.
+        self.driver.execute_script("localStorage.setItem('Settings/LastMethod', '7')")
+        self.open()
+        self.assertEqual(self.method(), -1)
+        self.fill(None, "98 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.dialog_open("message"))
+        self.assertEqual(self.el("message-body").text, UNKNOWN_METHOD)
+        self.el("message-ok").click()
+        self.assertEqual(self.value("password"), "This is a test.")
+        Select(self.el("method")).select_by_visible_text("otp-md5")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.value("challenge") == "97 TeSt")
+        self.assertNotEqual(self.value("result"), RFC_ANSWER)
+
+    def test_about_box_has_the_texts_and_the_version(self):
+        self.open()
+        self.el("about-open").click()
+        self.wait_for(lambda: self.dialog_open("about"))
+        lines = [p.text for p in self.driver.find_elements(By.CSS_SELECTOR, "#about .about-lines p")]
+        self.assertEqual(lines, ["Quillet Version 0.1", "S/Key compatible", "OTP generator.", f"Build {ARGS.version}"])
+        self.assertEqual(self.el("about-title").text, "About Quillet")
+        self.axe("the About box")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait_for(lambda: not self.dialog_open("about"))
+
+    def test_long_chain_shows_progress_and_cancel_leaves_the_form(self):
+        self.open()
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for_result()
+        self.driver.get_log("performance")  # what loading the page asked for
+        self.fill("otp-sha1", "100000000 seed", "a pass phrase")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.dialog_open("progress"), timeout=5)
+        # The page answers while the chain runs: the bar moves, a script runs at once.
+        first = self.driver.execute_script("return document.getElementById('progress-bar').value")
+        self.wait_for(
+            lambda: self.driver.execute_script("return document.getElementById('progress-bar').value") > first
+            or self.driver.execute_script("return document.getElementById('progress-bar').value") > 0,
+            timeout=10,
+        )
+        started = time.monotonic()
+        self.driver.execute_script("return 1")
+        self.assertLess(time.monotonic() - started, 1.0)
+        self.axe("a long chain")
+        self.el("progress-cancel").click()
+        started = time.monotonic()
+        self.wait_for(lambda: not self.dialog_open("progress"), timeout=5)
+        self.assertLess(time.monotonic() - started, 1.0, "Cancel took effect late")
+        # The form as typed, but for the pass phrase, which the module took and wiped.
+        self.assertEqual(self.value("challenge"), "100000000 seed")
+        self.assertEqual(self.method(), 2)
+        self.assertEqual(self.value("result"), RFC_ANSWER)
+        self.assertEqual(self.storage()["Settings/LastChallenge"], "98 TeSt")
+        self.assertFalse(self.el("calculate").get_property("disabled"))
+        requests = [
+            e for e in self.driver.get_log("performance")
+            if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"
+        ]
+        self.assertEqual(requests, [], "requests while the chain ran")
+
+    # -- offline, installable, the build's files --
+
+    def test_reloads_and_calculates_with_the_server_stopped(self):
+        self.open()
+        self.wait_for_service_worker()
+        self.site.stop()
+        self.open()
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        self.driver.get_log("browser")  # the failed background checks of sw.js are expected
+
+    def test_installable_without_errors(self):
+        self.open()
+        self.wait_for_service_worker()
+        errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors.get("installabilityErrors"), [])
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors"), [])
+
+    def test_new_build_replaces_the_old_one_whole(self):
+        self.open()
+        self.wait_for_service_worker()
+        old_files = set(self.driver.execute_script("return performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)"))
+        # A second build of changed sources, served in the first one's place.
+        source = os.path.join(self.folder, "web")
+        shutil.copytree(ARGS.web_source, source)
+        with open(os.path.join(source, "app.js"), "a", encoding="utf-8") as f:
+            f.write("\n// the next build\n")
+        second = os.path.join(self.folder, "dist")
+        wasm = next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.endswith(".wasm"))
+        subprocess.run(
+            ["cmake", f"-DSOURCE={source}", f"-DWASM={wasm}", f"-DOUT={second}", "-P", os.path.join(source, "assemble.cmake")],
+            check=True,
+        )
+        self.site.stop()
+        self.site.folder = second
+        self.site.start()
+        # The first visit after it still shows the old build and fetches the new one...
+        self.driver.get(self.site.url)
+        self.wait_for(
+            lambda: self.driver.execute_script("return caches.keys().then((k) => k.length)") == 1
+            and self.driver.execute_script("return navigator.serviceWorker.controller.scriptURL") is not None,
+            timeout=30,
+        )
+        new_app = next(f for f in os.listdir(second) if f.startswith("app."))
+        self.wait_for(lambda: self._cached_has(new_app), timeout=30)
+        # ...the next one is the new build, and only the new build.
+        self.open()
+        loaded = set(self.driver.execute_script("return performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)"))
+        scripts = [s.get_attribute("src").rsplit("/", 1)[-1] for s in self.driver.find_elements(By.TAG_NAME, "script")]
+        self.assertEqual(scripts, [new_app])
+        second_files = {"/" + os.path.relpath(os.path.join(d, f), second) for d, _, fs in os.walk(second) for f in fs}
+        self.assertTrue(loaded <= second_files, f"files of another build: {sorted(loaded - second_files)}")
+        self.assertTrue(loaded - old_files, "nothing new was loaded")
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+
+    def _cached_has(self, name):
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys()))))"
+            ".then((lists) => done(lists.flat().some((r) => r.url.endsWith(arguments[0]))));",
+            name,
+        )
+
+    # -- the phone --
+
+    def test_phone_layout_at_360_by_640_with_touch(self):
+        self.driver.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True},
+        )
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.open()
+        self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 360)
+        small = self.driver.execute_script(
+            "return [...document.querySelectorAll('select, input, textarea, button')]"
+            ".filter((e) => e.getClientRects().length)"
+            ".map((e) => [e.id, e.getBoundingClientRect().width, e.getBoundingClientRect().height])"
+            ".filter(([, w, h]) => w < 48 || h < 48)"
+        )
+        self.assertEqual(small, [], "controls smaller than 48 x 48")
+        tiny_text = self.driver.execute_script(
+            "return [...document.querySelectorAll('label, select, input, textarea, button, p, h1')]"
+            ".filter((e) => e.getClientRects().length && !e.closest('.visually-hidden'))"
+            ".map((e) => [e.id || e.tagName, parseFloat(getComputedStyle(e).fontSize)])"
+            ".filter(([, size]) => size < 16)"
+        )
+        self.assertEqual(tiny_text, [], "text under 16 px")
+        for field in ("challenge", "password"):
+            attributes = self.driver.execute_script(
+                "const e = document.getElementById(arguments[0]);"
+                "return Object.fromEntries(['autocapitalize', 'autocorrect', 'spellcheck', 'autocomplete']"
+                ".map((a) => [a, e.getAttribute(a)]))",
+                field,
+            )
+            self.assertEqual(attributes, {"autocapitalize": "off", "autocorrect": "off", "spellcheck": "false", "autocomplete": "off"})
+        self.axe("the form")
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 360)
+        if ARGS.screenshot:
+            self.driver.execute_script("document.activeElement.blur()")
+            self.driver.save_screenshot(ARGS.screenshot)
+
+    def test_labels_are_the_windows_names_and_the_flow_works_from_the_keyboard(self):
+        self.open()
+        names = self.driver.execute_script(
+            "return ['method', 'challenge', 'password', 'result'].map((id) => document.getElementById(id).getAttribute('aria-label'))"
+        )
+        self.assertEqual(names, ["Method", "Challenge", "Password", "Result"])
+        labels = [l.text for l in self.driver.find_elements(By.CSS_SELECTOR, "form label")]
+        self.assertEqual(labels, ["Method:", "Challenge:", "Password:", "Result:"])
+        self.assertEqual(self.el("calculate").text, "Calculate")
+        options = [o.text for o in Select(self.el("method")).options]
+        self.assertEqual(options, ["otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"])
+        # Tab order is the form's order; everything by keys alone.
+        self.el("method").click()
+        active = lambda: self.driver.switch_to.active_element.get_attribute("id")
+        self.el("method").send_keys(Keys.ESCAPE)
+        self.driver.execute_script("document.getElementById('method').focus()")
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(active(), "challenge")
+        self.driver.switch_to.active_element.send_keys("99 TeSt", Keys.TAB)
+        self.assertEqual(active(), "password")
+        self.driver.switch_to.active_element.send_keys("This is a test.", Keys.ENTER)
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        self.assertEqual(self.method(), 1)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dist", required=True)
+    parser.add_argument("--axe", required=True)
+    parser.add_argument("--web-source", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--screenshot")
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

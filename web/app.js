@@ -1,0 +1,184 @@
+// The page: the form, its two settings, and the dialogs. Every calculation, and
+// everything the calculator knows (its methods, messages and version), comes
+// from the core in the worker.
+
+const kSettings = 'Settings';
+const kLastMethod = `${kSettings}/LastMethod`;
+const kLastChallenge = `${kSettings}/LastChallenge`;
+// A short chain ends before a dialog would be noticed.
+const kShowProgressAfterMs = 250;
+const kOutcome = { Ok: 0, BadChallenge: 1, UnknownMethod: 2 };
+
+const $ = (id) => document.getElementById(id);
+const form = $('form');
+const method = $('method');
+const challenge = $('challenge');
+const password = $('password');
+const calculate = $('calculate');
+const result = $('result');
+
+/** The browser's storage may be switched off; a setting that cannot be kept is not reported. */
+const settings = {
+  read(name) {
+    try {
+      return localStorage.getItem(name);
+    } catch {
+      return null;
+    }
+  },
+  write(name, value) {
+    try {
+      localStorage.setItem(name, String(value));
+    } catch {
+      // As in the window: a failed write changes nothing on the form.
+    }
+  },
+};
+
+function showMessage(text, outcome) {
+  $('message-body').textContent = text;
+  $('message-icon').className = `message-icon ${outcome === kOutcome.BadChallenge ? 'warning' : 'error'}`;
+  $('message').showModal();
+  $('message-ok').focus();
+}
+
+/** The selected index, -1 when nothing is selected, as the window reads its list. */
+const selectedMethod = () => method.selectedIndex;
+
+function selectMethod(index) {
+  method.selectedIndex = index >= 0 && index < method.options.length ? index : -1;
+}
+
+const worker = new Worker('worker.js', { type: 'module' });
+let busy = false;
+let progressTimer = 0;
+
+function setBusy(on) {
+  busy = on;
+  calculate.disabled = on;
+  form.setAttribute('aria-busy', String(on));
+  clearTimeout(progressTimer);
+  if (on) {
+    $('progress-bar').value = 0;
+    progressTimer = setTimeout(() => {
+      $('progress').showModal();
+      $('progress-cancel').focus();
+    }, kShowProgressAfterMs);
+  } else if ($('progress').open) {
+    $('progress').close();
+  }
+}
+
+function cancel() {
+  if (busy) worker.postMessage({ type: 'cancel' });
+}
+
+function takeServerLine(line) {
+  if (line === null) return;
+  selectMethod(line.method);
+  challenge.value = line.challenge;
+  settings.write(kLastMethod, line.method);
+}
+
+function handOver() {
+  // The text goes to the worker and the page keeps nothing of it: the field is
+  // emptied and no variable of the page holds it after this.
+  worker.postMessage({
+    type: 'calculate',
+    method: selectedMethod(),
+    challenge: challenge.value,
+    passPhrase: password.value,
+    rfcSha1: false,
+  });
+  password.value = '';
+  setBusy(true);
+}
+
+const handlers = {
+  ready({ methods, version }) {
+    for (const name of methods) method.add(new Option(name, name));
+    const stored = Number.parseInt(settings.read(kLastMethod) ?? '0', 10);
+    selectMethod(Number.isNaN(stored) ? 0 : stored);
+    challenge.value = settings.read(kLastChallenge) ?? '';
+    $('about-build').textContent = `Build ${version}`;
+    calculate.disabled = false;
+    document.body.dataset.ready = 'true';
+  },
+  checked({ outcome, message, line }) {
+    takeServerLine(line);
+    if (outcome === kOutcome.Ok) handOver();
+    else {
+      busy = false;
+      calculate.disabled = false;
+      showMessage(message, outcome);
+    }
+  },
+  progress({ done, due }) {
+    $('progress-bar').value = due > 0 ? Math.floor((done * 1000) / due) : 0;
+  },
+  done({ response, nextChallenge }) {
+    setBusy(false);
+    result.value = response;
+    challenge.value = nextChallenge;
+    settings.write(kLastChallenge, nextChallenge);
+    $('announce').textContent = `Result: ${response}`;
+  },
+  failed({ outcome, message }) {
+    setBusy(false);
+    showMessage(message, outcome);
+  },
+  cancelled() {
+    // The form stays as typed; the pass phrase was the module's alone, and is gone.
+    setBusy(false);
+    password.focus();
+  },
+  broken({ message }) {
+    setBusy(false);
+    showMessage(message, kOutcome.UnknownMethod);
+  },
+};
+
+worker.onmessage = (event) => handlers[event.data.type]?.(event.data);
+
+calculate.disabled = true;
+worker.postMessage({ type: 'hello' });
+
+form.addEventListener('submit', (event) => {
+  event.preventDefault();
+  if (busy || calculate.disabled) return;
+  busy = true;
+  calculate.disabled = true;
+  worker.postMessage({ type: 'check', method: selectedMethod(), challenge: challenge.value });
+});
+
+// Only a choice of the user is stored, not the selection the page sets.
+method.addEventListener('change', () => settings.write(kLastMethod, selectedMethod()));
+
+$('progress-cancel').addEventListener('click', cancel);
+$('progress').addEventListener('cancel', (event) => {
+  // Escape cancels the chain; the dialog goes when the worker says it has stopped.
+  event.preventDefault();
+  cancel();
+});
+
+$('message-ok').addEventListener('click', () => $('message').close());
+$('about-open').addEventListener('click', () => {
+  $('about').showModal();
+  $('about-ok').focus();
+});
+$('about-ok').addEventListener('click', () => $('about').close());
+
+$('copy').addEventListener('click', async () => {
+  try {
+    await navigator.clipboard.writeText(result.value);
+  } catch {
+    result.select();
+    document.execCommand('copy');
+  }
+});
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {
+    // Without it the page still works; it only will not open offline.
+  });
+}

@@ -1,0 +1,84 @@
+// Runs the calculation off the page's thread. The chain goes in slices of about
+// a fiftieth of a second; between them the worker returns to its event loop, so
+// a Cancel is heard at once and the page hears how far it has come.
+
+import { Outcome, Quillet } from './quillet.js';
+
+const kSliceMs = 20;
+
+const ready = fetch('quillet.wasm')
+  .then((response) => {
+    if (!response.ok) throw new Error(`quillet.wasm: ${response.status}`);
+    return response.arrayBuffer();
+  })
+  .then((bytes) => Quillet.load(bytes));
+
+let cancelled = false;
+
+// A message to ourselves comes back as a task of its own, without the minimum
+// delay that nested timers get.
+const channel = new MessageChannel();
+const waiting = [];
+channel.port1.onmessage = () => waiting.shift()();
+const nextTask = () =>
+  new Promise((resolve) => {
+    waiting.push(resolve);
+    channel.port2.postMessage(null);
+  });
+
+/** Splits a pasted server line and checks method and challenge, with no pass phrase yet. */
+function check(q, { method, challenge }) {
+  const line = q.split(challenge);
+  if (line !== null) ({ method, challenge } = line);
+  // The first pass over an empty pass phrase: the core decides as it will on the real one.
+  const { outcome, message } = q.start(method, challenge, '');
+  q.cancel();
+  postMessage({ type: 'checked', outcome, message, line });
+}
+
+async function calculate(q, request) {
+  cancelled = false;
+  const { outcome, message } = q.start(request.method, request.challenge, request.passPhrase, request.rfcSha1);
+  // The module holds the only copy now, and has wiped what it was given.
+  request.passPhrase = null;
+  if (outcome !== Outcome.Ok) {
+    postMessage({ type: 'failed', outcome, message });
+    return;
+  }
+  let passes = 2048;
+  for (;;) {
+    const started = performance.now();
+    const finished = q.step(passes);
+    const took = performance.now() - started;
+    if (finished) break;
+    postMessage({ type: 'progress', ...q.progress() });
+    // Aim each slice at kSliceMs, whatever the digest and the device.
+    passes = Math.max(256, Math.min(passes * 4, Math.round((passes * kSliceMs) / Math.max(took, 0.5))));
+    await nextTask();
+    if (cancelled) {
+      q.cancel();
+      postMessage({ type: 'cancelled' });
+      return;
+    }
+  }
+  const result = q.finish();
+  postMessage({ type: 'done', ...result });
+}
+
+onmessage = async (event) => {
+  const request = event.data;
+  if (request.type === 'cancel') {
+    cancelled = true;
+    return;
+  }
+  let q;
+  try {
+    q = await ready;
+  } catch (error) {
+    postMessage({ type: 'broken', message: String(error) });
+    return;
+  }
+  if (request.type === 'hello') postMessage({ type: 'ready', methods: q.methods(), version: q.version() });
+  else if (request.type === 'check') check(q, request);
+  else if (request.type === 'calculate') await calculate(q, request);
+};
