@@ -412,6 +412,16 @@ class WebAppTest(unittest.TestCase):
         self.el("calculate").click()
         self.assertEqual(self.wait_for_result(), RFC_ANSWER)
         self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 360)
+        # The dark theme follows the system's, and reads as well.
+        self.driver.execute_cdp_cmd(
+            "Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "dark"}]}
+        )
+        background = self.driver.execute_script("return getComputedStyle(document.body).backgroundColor")
+        self.assertEqual(background, "rgb(15, 20, 20)")
+        self.axe("the form in the dark theme")
+        self.driver.execute_cdp_cmd(
+            "Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "light"}]}
+        )
         if ARGS.screenshot:
             self.driver.execute_script("document.activeElement.blur()")
             self.driver.save_screenshot(ARGS.screenshot)
