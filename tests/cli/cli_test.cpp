@@ -18,13 +18,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -376,6 +377,41 @@ std::vector<std::string> InitFields(const std::string& line)
     return fields.size() == 4 ? fields : std::vector<std::string>{};
 }
 
+/** Six words of one to four capitals, or four groups of four upper-case hex digits; single spaces between. */
+bool IsOtpText(const std::string& text, bool hex)
+{
+    std::vector<std::string> parts;
+    std::istringstream split(text);
+    for (std::string part; std::getline(split, part, ' ');) {
+        parts.push_back(part);
+    }
+    const auto partIs = [hex](const std::string& part) {
+        const auto allOf = [&part](auto is) { return std::all_of(part.begin(), part.end(), is); };
+        return hex ? part.size() == 4 && allOf([](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); })
+                   : part.size() >= 1 && part.size() <= 4 && allOf([](char c) { return c >= 'A' && c <= 'Z'; });
+    };
+    return parts.size() == (hex ? 4u : 6u) && std::all_of(parts.begin(), parts.end(), partIs);
+}
+
+/** RFC 2243's new-params: "md4", "md5" or "sha1", a count of up to four digits, a seed of 1 to 16 letters and digits. */
+bool IsNewParams(const std::string& text)
+{
+    std::istringstream split(text);
+    std::string algorithm, count, seed, more;
+    std::getline(split, algorithm, ' ');
+    std::getline(split, count, ' ');
+    std::getline(split, seed, ' ');
+    const auto digits = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    const auto alnum = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    };
+    return (algorithm == "md4" || algorithm == "md5" || algorithm == "sha1") && !count.empty() && count.size() <= 4
+           && digits(count) && !seed.empty() && seed.size() <= 16 && alnum(seed) && !std::getline(split, more)
+           && algorithm + ' ' + count + ' ' + seed == text;
+}
+
 TEST(CliInitTest, RfcExamplesOfBothForms)
 {
     // RFC 2243's examples: the current pass phrase kept (empty second line), a new seed.
@@ -419,13 +455,12 @@ TEST_P(CliInitGrammarTest, FieldsFollowRfc2243AndTheChain)
     EXPECT_EQ(run.err, "");
 
     const bool hex = std::find(c.flags.begin(), c.flags.end(), "-x") != c.flags.end();
-    const std::string otp = hex ? "[0-9A-F]{4}( [0-9A-F]{4}){3}" : "[A-Z]{1,4}( [A-Z]{1,4}){5}";
-    const std::regex grammar((hex ? "init-hex:" : "init-word:") + otp + ":(md4|md5|sha1) [0-9]{1,4} [A-Za-z0-9]{1,16}:"
-                             + otp + "\n");
-    EXPECT_TRUE(std::regex_match(run.out, grammar)) << run.out;
-
     const std::vector<std::string> fields = InitFields(run.out);
     ASSERT_EQ(fields.size(), 4u) << run.out;
+    EXPECT_EQ(fields[0], hex ? "init-hex" : "init-word");
+    EXPECT_TRUE(IsOtpText(fields[1], hex)) << fields[1];
+    EXPECT_TRUE(IsNewParams(fields[2])) << fields[2];
+    EXPECT_TRUE(IsOtpText(fields[3], hex)) << fields[3];
     EXPECT_EQ(fields[2], std::string(c.algorithm) + " " + c.expectedCount + " Fresh99");
     // CURRENT at the challenge's count with the current pass phrase, NEW at the new
     // count itself with the new one, both as the plain calculation gives them.
@@ -482,7 +517,12 @@ TEST(CliInitTest, EmptyNewPassPhraseKeepsTheCurrentOne)
 
 TEST(CliInitTest, DrawnSeedIsInTheServersPatternAndNew)
 {
-    const std::regex pattern("[a-z]{2}[0-9]{4,5}");
+    // Two lower-case letters and four or five digits.
+    const auto inPattern = [](const std::string& seed) {
+        const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+        return (seed.size() == 6 || seed.size() == 7) && lower(seed[0]) && lower(seed[1])
+               && std::all_of(seed.begin() + 2, seed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     std::vector<std::string> seeds;
     for (int i = 0; i < 20; ++i) {
         const CliRun run = RunInProcess({"--init", "otp-md5", "9", "ke1234"}, std::string(kInput) + "\n");
@@ -491,7 +531,7 @@ TEST(CliInitTest, DrawnSeedIsInTheServersPatternAndNew)
         ASSERT_EQ(fields.size(), 4u) << run.out;
         ASSERT_EQ(fields[2].rfind("md5 499 ", 0), 0u) << fields[2];
         const std::string seed = fields[2].substr(8);
-        EXPECT_TRUE(std::regex_match(seed, pattern)) << seed;
+        EXPECT_TRUE(inPattern(seed)) << seed;
         EXPECT_NE(seed, "ke1234");
         seeds.push_back(seed);
     }
