@@ -22,6 +22,7 @@ namespace {
 const QString kSettings = QStringLiteral("Settings");
 const QString kLastMethod = QStringLiteral("LastMethod");
 const QString kLastChallenge = QStringLiteral("LastChallenge");
+const QString kSha1RfcOrder = QStringLiteral("Sha1RfcOrder");
 
 const QString kBadChallenge = QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!");
 const QString kUnknownMethod = QStringLiteral("Unknown OTP generation method!");
@@ -105,7 +106,11 @@ private:
 
 }  // namespace
 
-CPendraView::CPendraView() : platform::FormView(IDD_PENDRA_FORM) {}
+CPendraView::CPendraView() : platform::FormView(IDD_PENDRA_FORM)
+{
+    AddCommand(ID_OPTIONS_SHA1_RFC_ORDER, [this] { OnOptionsSha1RfcOrder(); });
+    AddCheck(ID_OPTIONS_SHA1_RFC_ORDER, [this] { return m_bSha1RfcOrder; });
+}
 
 CPendraView::~CPendraView()
 {
@@ -131,6 +136,7 @@ bool CPendraView::Create(QWidget* parent)
     platform::Application* app = platform::Application::Current();
     m_nMethod = app->GetProfileInt(kSettings, kLastMethod, 0);
     m_strChallenge = app->GetProfileString(kSettings, kLastChallenge, QString());
+    m_bSha1RfcOrder = app->GetProfileInt(kSettings, kSha1RfcOrder, 0) != 0;
     UpdateData(false);
     return created;
 }
@@ -150,6 +156,13 @@ void CPendraView::OnSelchangeMethod()
     platform::Application::Current()->WriteProfileInt(kSettings, kLastMethod, m_nMethod);
 }
 
+/** Servers we have met fold SHA-1 as RFC 2289's examples do; the form's own fold stays the default. */
+void CPendraView::OnOptionsSha1RfcOrder()
+{
+    m_bSha1RfcOrder = !m_bSha1RfcOrder;
+    platform::Application::Current()->WriteProfileInt(kSettings, kSha1RfcOrder, m_bSha1RfcOrder ? 1 : 0);
+}
+
 void CPendraView::OnCalculate()
 {
     UpdateData(true);
@@ -165,7 +178,8 @@ void CPendraView::OnCalculate()
     {
         const BusyFrame busy(this);
         ChainProgress progress(this);
-        result = CalculateOtp(request, &progress);
+        result = CalculateOtp(request, &progress,
+                              m_bSha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
     }
     platform::Application* app = platform::Application::Current();
 

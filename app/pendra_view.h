@@ -17,11 +17,13 @@ public:
 
     void OnCalculate();
     void OnSelchangeMethod();
+    void OnOptionsSha1RfcOrder();
 
     QString m_strChallenge;
     int m_nMethod = -1;
     QString m_strPassword;
     QString m_strResult;
+    bool m_bSha1RfcOrder = false;  // otp-sha1 folded as RFC 2289's vectors are
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;

@@ -8,10 +8,12 @@
 
 #include <quillet/version.h>
 
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -28,14 +30,20 @@ constexpr std::size_t kSeedMaxLength = 16;
 constexpr std::size_t kPassPhraseMinLength = 10;
 constexpr std::string_view kExtendedMarker = "ext";
 constexpr std::string_view kMethodPrefix = "otp-";
+constexpr std::uint32_t kNewCountDefault = 499;
+// Servers keep the count in four digits; a longer one is cut without a word.
+constexpr std::uint32_t kNewCountMax = 9999;
 
 constexpr std::string_view kUsage =
     "Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]\n"
     "Computes the one-time password for the challenge METHOD COUNT SEED. The pass\n"
     "phrase is read from the terminal with echo off, or, when standard input is not\n"
-    "a terminal, as the first line of standard input.\n"
+    "a terminal, as the first line of standard input. With --init, the new pass\n"
+    "phrase follows: asked twice on the terminal, or the second line of the input;\n"
+    "empty, it keeps the current one.\n"
     "\n"
-    "  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160\n"
+    "  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;\n"
+    "                        s/key, as older servers print it, is otp-md4\n"
     "  COUNT                 the sequence count, 0 to 2147483647\n"
     "  SEED                  the seed, as the server shows it\n"
     "  ext                   accepted and ignored, so a challenge can be pasted whole\n"
@@ -46,6 +54,13 @@ constexpr std::string_view kUsage =
     "  -n, --number N        print N responses, COUNT downwards, as \"COUNT: RESPONSE\"\n"
     "  -q, --quiet           show no progress line during long work on a terminal\n"
     "      --sha1-rfc-order  with otp-sha1, fold as RFC 2289's SHA-1 test vectors do\n"
+    "      --init            print RFC 2243's re-initialisation, \"init-word:...\" or\n"
+    "                        \"init-hex:...\": the answer, the new parameters and\n"
+    "                        the one-time password at the new count\n"
+    "      --new-method NAME with --init: the new method (default: METHOD)\n"
+    "      --new-count N     with --init: the new count, 1 to 9999 (default: 499)\n"
+    "      --new-seed SEED   with --init: the new seed, 1 to 16 letters and digits\n"
+    "                        (default: a fresh random one)\n"
     "  -h, --help            print this help and exit\n"
     "      --version         print the version and exit\n"
     "\n"
@@ -61,6 +76,11 @@ struct Invocation {
     bool extended = false;
     bool sha1RfcOrder = false;
     bool quiet = false;
+    // --init: the new parameters; the seed, when not given, is drawn later.
+    bool init = false;
+    std::int32_t newMethod = -1;  // -1: the challenge's
+    std::uint32_t newCount = kNewCountDefault;
+    std::optional<std::string_view> newSeed;
 };
 
 enum class Action { Calculate, Help, Version, Reject };
@@ -145,9 +165,9 @@ std::int32_t FindMethod(std::string_view name) noexcept
  * Whether the first operand names the method. A server line starts with one
  * ("otp-md5 499 ke1234"); a bare "COUNT SEED [ext]" starts with a number.
  */
-bool IsMethodOperand(std::string_view first, std::size_t operands) noexcept
+bool IsMethodOperand(std::string_view first, std::size_t operands)
 {
-    if (first.starts_with(kMethodPrefix)) {
+    if (first.starts_with(kMethodPrefix) || FindOtpServerMethod(Widen(first)) >= 0) {
         return true;
     }
     if (operands < 3) {
@@ -161,6 +181,24 @@ bool IsSeedAsRfcWants(std::string_view seed) noexcept
     return !seed.empty() && seed.size() <= kSeedMaxLength && std::all_of(seed.begin(), seed.end(), IsAsciiAlnum);
 }
 
+/** The seed as the calculation takes it: trimmed by its white-space rule. */
+std::u16string TrimmedSeed(std::string_view seed)
+{
+    std::u16string wide = Widen(seed);
+    const auto first = std::find_if_not(wide.begin(), wide.end(), IsOtpWhiteSpace);
+    const auto last = std::find_if_not(wide.rbegin(), wide.rend(), IsOtpWhiteSpace).base();
+    return first < last ? std::u16string(first, last) : std::u16string();
+}
+
+/** Equal once A-Z are lower-cased, as the generators lower-case a seed. */
+bool SameSeed(std::u16string_view a, std::string_view b) noexcept
+{
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char y) {
+               return lower(x) == lower(static_cast<char16_t>(static_cast<unsigned char>(y)));
+           });
+}
+
 class Parser {
 public:
     Parser(std::span<const std::string_view> args, std::ostream& err) : m_args(args), m_err(err) {}
@@ -171,6 +209,9 @@ public:
         std::optional<std::int32_t> optionMethod;
         std::string_view optionMethodName;
         bool optionsEnded = false;
+        std::string extendedGiven;  // the options as written, for the errors about --init
+        std::string numberGiven;
+        std::string newGiven;
 
         for (m_next = 0; m_next < m_args.size();) {
             const std::string_view arg = m_args[m_next++];
@@ -189,12 +230,13 @@ public:
                 const std::size_t equals = arg.find('=');
                 const std::string name(arg.substr(0, equals));
                 if (name == "--help" || name == "--version" || name == "--hex" || name == "--extended"
-                    || name == "--quiet" || name == "--sha1-rfc-order") {
+                    || name == "--quiet" || name == "--sha1-rfc-order" || name == "--init") {
                     if (equals != std::string_view::npos) {
                         return Reject("option '" + name + "' takes no value");
                     }
                     given.emplace_back(name, std::string_view());
-                } else if (name == "--method" || name == "--number") {
+                } else if (name == "--method" || name == "--number" || name == "--new-method" || name == "--new-count"
+                           || name == "--new-seed") {
                     std::string_view value;
                     if (equals != std::string_view::npos) {
                         value = arg.substr(equals + 1);
@@ -234,10 +276,35 @@ public:
                     invocation.hex = true;
                 } else if (name == "-e" || name == "--extended") {
                     invocation.extended = true;
+                    extendedGiven = name;
                 } else if (name == "-q" || name == "--quiet") {
                     invocation.quiet = true;
                 } else if (name == "--sha1-rfc-order") {
                     invocation.sha1RfcOrder = true;
+                } else if (name == "--init") {
+                    invocation.init = true;
+                } else if (name == "--new-method") {
+                    invocation.newMethod = FindMethod(value);
+                    if (invocation.newMethod < 0) {
+                        return RejectMethod(value);
+                    }
+                    newGiven = name;
+                } else if (name == "--new-count") {
+                    const std::optional<std::uint32_t> newCount = ParseDecimal(value, kNewCountMax);
+                    if (!newCount || *newCount < 1) {
+                        return Reject("the new count must be a decimal integer from 1 to 9999, not '" + std::string(value)
+                                      + "'");
+                    }
+                    invocation.newCount = *newCount;
+                    newGiven = name;
+                } else if (name == "--new-seed") {
+                    // Servers cut a longer seed, or one of other characters, without a word.
+                    if (!IsSeedAsRfcWants(value)) {
+                        return Reject("the new seed must be 1 to 16 letters and digits, not '" + std::string(value)
+                                      + "'");
+                    }
+                    invocation.newSeed = value;
+                    newGiven = name;
                 } else if (name == "-m" || name == "--method") {
                     optionMethod = FindMethod(value);
                     if (*optionMethod < 0) {
@@ -245,6 +312,7 @@ public:
                     }
                     optionMethodName = value;
                 } else {
+                    numberGiven = name;
                     invocation.responses = ParseDecimal(value, kCountMax);
                     if (!invocation.responses || *invocation.responses < 1) {
                         return Reject("N must be a decimal integer from 1 to 2147483647, not '" + std::string(value)
@@ -254,9 +322,19 @@ public:
             }
         }
 
+        if (invocation.init && !extendedGiven.empty()) {
+            return Reject("option '" + extendedGiven + "' cannot be used with --init");
+        }
+        if (invocation.init && !numberGiven.empty()) {
+            return Reject("option '" + numberGiven + "' cannot be used with --init");
+        }
+        if (!invocation.init && !newGiven.empty()) {
+            return Reject("option '" + newGiven + "' needs --init");
+        }
+
         std::size_t at = 0;
         if (!operands.empty() && IsMethodOperand(operands[0], operands.size())) {
-            const std::int32_t method = FindMethod(operands[0]);
+            const std::int32_t method = FindOtpServerMethod(Widen(operands[0]));
             if (method < 0) {
                 return RejectMethod(operands[0]);
             }
@@ -294,10 +372,31 @@ public:
         if (at < operands.size()) {
             return Reject("unexpected argument '" + std::string(operands[at]) + "'");
         }
+        if (invocation.init) {
+            return CheckInit(invocation);
+        }
         return Action::Calculate;
     }
 
 private:
+    /** What servers take silently and then lock the user out with. */
+    Action CheckInit(Invocation& invocation)
+    {
+        if (invocation.newMethod < 0) {
+            invocation.newMethod = invocation.method;
+        }
+        for (const std::int32_t method : {invocation.method, invocation.newMethod}) {
+            if (method == kOtpRmd160Method) {
+                return Reject("otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it");
+            }
+        }
+        if (invocation.newSeed && SameSeed(TrimmedSeed(invocation.seed), *invocation.newSeed)) {
+            // Servers refuse a seed they have had, but only once the count is used up.
+            return Reject("the new seed must differ from the current seed (case does not count)");
+        }
+        return Action::Calculate;
+    }
+
     bool TakeValue(std::string_view& value)
     {
         if (m_next == m_args.size()) {
@@ -462,6 +561,256 @@ private:
     std::uint64_t m_printed = 0;
 };
 
+/** Draws bytes from the system's random source, a block at a time. */
+class RandomBytes {
+public:
+    ~RandomBytes() { WipeBytes(m_block.data(), m_block.size()); }
+
+    /** False when the system cannot give any. */
+    bool Next(std::uint8_t& byte) noexcept
+    {
+        if (m_next == m_block.size()) {
+            std::size_t filled = 0;
+            while (filled < m_block.size()) {
+                const ssize_t got = getrandom(m_block.data() + filled, m_block.size() - filled, 0);
+                if (got < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (got <= 0) {
+                    return false;
+                }
+                filled += static_cast<std::size_t>(got);
+            }
+            m_next = 0;
+        }
+        byte = m_block[m_next++];
+        return true;
+    }
+
+    /** A value below `n`, each one equally likely. */
+    bool Below(unsigned n, unsigned& value) noexcept
+    {
+        // Bytes at or above the last whole multiple of n would favour the small values.
+        const unsigned limit = 256 - 256 % n;
+        std::uint8_t byte = 0;
+        do {
+            if (!Next(byte)) {
+                return false;
+            }
+        } while (byte >= limit);
+        value = byte % n;
+        return true;
+    }
+
+private:
+    std::array<std::uint8_t, 64> m_block{};
+    std::size_t m_next = 64;
+};
+
+/**
+ * A fresh seed in the servers' own pattern, two lower-case letters and four or five
+ * digits, other than `current`; nothing when the random source fails.
+ */
+std::optional<std::string> FreshSeed(std::u16string_view current)
+{
+    RandomBytes random;
+    for (;;) {
+        std::string seed;
+        unsigned value = 0;
+        for (int i = 0; i < 2; ++i) {
+            if (!random.Below(26, value)) {
+                return std::nullopt;
+            }
+            seed.push_back(static_cast<char>('a' + value));
+        }
+        if (!random.Below(2, value)) {
+            return std::nullopt;
+        }
+        for (unsigned digits = 4 + value; digits > 0; --digits) {
+            if (!random.Below(10, value)) {
+                return std::nullopt;
+            }
+            seed.push_back(static_cast<char>('0' + value));
+        }
+        if (!SameSeed(current, seed)) {
+            return seed;
+        }
+    }
+}
+
+/** Keeps the one value of a series of one. */
+class ValueSink final : public IOtpSeriesSink {
+public:
+    bool OnOtpSeriesEntry(std::int32_t /*count*/, std::uint64_t value) override
+    {
+        m_value = value;
+        m_got = true;
+        return true;
+    }
+    [[nodiscard]] std::optional<std::uint64_t> Value() const noexcept
+    {
+        return m_got ? std::optional<std::uint64_t>(m_value) : std::nullopt;
+    }
+
+private:
+    std::uint64_t m_value = 0;
+    bool m_got = false;
+};
+
+/** Reads one pass-phrase line; on failure says so in one line and gives the status. */
+std::optional<CliStatus> ReadOneLine(PassPhraseReader& reader, ByteString& line, std::string_view prompt,
+                                     std::string_view what, std::ostream& err)
+{
+    switch (reader.Read(line, prompt)) {
+    case PassPhraseRead::Ok:
+        return std::nullopt;
+    case PassPhraseRead::NoInput:
+        err << kProgram << ": no " << what << ": the input ended before its line\n";
+        return CliStatus::BadInput;
+    case PassPhraseRead::TooLong:
+        err << kProgram << ": the " << what << " is longer than " << kPassPhraseMaxBytes << " bytes\n";
+        return CliStatus::BadInput;
+    case PassPhraseRead::Failed:
+        break;
+    }
+    err << kProgram << ": cannot read the " << what << "\n";
+    return CliStatus::Failed;
+}
+
+/**
+ * RFC 2243's re-initialisation: the answer to the challenge and, for the new
+ * parameters, the one-time password at the new count, which the server keeps as
+ * the last one used.
+ */
+CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std::ostream& err, int errFd)
+{
+    std::u16string current;
+    std::u16string fresh;
+    // The whole buffers of both pass phrases, when they go out of scope.
+    const ScopedWipe wipeCurrent(current);
+    const ScopedWipe wipeFresh(fresh);
+    bool shortCurrent = false;
+    {
+        PassPhraseReader reader(inFd);
+        ByteString currentLine;
+        ByteString freshLine;
+        if (const auto failed = ReadOneLine(reader, currentLine, kPassPhrasePrompt, "pass phrase", err)) {
+            return *failed;
+        }
+        if (const auto failed = ReadOneLine(reader, freshLine, "New pass phrase: ", "new pass phrase", err)) {
+            return *failed;
+        }
+        // Reserved in full, the texts never move and leave no unwiped copy behind.
+        current.reserve(currentLine.size());
+        shortCurrent = DecodeUtf8(currentLine, current) < kPassPhraseMinLength;
+        if (freshLine.empty()) {
+            // A new seed with the same secret is a re-initialisation too.
+            fresh.reserve(current.size());
+            fresh = current;
+        } else {
+            fresh.reserve(freshLine.size());
+            // Refused before it is typed again; the server would take it and the
+            // account would rest on a guessable secret.
+            if (DecodeUtf8(freshLine, fresh) < kPassPhraseMinLength) {
+                err << kProgram << ": the new pass phrase is shorter than 10 characters (RFC 2289)\n";
+                return CliStatus::BadInput;
+            }
+            // Typed blind, it is asked twice: a typo would lock the account.
+            if (isatty(inFd)) {
+                ByteString again;
+                if (const auto failed =
+                        ReadOneLine(reader, again, "New pass phrase again: ", "new pass phrase typed again", err)) {
+                    return *failed;
+                }
+                if (again != freshLine) {
+                    err << kProgram << ": the two new pass phrases differ\n";
+                    return CliStatus::BadInput;
+                }
+            }
+        }
+    }
+
+    std::string newSeed;
+    if (invocation.newSeed) {
+        newSeed = *invocation.newSeed;
+    } else if (std::optional<std::string> drawn = FreshSeed(TrimmedSeed(invocation.seed))) {
+        newSeed = std::move(*drawn);
+    } else {
+        err << kProgram << ": cannot draw a new seed from the system's random source\n";
+        return CliStatus::Failed;
+    }
+
+    if (!IsSeedAsRfcWants(invocation.seed)) {
+        err << kProgram << ": warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
+    }
+    if (shortCurrent) {
+        err << kProgram << ": warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
+    }
+
+    ChainInterrupt interrupt;
+    const int progressFd = !invocation.quiet && errFd >= 0 && isatty(errFd) ? errFd : -1;
+    OtpSeriesOptions options;
+    options.sha1RfcOrder = invocation.sha1RfcOrder;
+    const auto valueOf = [&](std::int32_t method, std::uint32_t count, std::string_view seed,
+                             std::u16string& passPhrase) -> std::optional<std::uint64_t> {
+        OtpRequest request{method, Widen(std::to_string(count) + ' ' + std::string(seed)), std::u16string()};
+        const ScopedWipe wipeRequest(request.passPhrase);
+        request.passPhrase.reserve(passPhrase.size());
+        request.passPhrase = passPhrase;
+        WipeSpaces(passPhrase);
+        ChainProgress progress(progressFd);
+        options.observer = &progress;
+        ValueSink sink;
+        const OtpSeriesResult result = CalculateOtpSeries(request, options, sink);
+        return result.outcome == OtpOutcome::Ok ? sink.Value() : std::nullopt;
+    };
+    std::optional<std::uint64_t> currentValue;
+    std::optional<std::uint64_t> newValue;
+    try {
+        currentValue = valueOf(invocation.method, invocation.count, invocation.seed, current);
+        if (currentValue) {
+            newValue = valueOf(invocation.newMethod, invocation.newCount, newSeed, fresh);
+        }
+    } catch (const std::bad_alloc&) {
+        err << kProgram << ": not enough memory\n";
+        return CliStatus::Failed;
+    }
+    if (ChainInterrupt::Pending()) {
+        interrupt.Deliver();
+        return CliStatus::Failed;
+    }
+    if (!currentValue || !newValue) {
+        err << kProgram << ": the calculation failed\n";
+        return CliStatus::Failed;
+    }
+
+    BlockWriter writer(out);
+    const auto put = [&](std::uint64_t value) {
+        if (invocation.hex) {
+            writer.PutHex(value);
+        } else {
+            writer.PutWords(value);
+        }
+    };
+    writer.Put(invocation.hex ? "init-hex:" : "init-word:");
+    put(*currentValue);
+    writer.Put(':');
+    // RFC 2243 names the algorithm without the "otp-" of the challenge.
+    writer.Put(std::string_view(kOtpMethodNames[static_cast<std::size_t>(invocation.newMethod)]).substr(kMethodPrefix.size()));
+    writer.Put(' ');
+    writer.PutDecimal(invocation.newCount);
+    writer.Put(' ');
+    writer.Put(newSeed);
+    writer.Put(':');
+    put(*newValue);
+    writer.Put('\n');
+    if (!writer.Flush()) {
+        err << kProgram << ": cannot write the result\n";
+        return CliStatus::Failed;
+    }
+    return CliStatus::Ok;
+}
+
 }  // namespace
 
 CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream& out, std::ostream& err, int errFd)
@@ -478,6 +827,9 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
         return CliStatus::BadInput;
     case Action::Calculate:
         break;
+    }
+    if (invocation.init) {
+        return RunInit(invocation, inFd, out, err, errFd);
     }
 
     OtpRequest request{invocation.method, std::u16string(), std::u16string()};

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kPrompt = "Pass phrase: ";
 constexpr std::size_t kLineReserve = 128;
 // Larger than a terminal's line and than most pass phrases from a pipe.
 constexpr std::size_t kReadBlock = 4096;
@@ -127,16 +126,50 @@ private:
     int m_fd;
 };
 
-PassPhraseRead ReadLine(int fd, ByteString& line)
+/**
+ * Takes bytes up to the first LF of [data, end) into `line`. Returns where the rest
+ * starts, just past the LF, or null when there was no LF (all taken) or the line
+ * grew too long (`tooLong` set, nothing taken).
+ */
+const std::uint8_t* TakeLine(const std::uint8_t* data, const std::uint8_t* end, std::size_t start, ByteString& line,
+                             bool& tooLong)
+{
+    const std::uint8_t* lf = std::find(data, end, std::uint8_t('\n'));
+    // One byte over the limit may be the CR of a CR LF.
+    if (line.size() - start + static_cast<std::size_t>(lf - data) > kPassPhraseMaxBytes + 1) {
+        tooLong = true;
+        return nullptr;
+    }
+    line.insert(line.end(), data, lf);
+    return lf == end ? nullptr : lf + 1;
+}
+
+PassPhraseRead ReadLine(int fd, ByteString& line, ByteString& ahead)
 {
     const std::size_t start = line.size();
     line.reserve(start + kLineReserve);
-    std::uint8_t block[kReadBlock];
     bool any = false;
     bool endedByLf = false;
     bool tooLong = false;
     PassPhraseRead outcome = PassPhraseRead::Ok;
-    for (;;) {
+
+    // What an earlier line read past comes first.
+    if (!ahead.empty()) {
+        any = true;
+        const std::uint8_t* rest = TakeLine(ahead.data(), ahead.data() + ahead.size(), start, line, tooLong);
+        if (rest != nullptr) {
+            endedByLf = true;
+            const auto used = static_cast<std::size_t>(rest - ahead.data());
+            // Moves the rest to the front; the bytes left behind stay in the buffer until it is wiped.
+            ahead.erase(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(used));
+        } else {
+            WipeSpaces(ahead);
+            ahead.clear();
+        }
+    }
+
+    std::uint8_t block[kReadBlock];
+    while (!endedByLf && !tooLong) {
         const ssize_t got = read(fd, block, sizeof block);
         if (got < 0 && errno == EINTR) {
             continue;
@@ -150,22 +183,16 @@ PassPhraseRead ReadLine(int fd, ByteString& line)
         }
         any = true;
         const std::uint8_t* end = block + got;
-        const std::uint8_t* lf = std::find(static_cast<const std::uint8_t*>(block), end, std::uint8_t('\n'));
-        // One byte over the limit may be the CR of a CR LF.
-        if (line.size() - start + static_cast<std::size_t>(lf - block) > kPassPhraseMaxBytes + 1) {
-            tooLong = true;
-            break;
+        const std::uint8_t* rest = TakeLine(block, end, start, line, tooLong);
+        if (rest == nullptr) {
+            continue;
         }
-        line.insert(line.end(), static_cast<const std::uint8_t*>(block), lf);
-        if (lf != end) {
-            endedByLf = true;
-            // Whatever came after the line is not ours: a file gets it back, so a
-            // script can read on from there.
-            const auto after = static_cast<off_t>(end - lf - 1);
-            if (after > 0) {
-                lseek(fd, -after, SEEK_CUR);
-            }
-            break;
+        endedByLf = true;
+        // Whatever came after the line is not this line's: a file gets it back, so a
+        // script can read on from there; from a pipe it waits for the next line.
+        const auto after = static_cast<off_t>(end - rest);
+        if (after > 0 && lseek(fd, -after, SEEK_CUR) < 0) {
+            ahead.insert(ahead.end(), rest, end);
         }
     }
     WipeBytes(block, sizeof block);
@@ -188,21 +215,27 @@ PassPhraseRead ReadLine(int fd, ByteString& line)
 
 }  // namespace
 
-PassPhraseRead ReadPassPhrase(int fd, ByteString& line)
+PassPhraseRead PassPhraseReader::Read(ByteString& line, std::string_view prompt)
 {
-    if (!isatty(fd)) {
-        return ReadLine(fd, line);
+    if (!isatty(m_fd)) {
+        return ReadLine(m_fd, line, m_ahead);
     }
-    const PromptTarget prompt;
+    const PromptTarget target;
     PassPhraseRead outcome;
     {
-        const QuietTerminal quiet(fd);
-        WriteAll(prompt.Fd(), kPrompt);
-        outcome = ReadLine(fd, line);
+        const QuietTerminal quiet(m_fd);
+        WriteAll(target.Fd(), prompt);
+        outcome = ReadLine(m_fd, line, m_ahead);
     }
     // The Enter key was not echoed either.
-    WriteAll(prompt.Fd(), "\n");
+    WriteAll(target.Fd(), "\n");
     return outcome;
+}
+
+PassPhraseRead ReadPassPhrase(int fd, ByteString& line)
+{
+    PassPhraseReader reader(fd);
+    return reader.Read(line);
 }
 
 std::size_t DecodeUtf8(const ByteString& bytes, std::u16string& text)

@@ -12,14 +12,39 @@ enum class PassPhraseRead { Ok, NoInput, TooLong, Failed };
 /** The longest pass-phrase line taken, in bytes, without its line ending. */
 inline constexpr std::size_t kPassPhraseMaxBytes = 65536;
 
+#include <string_view>
+
+/** The prompt of the one pass phrase a calculation needs. */
+inline constexpr std::string_view kPassPhrasePrompt = "Pass phrase: ";
+
 /**
- * Appends one line read from `fd` to `line`, without its LF or CR LF. When `fd` is a
- * terminal, "Pass phrase: " is shown on the terminal and echo stays off until the
- * line is in, whatever ends the read; otherwise nothing is shown. NoInput: the input
- * ended before its first byte. TooLong: the line runs past kPassPhraseMaxBytes; reading
- * stops there and `line` comes back as spaces. Input is read in blocks: what follows
- * the line is given back where the input can seek, and wiped where it cannot.
+ * Reads pass-phrase lines from one input, one after the other. Input is read in
+ * blocks: what follows a line is given back where the input can seek; where it
+ * cannot, it is kept, in wiping storage, for the next line, and wiped when the
+ * reader goes.
  */
+class PassPhraseReader {
+public:
+    explicit PassPhraseReader(int fd) noexcept : m_fd(fd) {}
+    ~PassPhraseReader() { WipeSpaces(m_ahead); }
+    PassPhraseReader(const PassPhraseReader&) = delete;
+    PassPhraseReader& operator=(const PassPhraseReader&) = delete;
+
+    /**
+     * Appends the next line to `line`, without its LF or CR LF. When the input is a
+     * terminal, `prompt` is shown on the terminal and echo stays off until the line
+     * is in, whatever ends the read; otherwise nothing is shown. NoInput: the input
+     * ended before the line's first byte. TooLong: the line runs past
+     * kPassPhraseMaxBytes; reading stops there and `line` comes back as spaces.
+     */
+    [[nodiscard]] PassPhraseRead Read(ByteString& line, std::string_view prompt = kPassPhrasePrompt);
+
+private:
+    int m_fd;
+    ByteString m_ahead;  // read past the last line from an input that cannot seek
+};
+
+/** One line from `fd`, as PassPhraseReader::Read, with "Pass phrase: " on a terminal. */
 [[nodiscard]] PassPhraseRead ReadPassPhrase(int fd, ByteString& line);
 
 /**

@@ -57,6 +57,19 @@ std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge)
     return OtpChallenge{ParseOtpCount(challenge.substr(0, space)), std::u16string(seed)};
 }
 
+std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept
+{
+    const auto is = [word](std::string_view name) { return std::equal(word.begin(), word.end(), name.begin(), name.end()); };
+    for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
+        if (is(kOtpMethodNames[method]))
+            return static_cast<std::int32_t>(method);
+    }
+    // RFC 1760's name, from before the methods had names of their own; it was always MD4.
+    if (is("s/key"))
+        return kOtpMd4Method;
+    return -1;
+}
+
 std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line)
 {
     const auto trimEnd = [](std::u16string_view text) {
@@ -65,27 +78,27 @@ std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line)
         return text;
     };
 
-    for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
-        const std::string_view name = kOtpMethodNames[method];
-        if (line.size() <= name.size() || !std::equal(name.begin(), name.end(), line.begin())
-            || !IsOtpWhiteSpace(line[name.size()]))
-            continue;
-        std::u16string_view rest = line.substr(name.size());
-        while (!rest.empty() && IsOtpWhiteSpace(rest.front()))
-            rest.remove_prefix(1);
+    const auto nameEnd = std::find_if(line.begin(), line.end(), IsOtpWhiteSpace);
+    if (nameEnd == line.end())
+        return std::nullopt;
+    const std::size_t nameLength = static_cast<std::size_t>(nameEnd - line.begin());
+    const std::int32_t method = FindOtpServerMethod(line.substr(0, nameLength));
+    if (method < 0)
+        return std::nullopt;
+    std::u16string_view rest = line.substr(nameLength);
+    while (!rest.empty() && IsOtpWhiteSpace(rest.front()))
+        rest.remove_prefix(1);
 
-        // RFC 2243's capability list, "ext" or "ext,<set>,...", is the last word after
-        // the count and the seed; a seed that reads "ext" stays.
-        const std::u16string_view body = trimEnd(rest);
-        const auto lastBreak = std::find_if(body.rbegin(), body.rend(), IsOtpWhiteSpace);
-        const std::u16string_view lastWord = body.substr(static_cast<std::size_t>(body.rend() - lastBreak));
-        const std::u16string_view countAndSeed = trimEnd(body.substr(0, body.size() - lastWord.size()));
-        if ((lastWord == u"ext" || lastWord.starts_with(u"ext,"))
-            && std::any_of(countAndSeed.begin(), countAndSeed.end(), IsOtpWhiteSpace))
-            rest = countAndSeed;
-        return OtpServerLine{static_cast<std::int32_t>(method), std::u16string(rest)};
-    }
-    return std::nullopt;
+    // RFC 2243's capability list, "ext" or "ext,<set>,...", is the last word after
+    // the count and the seed; a seed that reads "ext" stays.
+    const std::u16string_view body = trimEnd(rest);
+    const auto lastBreak = std::find_if(body.rbegin(), body.rend(), IsOtpWhiteSpace);
+    const std::u16string_view lastWord = body.substr(static_cast<std::size_t>(body.rend() - lastBreak));
+    const std::u16string_view countAndSeed = trimEnd(body.substr(0, body.size() - lastWord.size()));
+    if ((lastWord == u"ext" || lastWord.starts_with(u"ext,"))
+        && std::any_of(countAndSeed.begin(), countAndSeed.end(), IsOtpWhiteSpace))
+        rest = countAndSeed;
+    return OtpServerLine{method, std::u16string(rest)};
 }
 
 std::u16string FormatNextChallenge(std::int32_t count, std::u16string_view seed)

@@ -32,11 +32,15 @@ struct OtpServerLine {
 
 /**
  * A challenge line as a server prints it: "otp-md5 99 seed", with RFC 2243's "ext"
- * (or "ext,<set>,...") behind it on servers that take extended responses. Only a
- * line that starts with one of the method names and white space is one; any other
- * text is nothing here.
+ * (or "ext,<set>,...") behind it on servers that take extended responses. Servers
+ * in the manner of RFC 1760 print "s/key 99 seed", which is otp-md4. Only a line
+ * that starts with one of these names and white space is one; any other text is
+ * nothing here.
  */
 [[nodiscard]] std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line);
+
+/** The method of a server line's first word ("otp-md5", "s/key"); -1 for any other word. */
+[[nodiscard]] std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept;
 
 /** "<max(count-1, 0)> <seed>"; the most negative count gives 0 as well. */
 [[nodiscard]] std::u16string FormatNextChallenge(std::int32_t count, std::u16string_view seed);

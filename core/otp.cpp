@@ -67,7 +67,7 @@ constexpr std::uint64_t FoldedValue(std::uint32_t h0, std::uint32_t h1) noexcept
 
 }  // namespace
 
-OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
+OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer, OtpFoldOrder order)
 {
     OtpResult result{OtpOutcome::BadChallenge, {}, {}};
     const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
@@ -75,7 +75,7 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer)
         return result;
 
     WordList indices;
-    result.outcome = RunRequest(request, *challenge, OtpFoldOrder::DigestBytes,
+    result.outcome = RunRequest(request, *challenge, order,
                                 [&](COtpGenerator& generator, OtpChain chain, std::int32_t count,
                                     const ByteString& seed, const ByteString& passPhrase) {
                                     if (observer == nullptr) {

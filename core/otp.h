@@ -30,9 +30,11 @@ struct OtpResult {
  * Runs one calculation. Unless the challenge is bad, request.passPhrase comes back
  * as spaces of its length (emptied on Ok), and every working copy is wiped.
  * With an observer, a long chain reports progress and may end as Cancelled
- * (treated like UnknownMethod for the pass phrase).
+ * (treated like UnknownMethod for the pass phrase). `order` RfcSha1 folds otp-sha1
+ * as RFC 2289's SHA-1 vectors do and changes no other method.
  */
-OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer = nullptr);
+OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer = nullptr,
+                       OtpFoldOrder order = OtpFoldOrder::DigestBytes);
 
 /**
  * CalculateOtp taken in steps, for a caller that must not block for a long chain

@@ -1,13 +1,16 @@
 # bash completion for quillet-cli: options, the four methods (as METHOD and
-# after -m/--method) and the "ext" marker after a seed.
+# after -m/--method), the three RFC 2243 can re-initialise to (after
+# --new-method) and the "ext" marker after a seed.
 
-# Prints m or n when WORD leaves that option waiting for the next word as its
-# value: --method, --number, or a cluster of short options ending in -m or -n.
+# Prints m, i or n when WORD leaves that option waiting for the next word as its
+# value: --method (m), --new-method (i), --number, --new-count, --new-seed (n), or
+# a cluster of short options ending in -m or -n.
 _quillet_cli_wants_value()
 {
     case $1 in
         --method) echo m ;;
-        --number) echo n ;;
+        --new-method) echo i ;;
+        --number | --new-count | --new-seed) echo n ;;
         --*) ;;
         -?*)
             local rest=${1#-}
@@ -36,6 +39,10 @@ _quillet_cli()
             COMPREPLY=($(compgen -W "$methods" -- "$cur"))
             return
             ;;
+        i)
+            COMPREPLY=($(compgen -W "otp-md4 otp-md5 otp-sha1" -- "$cur"))
+            return
+            ;;
         n) return ;;
     esac
     [[ $split == true ]] && return
@@ -48,7 +55,7 @@ _quillet_cli()
             options=0
         elif ((options)) && [[ $word == -?* ]]; then
             [[ $(_quillet_cli_wants_value "$word") ]] && ((i++))
-        elif ((positional == 0)) && [[ " $methods " == *" $word "* ]]; then
+        elif ((positional == 0)) && [[ " $methods s/key " == *" $word "* ]]; then
             method=1
             positional=1
         else
@@ -58,7 +65,7 @@ _quillet_cli()
 
     if ((options)) && [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "-m --method -x --hex -e --extended -n --number -q --quiet
-            --sha1-rfc-order -h --help --version --" -- "$cur"))
+            --sha1-rfc-order --init --new-method --new-count --new-seed -h --help --version --" -- "$cur"))
         return
     fi
     case $((positional - method)) in

@@ -21,4 +21,18 @@ void CommandTarget::AddCommand(int id, std::function<void()> handler)
     m_commands[id] = std::move(handler);
 }
 
+std::optional<bool> CommandTarget::IsChecked(int id) const
+{
+    const auto found = m_checks.find(id);
+    if (found == m_checks.end()) {
+        return std::nullopt;
+    }
+    return found->second();
+}
+
+void CommandTarget::AddCheck(int id, std::function<bool()> checked)
+{
+    m_checks[id] = std::move(checked);
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace platform {
 
@@ -21,12 +22,17 @@ public:
     /** Runs the handler of `id`; false when this target has none. */
     bool OnCommand(int id);
     [[nodiscard]] bool Handles(int id) const { return m_commands.contains(id); }
+    /** Whether the menu item of `id` shows a check mark; nothing when this target keeps no mark for it. */
+    [[nodiscard]] std::optional<bool> IsChecked(int id) const;
 
 protected:
     void AddCommand(int id, std::function<void()> handler);
+    /** Makes the menu item of `id` checkable, its mark asked of `checked` whenever it is shown. */
+    void AddCheck(int id, std::function<bool()> checked);
 
 private:
     std::map<int, std::function<void()>> m_commands;
+    std::map<int, std::function<bool()>> m_checks;
 };
 
 }  // namespace platform

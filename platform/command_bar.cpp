@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QToolBar>
+
+#include <optional>
 
 namespace platform {
 
@@ -44,6 +47,7 @@ bool CommandBar::InsertMenuBar(int menuId)
     }
     QMenuBar* bar = m_frame->menuBar();
     bar->clear();
+    Frame* frame = m_frame;
     for (const MenuPopup& popup : found->second) {
         QMenu* menu = bar->addMenu(popup.text);
         for (const MenuItem& item : popup.items) {
@@ -54,10 +58,34 @@ bool CommandBar::InsertMenuBar(int menuId)
             QAction* action = menu->addAction(item.text);
             action->setData(item.command);
             action->setEnabled(m_frame->CanRoute(item.command));
-            Frame* frame = m_frame;
             const int command = item.command;
-            QObject::connect(action, &QAction::triggered, frame, [frame, command] { frame->RouteCommand(command); });
+            // A command's string is its prompt: the status text, a line feed, the short name.
+            if (const QString status = FindResourceString(command).section(QLatin1Char('\n'), 0, 0);
+                !status.isEmpty()) {
+                action->setStatusTip(status);
+                // The window has no status bar; the menu shows the prompt as the item's tip instead.
+                action->setToolTip(status);
+                menu->setToolTipsVisible(true);
+            }
+            if (const std::optional<bool> checked = frame->RouteCheck(command)) {
+                action->setCheckable(true);
+                action->setChecked(*checked);
+            }
+            QObject::connect(action, &QAction::triggered, frame, [frame, action, command] {
+                frame->RouteCommand(command);
+                // Qt has flipped the mark already; the handler's state decides, also when it did not run.
+                if (const std::optional<bool> checked = frame->RouteCheck(command)) {
+                    action->setChecked(*checked);
+                }
+            });
         }
+        QObject::connect(menu, &QMenu::aboutToShow, frame, [frame, menu] {
+            for (QAction* action : menu->actions()) {
+                if (const std::optional<bool> checked = frame->RouteCheck(action->data().toInt())) {
+                    action->setChecked(*checked);
+                }
+            }
+        });
     }
     return true;
 }

@@ -122,6 +122,22 @@ bool Frame::CanRoute(int id) const
         || Handles(id) || (app != nullptr && app->Handles(id));
 }
 
+std::optional<bool> Frame::RouteCheck(int id) const
+{
+    const Application* app = Application::Current();
+    for (const CommandTarget* target : {static_cast<const CommandTarget*>(m_view),
+                                        static_cast<const CommandTarget*>(m_document),
+                                        static_cast<const CommandTarget*>(this),
+                                        static_cast<const CommandTarget*>(app)}) {
+        if (target != nullptr) {
+            if (const std::optional<bool> checked = target->IsChecked(id)) {
+                return checked;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void Frame::closeEvent(QCloseEvent* event)
 {
     // A command in progress still uses the view; the window goes once it is done.

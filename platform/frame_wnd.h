@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -29,6 +30,8 @@ public:
     bool RouteCommand(int id);
     /** Whether anything along the route handles `id`; commands without a handler stay disabled. */
     [[nodiscard]] bool CanRoute(int id) const;
+    /** The check mark of `id` from the first target along the route that keeps one. */
+    [[nodiscard]] std::optional<bool> RouteCheck(int id) const;
     /** Commands are not dispatched while a modal command is running. */
     void SetBusy(bool busy) { m_busy = busy; }
 

@@ -22,6 +22,7 @@ inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
 inline constexpr int ID_EDIT_PASTE = 57637;
 inline constexpr int ID_EDIT_UNDO = 57643;
+inline constexpr int ID_OPTIONS_SHA1_RFC_ORDER = 32771;
 inline constexpr int ID_APP_ABOUT = platform::cmd::kAppAbout;
 inline constexpr int ID_APP_EXIT = platform::cmd::kAppExit;
 inline constexpr int ID_NEXT_PANE = 57680;

@@ -63,6 +63,7 @@ platform::ResourceTable MakeResources()
     table.menus[IDR_MAINFRAME] = {
         {QStringLiteral("&File"),
          {{QStringLiteral("&About Quillet..."), ID_APP_ABOUT}, {{}, 0}, {QStringLiteral("E&xit"), ID_APP_EXIT}}},
+        {QStringLiteral("&Options"), {{QStringLiteral("&SHA-1 as RFC 2289"), ID_OPTIONS_SHA1_RFC_ORDER}}},
     };
     table.accelerators[IDR_MAINFRAME] = {
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
@@ -81,6 +82,10 @@ platform::ResourceTable MakeResources()
     };
     // Window title, document name, new-file name, filter name, extension, type id, type name.
     table.strings[IDR_MAINFRAME] = QStringLiteral("Quillet\n\nQuillet\n\n\nQuillet.Document\nQuillet Document");
+    // A command's prompt: status text, then the short name.
+    table.strings[ID_OPTIONS_SHA1_RFC_ORDER] =
+        QStringLiteral("Answers otp-sha1 as RFC 2289's examples do; turn this on when a server refuses the otp-sha1 "
+                       "answers.\nSHA-1 as RFC 2289");
     table.dialogs[IDD_ABOUTBOX] = AboutBox();
     table.dialogs[IDD_PENDRA_FORM] = CalculatorForm();
     // The 64-pixel icon and the doubled bitmap serve screens at twice the density.

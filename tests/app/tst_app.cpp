@@ -5,8 +5,10 @@
 #include "app/pendra_app.h"
 #include "app/pendra_view.h"
 #include "app/res/resource.h"
+#include "core/otp.h"
 #include "platform/frame_wnd.h"
 #include "tests/app/app_test_util.h"
+#include "tests/core/rfc2289_vectors.h"
 
 #include <quillet/version.h>
 
@@ -163,17 +165,19 @@ private:
 
     [[nodiscard]] QAction* MenuItem(const QString& text) const
     {
-        const QList<QAction*> menus = m_app->MainWindow()->menuBar()->actions();
-        if (menus.size() != 1 || menus[0]->menu() == nullptr) {
-            return nullptr;
-        }
-        for (QAction* item : menus[0]->menu()->actions()) {
-            if (item->text() == text) {
-                return item;
+        for (const QAction* menu : m_app->MainWindow()->menuBar()->actions()) {
+            if (menu->menu() == nullptr) {
+                continue;
+            }
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->text() == text) {
+                    return item;
+                }
             }
         }
         return nullptr;
     }
+    [[nodiscard]] QAction* Sha1RfcOrderItem() const { return MenuItem(QStringLiteral("&SHA-1 as RFC 2289")); }
     [[nodiscard]] QToolBar* CommandBar() const { return m_app->MainWindow()->findChild<QToolBar*>(); }
     [[nodiscard]] QLabel* LabelOf(const QWidget* field) const
     {
@@ -226,13 +230,23 @@ private slots:
         QVERIFY(Result()->isReadOnly());
 
         const QList<QAction*> menus = frame->menuBar()->actions();
-        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.size(), 2);
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
         const QList<QAction*> fileItems = menus[0]->menu()->actions();
         QCOMPARE(fileItems.size(), 3);
         QCOMPARE(fileItems[0]->text(), QStringLiteral("&About Quillet..."));
         QVERIFY(fileItems[1]->isSeparator());
         QCOMPARE(fileItems[2]->text(), QStringLiteral("E&xit"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Options"));
+        const QList<QAction*> optionItems = menus[1]->menu()->actions();
+        QCOMPARE(optionItems.size(), 1);
+        QCOMPARE(optionItems[0]->text(), QStringLiteral("&SHA-1 as RFC 2289"));
+        QVERIFY(optionItems[0]->isCheckable());
+        QVERIFY(!optionItems[0]->isChecked());
+        QVERIFY(optionItems[0]->isEnabled());
+        QCOMPARE(optionItems[0]->statusTip(),
+                 QStringLiteral("Answers otp-sha1 as RFC 2289's examples do; turn this on when a server refuses the "
+                                "otp-sha1 answers."));
 
         const QList<QAction*> buttons = CommandBar()->actions();
         QCOMPARE(buttons.size(), 2);
@@ -593,17 +607,22 @@ private slots:
         QTest::addColumn<QString>("challenge");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("response");
 
         QTest::newRow("with ext, another method chosen")
             << 0 << QStringLiteral("otp-md5 99 TeSt ext") << 1 << QStringLiteral("98 TeSt") << QString()
-            << QStringLiteral("98 TeSt");
+            << QStringLiteral("98 TeSt") << kResponse;
         QTest::newRow("tab after the name, same method chosen")
             << 1 << QStringLiteral("otp-md5\t99 TeSt") << 1 << QStringLiteral("98 TeSt") << QString()
-            << QStringLiteral("98 TeSt");
+            << QStringLiteral("98 TeSt") << kResponse;
+        // RFC 1760's line is MD4's.
+        QTest::newRow("s/key, another method chosen")
+            << 2 << QStringLiteral("s/key 99 TeSt") << 0 << QStringLiteral("98 TeSt") << QString()
+            << QStringLiteral("98 TeSt") << QStringLiteral("NOTE OUT IBIS SINK NAVE MODE ");
         // The method is taken before the calculation, so it stays chosen when the challenge is bad.
         QTest::newRow("bad challenge after the name")
             << 0 << QStringLiteral("otp-sha1 99TeSt") << 2 << QStringLiteral("99TeSt") << kBadChallenge
-            << QStringLiteral("(none)");
+            << QStringLiteral("(none)") << QString();
     }
 
     void pastedServerLine()
@@ -614,6 +633,7 @@ private slots:
         QFETCH(QString, challenge);
         QFETCH(QString, message);
         QFETCH(QString, stored);
+        QFETCH(QString, response);
         Start();
         ChooseMethod(chosen);
         QApplication::clipboard()->setText(pasted);
@@ -631,9 +651,65 @@ private slots:
         }
         QCOMPARE(Method()->currentIndex(), method);
         QCOMPARE(Challenge()->text(), challenge);
-        QCOMPARE(Result()->toPlainText(), message.isEmpty() ? kResponse : QString());
+        QCOMPARE(Result()->toPlainText(), response);
         QCOMPARE(StoredSetting(QStringLiteral("LastMethod")), QString::number(method));
         QCOMPARE(StoredSetting(QStringLiteral("LastChallenge")), stored);
+    }
+
+    void sha1RfcOrderIsStoredAtOnceAndSurvivesARestart()
+    {
+        Start();
+        QAction* item = Sha1RfcOrderItem();
+        QVERIFY(item != nullptr);
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QCOMPARE(StoredSetting(QStringLiteral("Sha1RfcOrder")), QStringLiteral("1"));
+        // Nothing else is written by the choice.
+        QCOMPARE(StoredSetting(QStringLiteral("LastMethod")), QStringLiteral("(none)"));
+
+        Restart();
+        item = Sha1RfcOrderItem();
+        QVERIFY(item->isChecked());
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(StoredSetting(QStringLiteral("Sha1RfcOrder")), QStringLiteral("0"));
+
+        Restart();
+        QVERIFY(!Sha1RfcOrderItem()->isChecked());
+    }
+
+    void sha1RfcOrderAnswersTheRfcSha1Vectors()
+    {
+        Start();
+        Sha1RfcOrderItem()->trigger();
+        int rows = 0;
+        for (const quillet_test::RfcVector& v : quillet_test::LoadRfcVectors()) {
+            if (v.method != "otp-sha1") {
+                continue;
+            }
+            ++rows;
+            ChooseMethod(2);
+            Fill(QStringLiteral("%1 %2").arg(v.count).arg(QString::fromStdString(v.seed)),
+                 QString::fromStdString(v.passPhrase));
+            QCOMPARE(PressCalculate().size(), std::size_t{0});
+            QCOMPARE(Result()->toPlainText(), QString::fromStdString(v.words) + QLatin1Char(' '));
+        }
+        QCOMPARE(rows, 9);
+
+        // The other methods keep their answers.
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        PressCalculate();
+        QCOMPARE(Result()->toPlainText(), kResponse);
+
+        // Off again, otp-sha1 folds the digest's own bytes as before.
+        Sha1RfcOrderItem()->trigger();
+        ChooseMethod(2);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        PressCalculate();
+        OtpRequest plain{2, u"99 TeSt", u"This is a test."};
+        QCOMPARE(Result()->toPlainText(), QString::fromStdU16String(CalculateOtp(plain).response));
+        QVERIFY(Result()->toPlainText() != QStringLiteral("GAFF WAIT SKID GIG SKY EYED "));
     }
 
     void exitClosesWithoutAQuestion()

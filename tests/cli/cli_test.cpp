@@ -18,9 +18,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -191,6 +194,17 @@ TEST(CliSha1Test, RfcOrderDiffersFromPlainFold)
     EXPECT_NE(plain.out, rfc.out);
 }
 
+TEST(CliSKeyTest, OldServerLineIsMd4)
+{
+    // RFC 2289 Appendix C, otp-md4, "This is a test." with "TeSt" at 99.
+    for (const Args& args : {Args{"s/key", "99", "TeSt"}, Args{"s/key", "99", "TeSt", "ext"},
+                             Args{"-m", "otp-md4", "s/key", "99", "TeSt"}}) {
+        const CliRun run = RunInProcess(args, kInput);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "NOTE OUT IBIS SINK NAVE MODE\n");
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Ways of writing the same request: pasted server lines, options, line endings.
 
@@ -344,6 +358,189 @@ INSTANTIATE_TEST_SUITE_P(CliUtf8, CliPassPhraseTextTest,
                          ByName());
 
 // ---------------------------------------------------------------------------
+// --init: RFC 2243's re-initialisation line.
+
+constexpr const char* kNewPassPhrase = "a new pass phrase";
+
+/** "init-word:CURRENT:ALG COUNT SEED:NEW\n" cut at its colons; empty when it has not four fields and a line end. */
+std::vector<std::string> InitFields(const std::string& line)
+{
+    if (line.empty() || line.back() != '\n' || line.find('\n') != line.size() - 1) {
+        return {};
+    }
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t colon; (colon = line.find(':', from)) != std::string::npos; from = colon + 1) {
+        fields.push_back(line.substr(from, colon - from));
+    }
+    fields.push_back(line.substr(from, line.size() - 1 - from));
+    return fields.size() == 4 ? fields : std::vector<std::string>{};
+}
+
+/** Six words of one to four capitals, or four groups of four upper-case hex digits; single spaces between. */
+bool IsOtpText(const std::string& text, bool hex)
+{
+    std::vector<std::string> parts;
+    std::istringstream split(text);
+    for (std::string part; std::getline(split, part, ' ');) {
+        parts.push_back(part);
+    }
+    const auto partIs = [hex](const std::string& part) {
+        const auto allOf = [&part](auto is) { return std::all_of(part.begin(), part.end(), is); };
+        return hex ? part.size() == 4 && allOf([](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); })
+                   : part.size() >= 1 && part.size() <= 4 && allOf([](char c) { return c >= 'A' && c <= 'Z'; });
+    };
+    return parts.size() == (hex ? 4u : 6u) && std::all_of(parts.begin(), parts.end(), partIs);
+}
+
+/** RFC 2243's new-params: "md4", "md5" or "sha1", a count of up to four digits, a seed of 1 to 16 letters and digits. */
+bool IsNewParams(const std::string& text)
+{
+    std::istringstream split(text);
+    std::string algorithm, count, seed, more;
+    std::getline(split, algorithm, ' ');
+    std::getline(split, count, ' ');
+    std::getline(split, seed, ' ');
+    const auto digits = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    const auto alnum = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    };
+    return (algorithm == "md4" || algorithm == "md5" || algorithm == "sha1") && !count.empty() && count.size() <= 4
+           && digits(count) && !seed.empty() && seed.size() <= 16 && alnum(seed) && !std::getline(split, more)
+           && algorithm + ' ' + count + ' ' + seed == text;
+}
+
+TEST(CliInitTest, RfcExamplesOfBothForms)
+{
+    // RFC 2243's examples: the current pass phrase kept (empty second line), a new seed.
+    const std::string input = std::string(kInput) + "\n";
+    const CliRun words = RunInProcess({"--init", "--new-seed", "ke1235", "otp-md5", "499", "ke1234", "ext"}, input);
+    EXPECT_EQ(words.status, 0) << words.err;
+    EXPECT_EQ(words.out, "init-word:BOND FOGY DRAB NE RISE MART:md5 499 ke1235:RED HERD NOW BEAN PA BURG\n");
+    EXPECT_EQ(words.err, "");
+    const CliRun hex = RunInProcess({"--init", "-x", "--new-seed=ke1235", "otp-md5", "499", "ke1234"}, input);
+    EXPECT_EQ(hex.status, 0) << hex.err;
+    EXPECT_EQ(hex.out, "init-hex:5BF0 75D9 959D 036F:md5 499 ke1235:3712 DCB4 AA53 16C1\n");
+}
+
+struct InitCase {
+    const char* name;
+    Args flags;  // -x, --sha1-rfc-order
+    const char* method;
+    const char* count;
+    const char* newMethod;  // nullptr: the challenge's
+    const char* newCount;   // nullptr: the default
+    const char* algorithm;
+    const char* expectedCount;
+};
+
+class CliInitGrammarTest : public testing::TestWithParam<InitCase> {};
+
+TEST_P(CliInitGrammarTest, FieldsFollowRfc2243AndTheChain)
+{
+    const InitCase& c = GetParam();
+    Args args = c.flags;
+    args.insert(args.end(), {"--init", "--new-seed", "Fresh99"});
+    if (c.newMethod != nullptr) {
+        args.insert(args.end(), {"--new-method", c.newMethod});
+    }
+    if (c.newCount != nullptr) {
+        args.insert(args.end(), {"--new-count", c.newCount});
+    }
+    args.insert(args.end(), {c.method, c.count, "ke1234"});
+    const CliRun run = RunInProcess(args, std::string(kInput) + kNewPassPhrase + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    const bool hex = std::find(c.flags.begin(), c.flags.end(), "-x") != c.flags.end();
+    const std::vector<std::string> fields = InitFields(run.out);
+    ASSERT_EQ(fields.size(), 4u) << run.out;
+    EXPECT_EQ(fields[0], hex ? "init-hex" : "init-word");
+    EXPECT_TRUE(IsOtpText(fields[1], hex)) << fields[1];
+    EXPECT_TRUE(IsNewParams(fields[2])) << fields[2];
+    EXPECT_TRUE(IsOtpText(fields[3], hex)) << fields[3];
+    EXPECT_EQ(fields[2], std::string(c.algorithm) + " " + c.expectedCount + " Fresh99");
+    // CURRENT at the challenge's count with the current pass phrase, NEW at the new
+    // count itself with the new one, both as the plain calculation gives them.
+    Args current = c.flags;
+    current.insert(current.end(), {c.method, c.count, "ke1234"});
+    EXPECT_EQ(fields[1] + "\n", RunInProcess(current, kInput).out);
+    Args next = c.flags;
+    next.insert(next.end(), {c.newMethod != nullptr ? c.newMethod : c.method, c.expectedCount, "Fresh99"});
+    EXPECT_EQ(fields[3] + "\n", RunInProcess(next, std::string(kNewPassPhrase) + "\n").out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliRfc2243, CliInitGrammarTest,
+    testing::Values(InitCase{"Md4Words", {}, "otp-md4", "12", nullptr, nullptr, "md4", "499"},
+                    InitCase{"Md5Hex", {"-x"}, "otp-md5", "7", nullptr, "100", "md5", "100"},
+                    InitCase{"Sha1Words", {}, "otp-sha1", "3", nullptr, "9999", "sha1", "9999"},
+                    InitCase{"Sha1RfcOrderHex", {"-x", "--sha1-rfc-order"}, "otp-sha1", "99", nullptr, "1", "sha1",
+                             "1"},
+                    InitCase{"Sha1RfcOrderToMd5", {"--sha1-rfc-order"}, "otp-sha1", "5", "otp-md5", nullptr, "md5",
+                             "499"},
+                    InitCase{"Md5ToSha1RfcOrder", {"--sha1-rfc-order"}, "otp-md5", "0", "otp-sha1", nullptr, "sha1",
+                             "499"},
+                    InitCase{"SKeyToMd4", {}, "s/key", "40", nullptr, nullptr, "md4", "499"}),
+    ByName());
+
+TEST(CliInitTest, FromAFileTakesTwoLinesAndLeavesTheRest)
+{
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const std::string content = std::string(kInput) + "\nfor the next program\n";
+    ASSERT_EQ(std::fwrite(content.data(), 1, content.size(), file), content.size());
+    ASSERT_EQ(std::fflush(file), 0);
+    const int fd = fileno(file);
+    ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+
+    const std::vector<std::string_view> args{"--init", "--new-seed", "ke1235", "otp-md5", "499", "ke1234"};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(args, fd, out, err), CliStatus::Ok) << err.str();
+    EXPECT_EQ(out.str(), "init-word:BOND FOGY DRAB NE RISE MART:md5 499 ke1235:RED HERD NOW BEAN PA BURG\n");
+    char rest[64] = {};
+    EXPECT_EQ(read(fd, rest, sizeof rest - 1), 21);
+    EXPECT_STREQ(rest, "for the next program\n");
+    std::fclose(file);
+}
+
+TEST(CliInitTest, EmptyNewPassPhraseKeepsTheCurrentOne)
+{
+    const CliRun kept = RunInProcess({"--init", "--new-seed", "ke1235", "99", "ke1234"}, std::string(kInput) + "\r\n");
+    const CliRun same = RunInProcess({"--init", "--new-seed", "ke1235", "99", "ke1234"}, std::string(kInput) + kInput);
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, same.out);
+}
+
+TEST(CliInitTest, DrawnSeedIsInTheServersPatternAndNew)
+{
+    // Two lower-case letters and four or five digits.
+    const auto inPattern = [](const std::string& seed) {
+        const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+        return (seed.size() == 6 || seed.size() == 7) && lower(seed[0]) && lower(seed[1])
+               && std::all_of(seed.begin() + 2, seed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::vector<std::string> seeds;
+    for (int i = 0; i < 20; ++i) {
+        const CliRun run = RunInProcess({"--init", "otp-md5", "9", "ke1234"}, std::string(kInput) + "\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> fields = InitFields(run.out);
+        ASSERT_EQ(fields.size(), 4u) << run.out;
+        ASSERT_EQ(fields[2].rfind("md5 499 ", 0), 0u) << fields[2];
+        const std::string seed = fields[2].substr(8);
+        EXPECT_TRUE(inPattern(seed)) << seed;
+        EXPECT_NE(seed, "ke1234");
+        seeds.push_back(seed);
+    }
+    std::sort(seeds.begin(), seeds.end());
+    // About 10^-8 for a fair source to repeat a seed in 20.
+    EXPECT_EQ(std::unique(seeds.begin(), seeds.end()), seeds.end());
+}
+
+// ---------------------------------------------------------------------------
 // Warnings: the answer is still given.
 
 struct WarningCase {
@@ -448,6 +645,32 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ExtraOperand", {"99", "TeSt", "extra"}, kInput, "unexpected argument 'extra'"},
         ErrorCase{"ExtAndMore", {"otp-md5", "99", "TeSt", "ext", "ext"}, kInput, "unexpected argument"},
         ErrorCase{"NoPassPhrase", {"99", "TeSt"}, "", "no pass phrase"},
+        ErrorCase{"SKeyAndAnotherMethod", {"-m", "otp-md5", "s/key", "99", "TeSt"}, kInput, "two methods"},
+        ErrorCase{"InitNewSeedTooLong", {"--init", "--new-seed", "abcdefghijklmnopq", "9", "ke1234"}, kInput,
+                  "new seed must be 1 to 16 letters and digits"},
+        ErrorCase{"InitNewSeedWithDash", {"--init", "--new-seed=ke-1235", "9", "ke1234"}, kInput, "new seed must"},
+        ErrorCase{"InitNewSeedEmpty", {"--init", "--new-seed=", "9", "ke1234"}, kInput, "new seed must"},
+        ErrorCase{"InitNewSeedNotAscii", {"--init", "--new-seed", "k\xC3\xAB" "1235", "9", "ke1234"}, kInput,
+                  "new seed must"},
+        ErrorCase{"InitNewSeedSameButCase", {"--init", "--new-seed", "KE1234", "9", "ke1234"}, kInput,
+                  "must differ from the current seed"},
+        ErrorCase{"InitNewSeedSameAsTrimmed", {"--init", "--new-seed", "ke1234", "9", " Ke1234 "}, kInput,
+                  "must differ from the current seed"},
+        ErrorCase{"InitNewCountZero", {"--init", "--new-count", "0", "9", "ke1234"}, kInput, "new count must"},
+        ErrorCase{"InitNewCount10000", {"--init", "--new-count=10000", "9", "ke1234"}, kInput, "new count must"},
+        ErrorCase{"InitNewCountSigned", {"--init", "--new-count", "+5", "9", "ke1234"}, kInput, "new count must"},
+        ErrorCase{"InitRmd160Challenge", {"--init", "otp-rmd160", "9", "ke1234"}, kInput, "otp-rmd160"},
+        ErrorCase{"InitRmd160New", {"--init", "--new-method", "otp-rmd160", "9", "ke1234"}, kInput, "otp-rmd160"},
+        ErrorCase{"InitUnknownNewMethod", {"--init", "--new-method", "md5", "9", "ke1234"}, kInput, "unknown method"},
+        ErrorCase{"InitWithExtended", {"--init", "-xe", "9", "ke1234"}, kInput, "'-e' cannot be used with --init"},
+        ErrorCase{"InitWithNumber", {"--number=2", "--init", "9", "ke1234"}, kInput,
+                  "'--number' cannot be used with --init"},
+        ErrorCase{"NewCountWithoutInit", {"--new-count", "5", "9", "ke1234"}, kInput, "needs --init"},
+        ErrorCase{"InitNoNewPassPhraseLine", {"--init", "9", "ke1234"}, kInput, "no new pass phrase"},
+        ErrorCase{"InitNewPassPhraseOf9", {"--init", "9", "ke1234"}, std::string(kInput) + "123456789\n",
+                  "new pass phrase is shorter than 10 characters"},
+        ErrorCase{"InitShortNewAndBadSeedGiveOneLine", {"--init", "9", "ke_1234"}, "short\nshort\n",
+                  "new pass phrase is shorter"},
         ErrorCase{"NoPassPhraseForSeedThatWarns", {"99", "a b"}, "", "no pass phrase"}),
     ByName());
 
@@ -503,7 +726,8 @@ struct Job {
     int report = -1;  // the leader writes the program's wait status here
 };
 
-class CliTerminalTest : public testing::TestWithParam<TerminalCase> {
+template <class Param>
+class TerminalFixture : public testing::TestWithParam<Param> {
 protected:
     void SetUp() override
     {
@@ -651,6 +875,8 @@ protected:
     std::string m_screen;
 };
 
+class CliTerminalTest : public TerminalFixture<TerminalCase> {};
+
 TEST_P(CliTerminalTest, ReadsWithoutEchoAndRestoresTheMode)
 {
     int outPipe[2];
@@ -723,6 +949,96 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{"EndOfInput", Ending::EndOfInput, 2, "quillet-cli: no pass phrase"},
                     TerminalCase{"Interrupt", Ending::Interrupt, -SIGINT, ""},
                     TerminalCase{"SuspendAndResume", Ending::SuspendAndResume, 0, std::string(kMd5Words) + "\n"}),
+    ByName());
+
+// --init on a terminal: three prompts, each read without echo; the new pass phrase
+// is asked again unless it is empty or refused already.
+
+struct InitTerminalCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> exchange;  // prompt, then the line typed
+    int status;
+    std::string out;  // standard output and standard error, as they start
+};
+
+class CliInitTerminalTest : public TerminalFixture<InitTerminalCase> {};
+
+TEST_P(CliInitTerminalTest, AsksForEachPassPhraseWithoutEcho)
+{
+    int outPipe[2];
+    ASSERT_EQ(pipe2(outPipe, O_CLOEXEC), 0);
+    std::vector<std::string> args{QUILLET_CLI_PATH, "--init", "--new-seed", "ke1235", "otp-md5", "499", "ke1234"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    Job job = StartJob(outPipe[1], argv.data());
+    close(outPipe[1]);
+    ASSERT_GT(job.program, 0);
+
+    bool prompted = true;
+    bool quiet = true;
+    for (const auto& [prompt, typed] : GetParam().exchange) {
+        prompted = prompted && ReadTerminalUntil(prompt);
+        if (!prompted) {
+            kill(job.program, SIGKILL);
+            break;
+        }
+        quiet = quiet && !Echoing();
+        const std::string line = typed + "\n";
+        ASSERT_EQ(write(m_master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
+
+    std::string out;
+    char buffer[256];
+    for (ssize_t got; (got = read(outPipe[0], buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(outPipe[0]);
+    const int status = Finish(job);
+    ASSERT_TRUE(prompted) << m_screen;
+    EXPECT_TRUE(quiet);
+    EXPECT_TRUE(Echoing());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), GetParam().status);
+    EXPECT_EQ(out.substr(0, GetParam().out.size()), GetParam().out) << out;
+    DrainTerminal();
+    // No prompt beyond the exchange, and nothing typed shown.
+    EXPECT_EQ(m_screen.find(GetParam().exchange.size() == 3 ? "again: New" : "again"), std::string::npos)
+        << m_screen;
+    for (const auto& [prompt, typed] : GetParam().exchange) {
+        if (!typed.empty()) {
+            EXPECT_EQ(m_screen.find(typed), std::string::npos) << m_screen;
+        }
+    }
+}
+
+const std::pair<std::string, std::string> kCurrentTyped{"Pass phrase: ", kPassPhrase};
+
+INSTANTIATE_TEST_SUITE_P(
+    CliInitPrompts, CliInitTerminalTest,
+    testing::Values(
+        InitTerminalCase{"Matching",
+                         {kCurrentTyped,
+                          {"New pass phrase: ", "correct horse"},
+                          {"New pass phrase again: ", "correct horse"}},
+                         0,
+                         // The new part is otp-md5 499 ke1235 for "correct horse".
+                         "init-word:BOND FOGY DRAB NE RISE MART:md5 499 ke1235:BEAK COG DARE ALUM DEW HICK\n"},
+        InitTerminalCase{"Mismatch",
+                         {kCurrentTyped,
+                          {"New pass phrase: ", "correct horse"},
+                          {"New pass phrase again: ", "correct horsE"}},
+                         2,
+                         "quillet-cli: the two new pass phrases differ\n"},
+        InitTerminalCase{"EmptyKeepsTheCurrent",
+                         {kCurrentTyped, {"New pass phrase: ", ""}},
+                         0,
+                         "init-word:BOND FOGY DRAB NE RISE MART:md5 499 ke1235:RED HERD NOW BEAN PA BURG\n"},
+        InitTerminalCase{"ShortRefusedAtOnce",
+                         {kCurrentTyped, {"New pass phrase: ", "too short"}},
+                         2,
+                         "quillet-cli: the new pass phrase is shorter than 10 characters (RFC 2289)\n"}),
     ByName());
 
 }  // namespace

@@ -158,7 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ServerLineCase{"upperCase", u"OTP-MD5 99 TeSt", -1, u""},
                     ServerLineCase{"leadingSpace", u" otp-md5 99 TeSt", -1, u""},
                     ServerLineCase{"unknownMethod", u"otp-sha256 99 TeSt", -1, u""},
-                    ServerLineCase{"plainChallenge", u"99 TeSt ext", -1, u""}),
+                    ServerLineCase{"plainChallenge", u"99 TeSt ext", -1, u""},
+                    ServerLineCase{"sKeyIsMd4", u"s/key 99 ke1234", 0, u"99 ke1234"},
+                    ServerLineCase{"sKeyWithExtAndTab", u"s/key\t99 ke1234 ext", 0, u"99 ke1234"},
+                    ServerLineCase{"sKeyUpperCase", u"S/KEY 99 ke1234", -1, u""},
+                    ServerLineCase{"sKeyAlone", u"s/key", -1, u""},
+                    ServerLineCase{"sKeyLonger", u"s/keys 99 ke1234", -1, u""},
+                    ServerLineCase{"namePrefixOnly", u"otp- 99 ke1234", -1, u""}),
     [](const testing::TestParamInfo<ServerLineCase>& row) { return row.param.name; });
 
 struct CountCase {
@@ -195,6 +201,24 @@ TEST(CalculateOtp, RfcVectorThroughTheWholeRequest)
     EXPECT_EQ(result.response, u"BAIL TUFT BITS GANG CHEF THY ");
     EXPECT_EQ(result.nextChallenge, u"98 TeSt");
     EXPECT_TRUE(request.passPhrase.empty());
+}
+
+TEST(CalculateOtp, RfcSha1OrderAnswersTheRfcSha1RowsAndLeavesTheOtherMethods)
+{
+    for (const auto& [challenge, response] : {std::pair{u"0 TeSt", u"MILT VARY MAST OK SEES WENT "},
+                                              std::pair{u"1 TeSt", u"CART OTTO HIVE ODE VAT NUT "},
+                                              std::pair{u"99 TeSt", u"GAFF WAIT SKID GIG SKY EYED "}}) {
+        OtpRequest request{2, challenge, u"This is a test."};
+        const OtpResult result = CalculateOtp(request, nullptr, OtpFoldOrder::RfcSha1);
+        ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+        EXPECT_EQ(result.response, response);
+        EXPECT_TRUE(request.passPhrase.empty());
+    }
+    for (const std::int32_t method : {0, 1, 3}) {
+        OtpRequest rfc{method, u"7 seed", u"pass phrase"};
+        OtpRequest plain{method, u"7 seed", u"pass phrase"};
+        EXPECT_EQ(CalculateOtp(rfc, nullptr, OtpFoldOrder::RfcSha1).response, CalculateOtp(plain).response) << method;
+    }
 }
 
 TEST(CalculateOtp, UnknownMethodLeavesSpacesOfThePassPhraseLength)

@@ -16,7 +16,8 @@ source "$framework"
 source "$completion"
 
 methods="otp-md4 otp-md5 otp-rmd160 otp-sha1"
-options="-- --extended --help --hex --method --number --quiet --sha1-rfc-order --version -e -h -m -n -q -x"
+options="-- --extended --help --hex --init --method --new-count --new-method --new-seed --number --quiet
+    --sha1-rfc-order --version -e -h -m -n -q -x"
 cases=(
     "quillet-cli |$methods"
     "quillet-cli otp-s|otp-sha1"
@@ -36,6 +37,12 @@ cases=(
     "quillet-cli -n3 --method otp-md4 7 seed |ext"
     "quillet-cli otp-md5 99 TeSt ext |"
     "quillet-cli -- -|"
+    "quillet-cli --init --new-method |otp-md4 otp-md5 otp-sha1"
+    "quillet-cli --init --new-method=otp-s|otp-sha1"
+    "quillet-cli --init --new-seed |"
+    "quillet-cli --init --new-count 99 |$methods"
+    "quillet-cli --init --new-seed ab12 otp-md5 99 TeSt |ext"
+    "quillet-cli s/key 99 TeSt |ext"
 )
 
 # Splits LINE into COMP_WORDS as bash does, "=" being a word of its own.
