@@ -5,6 +5,7 @@
 const kSettings = 'Settings';
 const kLastMethod = `${kSettings}/LastMethod`;
 const kLastChallenge = `${kSettings}/LastChallenge`;
+const kSha1RfcOrder = `${kSettings}/Sha1RfcOrder`;
 // A short chain ends before a dialog would be noticed.
 const kShowProgressAfterMs = 250;
 const kOutcome = { Ok: 0, BadChallenge: 1, UnknownMethod: 2 };
@@ -16,6 +17,7 @@ const challenge = $('challenge');
 const password = $('password');
 const calculate = $('calculate');
 const result = $('result');
+const sha1Rfc = $('sha1-rfc');
 
 /** The browser's storage may be switched off; a setting that cannot be kept is not reported. */
 const settings = {
@@ -88,7 +90,7 @@ function handOver() {
     method: selectedMethod(),
     challenge: challenge.value,
     passPhrase: password.value,
-    rfcSha1: false,
+    rfcSha1: sha1Rfc.checked,
   });
   password.value = '';
   setBusy(true);
@@ -100,6 +102,7 @@ const handlers = {
     const stored = Number.parseInt(settings.read(kLastMethod) ?? '0', 10);
     selectMethod(Number.isNaN(stored) ? 0 : stored);
     challenge.value = settings.read(kLastChallenge) ?? '';
+    sha1Rfc.checked = settings.read(kSha1RfcOrder) === '1';
     $('about-build').textContent = `Build ${version}`;
     calculate.disabled = false;
     document.body.dataset.ready = 'true';
@@ -153,6 +156,8 @@ form.addEventListener('submit', (event) => {
 
 // Only a choice of the user is stored, not the selection the page sets.
 method.addEventListener('change', () => settings.write(kLastMethod, selectedMethod()));
+// Stored the moment it changes; it matters to otp-sha1 alone.
+sha1Rfc.addEventListener('change', () => settings.write(kSha1RfcOrder, sha1Rfc.checked ? 1 : 0));
 
 $('progress-cancel').addEventListener('click', cancel);
 $('progress').addEventListener('cancel', (event) => {

@@ -261,6 +261,32 @@ class WebAppTest(unittest.TestCase):
         self.wait_for(lambda: self.value("challenge") == "97 TeSt")
         self.assertNotEqual(self.value("result"), RFC_ANSWER)
 
+    def test_sha1_as_rfc_2289_is_stored_at_once_and_answers_the_rfc_vectors(self):
+        self.open()
+        self.assertFalse(self.el("sha1-rfc").is_selected())
+        self.fill("otp-sha1", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        form_order = self.wait_for_result()
+        self.assertNotEqual(form_order, self.rfc_sha1_words(99, "TeSt"))
+        self.el("sha1-rfc").click()
+        self.assertEqual(self.storage().get("Settings/Sha1RfcOrder"), "1")
+        self.fill(None, "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(form_order), self.rfc_sha1_words(99, "TeSt"))
+        self.open()
+        self.assertTrue(self.el("sha1-rfc").is_selected())
+        self.el("sha1-rfc").click()
+        self.assertEqual(self.storage().get("Settings/Sha1RfcOrder"), "0")
+
+    @staticmethod
+    def rfc_sha1_words(count, seed):
+        with open(os.path.join(ARGS.data, "rfc2289-vectors.tsv"), encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split("\t")
+                if fields[0] == "otp-sha1" and fields[2] == seed and fields[3] == str(count):
+                    return fields[5] + " "
+        raise KeyError(seed)
+
     def test_about_box_has_the_texts_and_the_version(self):
         self.open()
         self.el("about-open").click()
@@ -385,10 +411,12 @@ class WebAppTest(unittest.TestCase):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.open()
         self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 360)
+        # A check box is touched through its label.
         small = self.driver.execute_script(
             "return [...document.querySelectorAll('select, input, textarea, button')]"
             ".filter((e) => e.getClientRects().length)"
-            ".map((e) => [e.id, e.getBoundingClientRect().width, e.getBoundingClientRect().height])"
+            ".map((e) => e.type === 'checkbox' ? e.closest('label') : e)"
+            ".map((e) => [e.id || e.htmlFor || e.textContent, e.getBoundingClientRect().width, e.getBoundingClientRect().height])"
             ".filter(([, w, h]) => w < 48 || h < 48)"
         )
         self.assertEqual(small, [], "controls smaller than 48 x 48")
@@ -433,7 +461,7 @@ class WebAppTest(unittest.TestCase):
         )
         self.assertEqual(names, ["Method", "Challenge", "Password", "Result"])
         labels = [l.text for l in self.driver.find_elements(By.CSS_SELECTOR, "form label")]
-        self.assertEqual(labels, ["Method:", "Challenge:", "Password:", "Result:"])
+        self.assertEqual(labels, ["Method:", "Challenge:", "Password:", "Result:", "SHA-1 as RFC 2289"])
         self.assertEqual(self.el("calculate").text, "Calculate")
         options = [o.text for o in Select(self.el("method")).options]
         self.assertEqual(options, ["otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"])
@@ -459,6 +487,7 @@ def main():
     parser.add_argument("--axe", required=True)
     parser.add_argument("--web-source", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--data", required=True)
     parser.add_argument("--screenshot")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

@@ -132,6 +132,7 @@ test('a pasted server line splits as the window splits it', async () => {
   assert.deepEqual(q.split('otp-md5 499 ke1234 ext'), { method: 1, challenge: '499 ke1234' });
   assert.deepEqual(q.split('otp-rmd160 5 seed ext,hex'), { method: 3, challenge: '5 seed' });
   assert.deepEqual(q.split('otp-sha1  99 TeSt'), { method: 2, challenge: '99 TeSt' });
+  assert.deepEqual(q.split('s/key 99 TeSt'), { method: 0, challenge: '99 TeSt' });
   assert.equal(q.split('99 TeSt'), null);
   assert.equal(q.split('otp-sha256 99 TeSt'), null);
 });
