@@ -51,7 +51,7 @@ function selectMethod(index) {
   method.selectedIndex = index >= 0 && index < method.options.length ? index : -1;
 }
 
-const worker = new Worker('worker.js', { type: 'module' });
+let worker = null;
 let busy = false;
 let progressTimer = 0;
 
@@ -138,13 +138,29 @@ const handlers = {
   broken({ message }) {
     setBusy(false);
     showMessage(message, kOutcome.UnknownMethod);
+    // One that worked before gets a successor; one that never started would fail again.
+    if (document.body.dataset.ready === 'true') startWorker(false);
+    else calculate.disabled = true;
   },
 };
 
-worker.onmessage = (event) => handlers[event.data.type]?.(event.data);
+/** A worker of its own for the calculations; `first` fills the form from what it says. */
+function startWorker(first) {
+  worker?.terminate();
+  worker = new Worker('worker.js', { type: 'module' });
+  worker.onmessage = (event) => {
+    if (event.data.type === 'ready' && !first) return;
+    handlers[event.data.type]?.(event.data);
+  };
+  worker.onerror = (event) => {
+    event.preventDefault();
+    handlers.broken({ message: event.message || 'The calculator could not be started.' });
+  };
+  if (first) worker.postMessage({ type: 'hello' });
+}
 
 calculate.disabled = true;
-worker.postMessage({ type: 'hello' });
+startWorker(true);
 
 form.addEventListener('submit', (event) => {
   event.preventDefault();

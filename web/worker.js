@@ -78,7 +78,14 @@ onmessage = async (event) => {
     postMessage({ type: 'broken', message: String(error) });
     return;
   }
-  if (request.type === 'hello') postMessage({ type: 'ready', methods: q.methods(), version: q.version() });
-  else if (request.type === 'check') check(q, request);
-  else if (request.type === 'calculate') await calculate(q, request);
+  try {
+    if (request.type === 'hello') postMessage({ type: 'ready', methods: q.methods(), version: q.version() });
+    else if (request.type === 'check') check(q, request);
+    else if (request.type === 'calculate') await calculate(q, request);
+  } catch (error) {
+    // A trap in the module (out of memory, say): whatever it held goes with this
+    // worker, and the page starts a new one.
+    postMessage({ type: 'broken', message: String(error) });
+    close();
+  }
 };
