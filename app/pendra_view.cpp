@@ -23,8 +23,15 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kLastMethod = QStringLiteral("LastMethod");
 const QString kLastChallenge = QStringLiteral("LastChallenge");
 
-const QString kBadChallenge = QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!");
-const QString kUnknownMethod = QStringLiteral("Unknown OTP generation method!");
+// Shown in the language loaded; the notation [iter] <space> [seed] is what a server prints, in any language.
+//: Keep "[iter] <space> [seed]" as it is: it shows what to type.
+constexpr const char* kBadChallenge = QT_TRANSLATE_NOOP("CPendraView", "Challenge must be in the format of [iter] <space> [seed]!");
+constexpr const char* kUnknownMethod = QT_TRANSLATE_NOOP("CPendraView", "Unknown OTP generation method!");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CPendraView", text);
+}
 
 /** Wipes a QString's text in place, but only when nothing else shares it. */
 void WipeIfSole(QString& text) noexcept
@@ -59,8 +66,9 @@ public:
             if (m_clock.elapsed() < kShowAfterMs || done >= due) {
                 return true;
             }
-            m_dialog = std::make_unique<QProgressDialog>(QStringLiteral("Calculating the response..."),
-                                                         QStringLiteral("Cancel"), 0, kSteps, m_owner);
+            m_dialog = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("CPendraView", "Calculating the response..."),
+                QCoreApplication::translate("CPendraView", "Cancel"), 0, kSteps, m_owner);
             m_dialog->setWindowTitle(m_owner->window()->windowTitle());
             // The form stays blocked: nothing but Cancel takes input until the chain ends.
             m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -180,11 +188,11 @@ void CPendraView::OnCalculate()
         break;
     case OtpOutcome::BadChallenge:
         m_strPassword = std::move(typed);
-        app->MessageBox(kBadChallenge, platform::kIconExclamation);
+        app->MessageBox(Tr(kBadChallenge), platform::kIconExclamation);
         break;
     case OtpOutcome::UnknownMethod:
         m_strPassword = QString::fromStdU16String(request.passPhrase);
-        app->MessageBox(kUnknownMethod, platform::kIconStop);
+        app->MessageBox(Tr(kUnknownMethod), platform::kIconStop);
         break;
     case OtpOutcome::Cancelled:
         // Stopped by the user: like a failed calculation, but nothing to explain.

@@ -4,6 +4,7 @@
 #include "platform/frame_wnd.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
@@ -20,7 +21,7 @@ constexpr int kButtonImageSide = 16;
 bool CommandBar::Create(Frame& frame)
 {
     m_frame = &frame;
-    m_toolBar = new QToolBar(QStringLiteral("Command bar"), &frame);
+    m_toolBar = new QToolBar(QCoreApplication::translate("CommandBar", "Command bar"), &frame);
     m_toolBar->setObjectName(QStringLiteral("commandBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -45,13 +46,13 @@ bool CommandBar::InsertMenuBar(int menuId)
     QMenuBar* bar = m_frame->menuBar();
     bar->clear();
     for (const MenuPopup& popup : found->second) {
-        QMenu* menu = bar->addMenu(popup.text);
+        QMenu* menu = bar->addMenu(TranslateResource(popup.text));
         for (const MenuItem& item : popup.items) {
             if (item.command == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(item.text);
+            QAction* action = menu->addAction(TranslateResource(item.text));
             action->setData(item.command);
             action->setEnabled(m_frame->CanRoute(item.command));
             Frame* frame = m_frame;
