@@ -5,7 +5,7 @@
 # under another umask, both without SOURCE_DATE_EPOCH, then compares the two
 # .deb files byte for byte. On a mismatch it shows where they differ
 # (diffoscope when installed, else the members, the file lists and each file).
-# Uncommitted changes are not part of it. Takes two builds' time (about eight
+# Uncommitted changes are not part of it. Takes two builds' time (about five
 # minutes on two cores); the test suite's package_reproducible checks the
 # packing alone on every run.
 #   bash scripts/reproducible-package.sh [-jN]
