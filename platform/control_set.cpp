@@ -173,6 +173,11 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
         }
     }
 
+    int leftEdge = std::numeric_limits<int>::max();
+    for (const ControlTemplate& control : tmpl.controls) {
+        leftEdge = std::min(leftEdge, units.ToPixels(control.box).x());
+    }
+
     std::vector<ControlKind> kinds;
     std::vector<int> textWidths;
     std::vector<int> templateRights;  // each control's right edge in pixels, as the template has it
@@ -190,14 +195,17 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
             pixels.setWidth(std::max(pixels.width(), textWidth));
             pixels.setHeight(std::max(pixels.height(), widget->sizeHint().height()));
         }
-        if (control.kind == ControlKind::PushButton) {
-            // A button at the right edge grows to the left, so it still ends where the fields end.
-            const int needed = ButtonTextRoom(*static_cast<QPushButton*>(widget));
-            if (needed > pixels.width() && reachesRight) {
-                pixels.setLeft(pixels.right() + 1 - needed);
-            } else if (needed > pixels.width()) {
-                pixels.setWidth(needed);
+        if (const int needed = control.kind == ControlKind::PushButton
+                ? ButtonTextRoom(*static_cast<QPushButton*>(widget))
+                : 0;
+            needed > pixels.width()) {
+            // A button at the right edge grows to the left, so it still ends where the fields
+            // end, but no further than the form's left margin; what it needs beyond that, it
+            // takes to the right, and the form widens with it.
+            if (reachesRight) {
+                pixels.setLeft(std::max(leftEdge, pixels.right() + 1 - needed));
             }
+            pixels.setWidth(std::max(pixels.width(), needed));
         }
         if (control.kind == ControlKind::ComboBox) {
             // A list's template height counts the open list; closed, it is as tall as the font asks.

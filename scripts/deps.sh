@@ -8,13 +8,14 @@ set -euo pipefail
 
 window_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fontconfig
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev fonts-dejavu-core fontconfig
 )
 test_packages=(
   libgtest-dev libgmock-dev libssl-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   valgrind xvfb xauth
   dpkg-dev file lintian desktop-file-utils appstream bash-completion
+  qt6-translations-l10n
 )
 
 case "${1:-all}" in
