@@ -102,6 +102,6 @@ ScriptedApp theApp;
 
 int main(int argc, char** argv)
 {
-    theApp.SetTranslations(QStringLiteral("quillet"), QStringLiteral(QUILLET_TRANSLATIONS_DIR));
+    theApp.SetTranslations(QStringLiteral("quillet"), QStringLiteral(QUILLET_TRANSLATIONS));
     return platform::AppMain(argc, argv);
 }
