@@ -25,7 +25,8 @@ const QString kLastChallenge = QStringLiteral("LastChallenge");
 
 // Shown in the language loaded; the notation [iter] <space> [seed] is what a server prints, in any language.
 //: Keep "[iter] <space> [seed]" as it is: it shows what to type.
-constexpr const char* kBadChallenge = QT_TRANSLATE_NOOP("CPendraView", "Challenge must be in the format of [iter] <space> [seed]!");
+constexpr const char* kBadChallenge =
+    QT_TRANSLATE_NOOP("CPendraView", "Challenge must be in the format of [iter] <space> [seed]!");
 constexpr const char* kUnknownMethod = QT_TRANSLATE_NOOP("CPendraView", "Unknown OTP generation method!");
 
 QString Tr(const char* text)

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 

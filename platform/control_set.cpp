@@ -139,8 +139,9 @@ QString NameFromLabel(const QString& text)
 int ButtonTextRoom(const QPushButton& button)
 {
     const QStyle* style = button.style();
-    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button)
-                             + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    const int margins = 2
+        * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button)
+           + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
     return button.fontMetrics().horizontalAdvance(NameFromLabel(button.text())) + margins;
 }
 
@@ -195,9 +196,8 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
             pixels.setWidth(std::max(pixels.width(), textWidth));
             pixels.setHeight(std::max(pixels.height(), widget->sizeHint().height()));
         }
-        if (const int needed = control.kind == ControlKind::PushButton
-                ? ButtonTextRoom(*static_cast<QPushButton*>(widget))
-                : 0;
+        if (const int needed =
+                control.kind == ControlKind::PushButton ? ButtonTextRoom(*static_cast<QPushButton*>(widget)) : 0;
             needed > pixels.width()) {
             // A button at the right edge grows to the left, so it still ends where the fields
             // end, but no further than the form's left margin; what it needs beyond that, it

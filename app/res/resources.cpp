@@ -23,7 +23,8 @@ platform::DialogTemplate CalculatorForm()
         {IDC_METHOD, ControlKind::ComboBox, {}, QRect(43, 7, 85, 60), ws::kTabStop},
         {IDC_CHALLENGE, ControlKind::Edit, {}, QRect(43, 25, 85, 14), kLineEdit},
         {IDC_PASSWORD, ControlKind::Edit, {}, QRect(43, 45, 85, 14), kLineEdit | ws::kPassword},
-        {IDC_CALCULATE, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Calculate")), QRect(78, 63, 50, 14), ws::kTabStop},
+        {IDC_CALCULATE, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Calculate")),
+         QRect(78, 63, 50, 14), ws::kTabStop},
         {IDC_RESULT,
          ControlKind::Edit,
          {},
@@ -50,9 +51,12 @@ platform::DialogTemplate AboutBox()
     about.size = QSize(125, 62);
     about.controls = {
         {-1, ControlKind::Icon, QString::number(IDR_MAINFRAME), QRect(7, 7, 21, 20), 0},
-        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Quillet Version 0.1")), QRect(40, 10, 65, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "S/Key compatible")), QRect(40, 19, 65, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "OTP generator.")), QRect(40, 29, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Quillet Version 0.1")),
+         QRect(40, 10, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "S/Key compatible")),
+         QRect(40, 19, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "OTP generator.")), QRect(40, 29, 65, 8),
+         0},
         //: %1 is the version number, 1.0.0.1 for instance.
         {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Build %1")), QRect(40, 47, 65, 8), 0,
          QLatin1String(quillet::version::kText)},
@@ -68,7 +72,9 @@ platform::ResourceTable MakeResources()
     // The access keys (&) of one menu differ from each other in every language.
     table.menus[IDR_MAINFRAME] = {
         {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&File")),
-         {{QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&About Quillet...")), ID_APP_ABOUT}, {{}, 0}, {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "E&xit")), ID_APP_EXIT}}},
+         {{QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&About Quillet...")), ID_APP_ABOUT},
+          {{}, 0},
+          {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "E&xit")), ID_APP_EXIT}}},
     };
     table.accelerators[IDR_MAINFRAME] = {
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},

@@ -35,8 +35,8 @@
 
 namespace {
 
-const QStringList kTranslated{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-                              QStringLiteral("pt_BR"), QStringLiteral("ja")};
+const QStringList kTranslated{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pt_BR"),
+                              QStringLiteral("ja")};
 const QString kNotation = QStringLiteral("[iter] <space> [seed]");
 const QStringList kMethods{QStringLiteral("otp-md4"), QStringLiteral("otp-md5"), QStringLiteral("otp-sha1"),
                            QStringLiteral("otp-rmd160")};
@@ -250,10 +250,11 @@ private slots:
         QFETCH(QString, language);
         QCOMPARE(Start(language), QString());
         const Shown shown = ShowEverything();
-        QCOMPARE(shown.menu, QStringList({QStringLiteral("&File"), QStringLiteral("&About Quillet..."),
-                                          QStringLiteral("E&xit")}));
-        QCOMPARE(shown.labels, QStringList({QStringLiteral("Method:"), QStringLiteral("Challenge:"),
-                                            QStringLiteral("Password:"), QStringLiteral("Result:")}));
+        QCOMPARE(shown.menu,
+                 QStringList({QStringLiteral("&File"), QStringLiteral("&About Quillet..."), QStringLiteral("E&xit")}));
+        QCOMPARE(shown.labels,
+                 QStringList({QStringLiteral("Method:"), QStringLiteral("Challenge:"), QStringLiteral("Password:"),
+                              QStringLiteral("Result:")}));
         QCOMPARE(shown.calculate, QStringLiteral("&Calculate"));
         QCOMPARE(shown.aboutTitle, QStringLiteral("About Quillet"));
         QCOMPARE(shown.aboutLabels,
@@ -278,8 +279,8 @@ private slots:
         QFETCH(QString, language);
         QCOMPARE(Start(language).left(2), language.left(2));
         // Qt's own texts come in the same language, where Qt has them.
-        if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
-                              + language + QStringLiteral(".qm"))) {
+        if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + language
+                              + QStringLiteral(".qm"))) {
             QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QStringLiteral("Cancel"));
         }
 
@@ -333,7 +334,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("LANG=de_DE.UTF-8") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("&Datei");
+        QTest::newRow("LANG=de_DE.UTF-8")
+            << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("&Datei");
         QTest::newRow("LC_ALL=pt_BR.UTF-8 over LANG=ja_JP.UTF-8")
             << QStringList{QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LC_ALL=pt_BR.UTF-8")}
             << QStringLiteral("&Arquivo");

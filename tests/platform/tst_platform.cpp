@@ -450,8 +450,7 @@ private slots:
         QCOMPARE(button->x(), units.ToPixels(QRect(5, 5, 40, 8)).x());
         // The form takes the overhang and keeps the template's margin beside it.
         const int margin = units.ToPixels(QSize(60, 40)).width() - box.right() - 1;
-        QCOMPARE(form->minimumWidth(),
-                 std::max(label->geometry().right(), button->geometry().right()) + 1 + margin);
+        QCOMPARE(form->minimumWidth(), std::max(label->geometry().right(), button->geometry().right()) + 1 + margin);
         QVERIFY(form->rect().contains(label->geometry()));
         QVERIFY(form->rect().contains(button->geometry()));
     }
