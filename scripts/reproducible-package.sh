@@ -5,15 +5,26 @@
 # under another umask, both without SOURCE_DATE_EPOCH, then compares the two
 # .deb files byte for byte. On a mismatch it shows where they differ
 # (diffoscope when installed, else the members, the file lists and each file).
-# Uncommitted changes are not part of it. Takes two builds' time (about five
-# minutes on two cores); the test suite's package_reproducible checks the
-# packing alone on every run.
+# Uncommitted changes are not part of it. Takes two builds' time: about a
+# minute and a half on two idle cores. The test suite runs it as
+# package_two_builds, and says "check skipped" where it cannot.
 #   bash scripts/reproducible-package.sh [-jN]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 jobs=${1:--j2}
 unset SOURCE_DATE_EPOCH
+
+if ! git rev-parse --verify -q HEAD >/dev/null 2>&1; then
+  echo "check skipped: not a git checkout with a commit"
+  exit 0
+fi
+for tool in dpkg-deb dpkg-shlibdeps file ninja; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "check skipped: $tool is not installed"
+    exit 0
+  fi
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
