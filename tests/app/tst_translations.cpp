@@ -334,21 +334,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("language");  // empty: English
         QTest::newRow("LANG=de_DE.UTF-8")
-            << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("&Datei");
+            << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("&Datei") << QStringLiteral("de");
         QTest::newRow("LC_ALL=pt_BR.UTF-8 over LANG=ja_JP.UTF-8")
             << QStringList{QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LC_ALL=pt_BR.UTF-8")}
-            << QStringLiteral("&Arquivo");
-        QTest::newRow("LANG=C") << QStringList{QStringLiteral("LANG=C")} << QStringLiteral("&File");
+            << QStringLiteral("&Arquivo") << QStringLiteral("pt_BR");
+        QTest::newRow("LANG=C") << QStringList{QStringLiteral("LANG=C")} << QStringLiteral("&File") << QString();
         QTest::newRow("English first in LANGUAGE")
             << QStringList{QStringLiteral("LANG=fr_FR.UTF-8"), QStringLiteral("LANGUAGE=en_GB:fr")}
-            << QStringLiteral("&File");
+            << QStringLiteral("&File") << QString();
     }
 
     void chosenFromTheLocaleAtStart()
     {
         QFETCH(QStringList, environment);
         QFETCH(QString, menu);
+        QFETCH(QString, language);
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
             variables.remove(QString::fromLatin1(name));
@@ -366,9 +368,14 @@ private slots:
         QCOMPARE(window.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(window.readAllStandardOutput()).split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), menu);
-        // Qt's own Cancel follows the window's language.
-        const bool english = menu == QStringLiteral("&File");
-        QCOMPARE(lines.value(lines.size() - 2) == QStringLiteral("Cancel"), english);
+        // Qt's own Cancel follows the window's language, where Qt has that language.
+        const QString qtCancel = lines.value(lines.size() - 2);
+        if (language.isEmpty()) {
+            QCOMPARE(qtCancel, QStringLiteral("Cancel"));
+        } else if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
+                                     + language + QStringLiteral(".qm"))) {
+            QVERIFY(qtCancel != QStringLiteral("Cancel"));
+        }
     }
 };
 
