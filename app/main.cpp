@@ -61,5 +61,7 @@ int main(int argc, char** argv)
     }
     // Wayland matches the window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
+    // quillet_<language>.qm, found from the executable's folder, so a build and an install both have theirs.
+    theApp.SetTranslations(QStringLiteral("quillet"), QStringLiteral(QUILLET_TRANSLATIONS));
     return platform::AppMain(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "app/res/resource.h"
 #include "core/challenge.h"
+#include "core/messages.h"
 #include "core/otp.h"
 #include "core/wipe.h"
 #include "platform/application.h"
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -24,8 +26,19 @@ const QString kLastMethod = QStringLiteral("LastMethod");
 const QString kLastChallenge = QStringLiteral("LastChallenge");
 const QString kSha1RfcOrder = QStringLiteral("Sha1RfcOrder");
 
-const QString kBadChallenge = QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!");
-const QString kUnknownMethod = QStringLiteral("Unknown OTP generation method!");
+// Shown in the language loaded; the notation [iter] <space> [seed] is what a server prints, in any language.
+//: Keep "[iter] <space> [seed]" as it is: it shows what to type.
+constexpr const char* kBadChallenge =
+    QT_TRANSLATE_NOOP("CPendraView", "Challenge must be in the format of [iter] <space> [seed]!");
+constexpr const char* kUnknownMethod = QT_TRANSLATE_NOOP("CPendraView", "Unknown OTP generation method!");
+// Spelled out above for the translation tools; the web app shows the core's, so both must agree.
+static_assert(std::string_view(kBadChallenge) == kOtpBadChallengeMessage);
+static_assert(std::string_view(kUnknownMethod) == kOtpUnknownMethodMessage);
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CPendraView", text);
+}
 
 /** Wipes a QString's text in place, but only when nothing else shares it. */
 void WipeIfSole(QString& text) noexcept
@@ -60,8 +73,9 @@ public:
             if (m_clock.elapsed() < kShowAfterMs || done >= due) {
                 return true;
             }
-            m_dialog = std::make_unique<QProgressDialog>(QStringLiteral("Calculating the response..."),
-                                                         QStringLiteral("Cancel"), 0, kSteps, m_owner);
+            m_dialog = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("CPendraView", "Calculating the response..."),
+                QCoreApplication::translate("CPendraView", "Cancel"), 0, kSteps, m_owner);
             m_dialog->setWindowTitle(m_owner->window()->windowTitle());
             // The form stays blocked: nothing but Cancel takes input until the chain ends.
             m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -194,11 +208,11 @@ void CPendraView::OnCalculate()
         break;
     case OtpOutcome::BadChallenge:
         m_strPassword = std::move(typed);
-        app->MessageBox(kBadChallenge, platform::kIconExclamation);
+        app->MessageBox(Tr(kBadChallenge), platform::kIconExclamation);
         break;
     case OtpOutcome::UnknownMethod:
         m_strPassword = QString::fromStdU16String(request.passPhrase);
-        app->MessageBox(kUnknownMethod, platform::kIconStop);
+        app->MessageBox(Tr(kUnknownMethod), platform::kIconStop);
         break;
     case OtpOutcome::Cancelled:
         // Stopped by the user: like a failed calculation, but nothing to explain.

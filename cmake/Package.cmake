@@ -28,8 +28,18 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends comes from the installed binaries, so it names the Qt 6 and C++
 # runtimes and libc, and nothing that only the tests and benchmarks link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (standard buttons, text-field menus) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Folders the staged install creates get Debian's modes, whatever the umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Two builds of one commit give the same package, bit for bit, wherever and
+# whenever they run and under any umask. The build side: no file times in the
+# programs (rcc's format 1, gzip -n) and no build folders (-ffile-prefix-map,
+# in Quillet.cmake). The packing side: these two scripts.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake.in ${PROJECT_BINARY_DIR}/CPackPackageTime.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackPackageTime.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake)

@@ -18,6 +18,12 @@ if(QUILLET_HARDENING)
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
 
+# Nothing built may name the folders it was built in (__FILE__, debug
+# information), so two builds of one commit in two places give the same bytes.
+# The build folder comes last: GCC takes the last map that matches, and the
+# build folder is often inside the source folder.
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+
 # Warnings only warn here: a compiler newer than ours may find something new, and
 # that must not stop someone building a release. The presets (and so CI) make them
 # errors through CMAKE_COMPILE_WARNING_AS_ERROR.

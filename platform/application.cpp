@@ -8,10 +8,14 @@
 #include "platform/frame_wnd.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -428,6 +432,61 @@ QString FindResourceString(int id)
     return found == app->Resources().strings.end() ? QString() : found->second;
 }
 
+QString TranslateResource(const QString& text)
+{
+    const Application* app = Application::Current();
+    if (app == nullptr || app->Resources().textContext == nullptr || text.isEmpty()) {
+        return text;
+    }
+    return QCoreApplication::translate(app->Resources().textContext, text.toUtf8().constData());
+}
+
+QString LoadTranslations(const QLocale& locale, const QString& name, const QString& folder)
+{
+    // Owned by the Qt application, so they go with it; a second call replaces them.
+    static QList<QPointer<QTranslator>> installed;
+    for (const QPointer<QTranslator>& translator : std::as_const(installed)) {
+        if (!translator.isNull()) {
+            QCoreApplication::removeTranslator(translator.data());
+            delete translator.data();
+        }
+    }
+    installed.clear();
+    if (QCoreApplication::instance() == nullptr) {
+        return {};
+    }
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // English first means English, even when a later language has a catalogue.
+        if (language == QLatin1String("C") || language == QLatin1String("en")
+            || language.startsWith(QLatin1String("en_"))) {
+            return {};
+        }
+        auto* own = new QTranslator(QCoreApplication::instance());
+        if (!own->load(name + QLatin1Char('_') + language, folder)) {
+            delete own;
+            continue;
+        }
+        QCoreApplication::installTranslator(own);
+        installed.append(own);
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+            installed.append(qt);
+        } else {
+            delete qt;
+        }
+        return own->language().isEmpty() ? language : own->language();
+    }
+    return {};
+}
+
+void Application::SetTranslations(const QString& name, const QString& folder)
+{
+    m_translationName = name;
+    m_translationFolder = folder;
+}
+
 int AppMain(int argc, char** argv)
 {
     const char* name = ProgramName(argc, argv);
@@ -441,6 +500,10 @@ int AppMain(int argc, char** argv)
     Application* app = Application::Current();
     if (app == nullptr) {
         return 1;
+    }
+    if (!app->m_translationName.isEmpty()) {
+        const QDir binaries(QCoreApplication::applicationDirPath());
+        LoadTranslations(QLocale(), app->m_translationName, binaries.filePath(app->m_translationFolder));
     }
     // Made after the Qt application, so it ends first on every way out of here.
     const QtRunning running(app->m_docTemplate);

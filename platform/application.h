@@ -3,6 +3,7 @@
 #include "platform/cmd_target.h"
 #include "platform/resources.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -61,6 +62,13 @@ public:
     bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
     [[nodiscard]] const QStringList& RecentFiles() const { return m_recentFiles; }
 
+    /**
+     * The catalogue the window's texts are translated with, `name`_<language>.qm in
+     * `folder` (relative to the executable's folder); AppMain loads it for the
+     * user's locale before InitInstance.
+     */
+    void SetTranslations(const QString& name, const QString& folder);
+
     void AddDocTemplate(std::unique_ptr<SingleDocTemplate> docTemplate);
     void ParseCommandLine(CommandLineInfo& info) const;
     bool ProcessShellCommand(const CommandLineInfo& info);
@@ -81,6 +89,8 @@ private:
     bool WriteProfileValue(const QString& section, const QString& entry, const QVariant& value);
 
     const ResourceTable& m_resources;
+    QString m_translationName;
+    QString m_translationFolder;
     QString m_registryKey;
     QStringList m_recentFiles;
     std::unique_ptr<SingleDocTemplate> m_docTemplate;
@@ -90,6 +100,16 @@ private:
 [[nodiscard]] const DialogTemplate* FindDialogTemplate(int id);
 /** String `id` of the current application, empty without one. */
 [[nodiscard]] QString FindResourceString(int id);
+/** A menu or template text of the current application in the language loaded, or as written. */
+[[nodiscard]] QString TranslateResource(const QString& text);
+
+/**
+ * Loads the translation of the first of the user's languages that is the
+ * source language or has a catalogue `name`_<language>.qm in `folder`, and Qt's
+ * own for the same language, so one window never mixes two languages. Returns
+ * the language chosen, empty when the texts stay as written.
+ */
+QString LoadTranslations(const QLocale& locale, const QString& name, const QString& folder);
 
 /**
  * The program's entry: refuses to start without a display, makes the Qt

@@ -4,6 +4,7 @@
 #include "platform/frame_wnd.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,7 +24,7 @@ constexpr int kButtonImageSide = 16;
 bool CommandBar::Create(Frame& frame)
 {
     m_frame = &frame;
-    m_toolBar = new QToolBar(QStringLiteral("Command bar"), &frame);
+    m_toolBar = new QToolBar(QCoreApplication::translate("CommandBar", "Command bar"), &frame);
     m_toolBar->setObjectName(QStringLiteral("commandBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -49,18 +50,18 @@ bool CommandBar::InsertMenuBar(int menuId)
     bar->clear();
     Frame* frame = m_frame;
     for (const MenuPopup& popup : found->second) {
-        QMenu* menu = bar->addMenu(popup.text);
+        QMenu* menu = bar->addMenu(TranslateResource(popup.text));
         for (const MenuItem& item : popup.items) {
             if (item.command == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(item.text);
+            QAction* action = menu->addAction(TranslateResource(item.text));
             action->setData(item.command);
             action->setEnabled(m_frame->CanRoute(item.command));
             const int command = item.command;
             // A command's string is its prompt: the status text, a line feed, the short name.
-            if (const QString status = FindResourceString(command).section(QLatin1Char('\n'), 0, 0);
+            if (const QString status = TranslateResource(FindResourceString(command).section(QLatin1Char('\n'), 0, 0));
                 !status.isEmpty()) {
                 action->setStatusTip(status);
                 // The window has no status bar; the menu shows the prompt as the item's tip instead.

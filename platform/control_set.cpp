@@ -49,6 +49,13 @@ QWidget* MakeEdit(QWidget& parent, const ControlTemplate& control)
     return edit;
 }
 
+/** A label's or button's text in the language loaded, its argument filled in. */
+QString ShownText(const ControlTemplate& control)
+{
+    const QString text = TranslateResource(control.text);
+    return control.argument.isEmpty() ? text : text.arg(control.argument);
+}
+
 QWidget* MakeIcon(QWidget& parent, const ControlTemplate& control, QSize pixels)
 {
     auto* label = new QLabel(&parent);
@@ -73,7 +80,7 @@ QWidget* MakeControl(QWidget& parent, const ControlTemplate& control, QSize pixe
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(control.text, &parent);
+        auto* label = new QLabel(ShownText(control), &parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -92,7 +99,7 @@ QWidget* MakeControl(QWidget& parent, const ControlTemplate& control, QSize pixe
         return combo;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(control.text, &parent);
+        auto* button = new QPushButton(ShownText(control), &parent);
         button->setAutoDefault(false);
         button->setFocusPolicy(FocusFor(control.style, Qt::StrongFocus));
         return button;
@@ -124,6 +131,20 @@ QString NameFromLabel(const QString& text)
     return name.trimmed();
 }
 
+/**
+ * The width a button needs to show its whole text: the text and the style's
+ * margins, without the least width styles give buttons, which the template's
+ * size already stands for.
+ */
+int ButtonTextRoom(const QPushButton& button)
+{
+    const QStyle* style = button.style();
+    const int margins = 2
+        * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button)
+           + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    return button.fontMetrics().horizontalAdvance(NameFromLabel(button.text())) + margins;
+}
+
 /** The room a form layout would leave between a label and its field in this style. */
 int LabelGap(const QWidget& parent)
 {
@@ -153,24 +174,44 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
         }
     }
 
+    int leftEdge = std::numeric_limits<int>::max();
+    for (const ControlTemplate& control : tmpl.controls) {
+        leftEdge = std::min(leftEdge, units.ToPixels(control.box).x());
+    }
+
     std::vector<ControlKind> kinds;
     std::vector<int> textWidths;
+    std::vector<int> templateRights;  // each control's right edge in pixels, as the template has it
     QWidget* previousTab = nullptr;
     for (const ControlTemplate& control : tmpl.controls) {
         QRect pixels = units.ToPixels(control.box);
         QWidget* widget = MakeControl(parent, control, pixels.size());
         const int textWidth = control.kind == ControlKind::Label ? widget->sizeHint().width() : 0;
+        const bool reachesRight = control.box.x() + control.box.width() == rightEdge;
+        templateRights.push_back(pixels.right());
         if (control.kind == ControlKind::Label) {
-            // Desktop fonts run wider than the one the templates were measured with;
-            // a label never loses the end of its text.
+            // Desktop fonts run wider than the one the templates were measured with, and
+            // translations run longer than the texts they were measured for; a label never
+            // loses the end of its text, nor, in a script with taller letters, their bottoms.
             pixels.setWidth(std::max(pixels.width(), textWidth));
+            pixels.setHeight(std::max(pixels.height(), widget->sizeHint().height()));
+        }
+        if (const int needed =
+                control.kind == ControlKind::PushButton ? ButtonTextRoom(*static_cast<QPushButton*>(widget)) : 0;
+            needed > pixels.width()) {
+            // A button at the right edge grows to the left, so it still ends where the fields
+            // end, but no further than the form's left margin; what it needs beyond that, it
+            // takes to the right, and the form widens with it.
+            if (reachesRight) {
+                pixels.setLeft(std::max(leftEdge, pixels.right() + 1 - needed));
+            }
+            pixels.setWidth(std::max(pixels.width(), needed));
         }
         if (control.kind == ControlKind::ComboBox) {
             // A list's template height counts the open list; closed, it is as tall as the font asks.
             pixels.setHeight(std::min(pixels.height(), widget->sizeHint().height()));
         }
         Placed placed{widget, pixels};
-        const bool reachesRight = control.box.x() + control.box.width() == rightEdge;
         placed.widens = reachesRight && IsField(control.kind);
         placed.follows = reachesRight && !placed.widens;
         placed.deepens = control.kind == ControlKind::Edit && (control.style & style::kMultiline) != 0
@@ -219,9 +260,10 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
     }
     // The label column widens to its longest text; everything right of it moves over as one.
     if (shift > 0) {
-        for (Placed& placed : m_placed) {
-            if (placed.natural.x() >= column) {
-                placed.natural.translate(shift, 0);
+        for (std::size_t i = 0; i < m_placed.size(); ++i) {
+            if (m_placed[i].natural.x() >= column) {
+                m_placed[i].natural.translate(shift, 0);
+                templateRights[i] += shift;
             }
         }
     }
@@ -249,6 +291,17 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
         }
     }
     m_natural = units.ToPixels(tmpl.size) + QSize(shift, 0);
+    // A text that still runs past the template's right edge (a label of the About box
+    // in a longer language) widens the whole form by as much, keeping its margin.
+    int formRight = std::numeric_limits<int>::min();
+    int reach = std::numeric_limits<int>::min();
+    for (std::size_t i = 0; i < m_placed.size(); ++i) {
+        formRight = std::max(formRight, templateRights[i]);
+        reach = std::max(reach, m_placed[i].natural.right());
+    }
+    if (!m_placed.empty() && reach > formRight) {
+        m_natural.rwidth() += reach - formRight;
+    }
     Arrange(m_natural);
     return m_natural;
 }

@@ -22,7 +22,7 @@ int Dialog::DoModal()
     if (tmpl == nullptr) {
         return -1;
     }
-    setWindowTitle(tmpl->caption);
+    setWindowTitle(TranslateResource(tmpl->caption));
     auto* body = new QWidget(this);
     const QSize size = m_controls.Build(*body, *tmpl);
     body->setFixedSize(size);

@@ -2,6 +2,8 @@
 
 // The tables an application keeps in its resource script: menus, keys,
 // strings, form and dialog templates, pictures. Sizes are in dialog units.
+// Texts are kept in the source language and translated where they are shown,
+// so the tables can be built before any translation is loaded.
 
 #include <QKeySequence>
 #include <QRect>
@@ -48,6 +50,7 @@ struct ControlTemplate {
     QString text;
     QRect box;
     unsigned style;
+    QString argument = {};  // fills %1 of the translated text: a version, a name
 };
 
 /** A form or dialog: size in dialog units, controls in tab order, list items by control id. */
@@ -73,6 +76,8 @@ struct ResourceTable {
     std::map<int, DialogTemplate> dialogs;
     std::map<int, QStringList> icons;    // one image file per size
     std::map<int, QStringList> bitmaps;  // a strip of 16 x 16 images, then the same strip at 2x, 3x...
+    /** The translation context of the menus' and templates' texts; null leaves them as written. */
+    const char* textContext = nullptr;
 };
 
 }  // namespace platform

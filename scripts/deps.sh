@@ -9,7 +9,7 @@ set -euo pipefail
 
 window_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fontconfig
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev fonts-dejavu-core fontconfig
 )
 # Debian's emscripten brings its own clang, binaryen and node; python3 serves the site.
 web_packages=(cmake ninja-build emscripten nodejs python3)
@@ -18,6 +18,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   valgrind xvfb xauth
   dpkg-dev file lintian desktop-file-utils appstream bash-completion
+  qt6-translations-l10n
   chromium chromium-driver python3-selenium
 )
 

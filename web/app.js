@@ -2,6 +2,8 @@
 // everything the calculator knows (its methods, messages and version), comes
 // from the core in the worker.
 
+import catalogue from './translations.js';
+
 const kSettings = 'Settings';
 const kLastMethod = `${kSettings}/LastMethod`;
 const kLastChallenge = `${kSettings}/LastChallenge`;
@@ -18,6 +20,59 @@ const password = $('password');
 const calculate = $('calculate');
 const result = $('result');
 const sha1Rfc = $('sha1-rfc');
+
+/**
+ * The first of the browser's languages that has a translation, looked for as
+ * the window looks: the whole tag, then its language alone. English, or no
+ * match, is the texts as written.
+ */
+function chooseLanguage() {
+  const known = Object.keys(catalogue);
+  for (const tag of navigator.languages?.length ? navigator.languages : [navigator.language]) {
+    const [primary] = tag.toLowerCase().split('-');
+    if (primary === 'en') return null;
+    const found = known.find((l) => l.toLowerCase() === tag.toLowerCase()) ?? known.find((l) => l === primary);
+    if (found) return found;
+  }
+  return null;
+}
+
+const language = chooseLanguage();
+const texts = language === null ? {} : catalogue[language];
+const tr = (source) => texts[source] ?? source;
+const withoutAccessKey = (text) => text.replace(/&(.)/g, '$1');
+
+/** Shows a text with an access key (&) as the window does: the key underlined, and Alt plus it to reach `target`. */
+function showAccessKeyed(element, text, target) {
+  const at = text.search(/&[^&]/);
+  if (at < 0) {
+    element.textContent = withoutAccessKey(text);
+    return;
+  }
+  const key = document.createElement('u');
+  key.textContent = text[at + 1];
+  element.replaceChildren(withoutAccessKey(text.slice(0, at)), key, withoutAccessKey(text.slice(at + 2)));
+  target.accessKey = text[at + 1].toLowerCase();
+}
+
+function translatePage() {
+  document.documentElement.lang = language ?? 'en';
+  for (const element of document.querySelectorAll('[data-tr], [data-tr-web]')) {
+    const source = element.dataset.tr ?? element.dataset.trWeb;
+    showAccessKeyed(element, tr(source), element.closest('label')?.control ?? element);
+  }
+  for (const element of document.querySelectorAll('[data-tr-title]')) {
+    const text = withoutAccessKey(tr(element.dataset.trTitle));
+    element.title = text;
+    element.setAttribute('aria-label', text);
+  }
+  // Each field is named by its label without the colon, as in the window.
+  for (const label of document.querySelectorAll('form label[for]')) {
+    if (label.control && label.control.type !== 'checkbox') {
+      label.control.setAttribute('aria-label', label.textContent.replace(/\s*[:：]\s*$/, ''));
+    }
+  }
+}
 
 /** The browser's storage may be switched off; a setting that cannot be kept is not reported. */
 const settings = {
@@ -38,7 +93,7 @@ const settings = {
 };
 
 function showMessage(text, outcome) {
-  $('message-body').textContent = text;
+  $('message-body').textContent = tr(text);
   $('message-icon').className = `message-icon ${outcome === kOutcome.BadChallenge ? 'warning' : 'error'}`;
   $('message').showModal();
   $('message-ok').focus();
@@ -103,7 +158,7 @@ const handlers = {
     selectMethod(Number.isNaN(stored) ? 0 : stored);
     challenge.value = settings.read(kLastChallenge) ?? '';
     sha1Rfc.checked = settings.read(kSha1RfcOrder) === '1';
-    $('about-build').textContent = `Build ${version}`;
+    $('about-build').textContent = tr('Build %1').replace('%1', version);
     calculate.disabled = false;
     document.body.dataset.ready = 'true';
   },
@@ -124,7 +179,7 @@ const handlers = {
     result.value = response;
     challenge.value = nextChallenge;
     settings.write(kLastChallenge, nextChallenge);
-    $('announce').textContent = `Result: ${response}`;
+    $('announce').textContent = `${tr('Result:')} ${response}`;
   },
   failed({ outcome, message }) {
     setBusy(false);
@@ -159,6 +214,7 @@ function startWorker(first) {
   if (first) worker.postMessage({ type: 'hello' });
 }
 
+translatePage();
 calculate.disabled = true;
 startWorker(true);
 

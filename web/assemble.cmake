@@ -1,4 +1,5 @@
-# Assembles the static site: cmake -DSOURCE=<web/> -DWASM=<quillet.wasm> -DOUT=<dist/> -P assemble.cmake
+# Assembles the static site:
+#   cmake -DSOURCE=<web/> -DWASM=<quillet.wasm> -DTRANSLATIONS=<translations.js> -DOUT=<dist/> -P assemble.cmake
 #
 # Every file but index.html, sw.js and the manifest gets the first hex digits of
 # its SHA-256 in its name, and the files that name it are rewritten to match, in
@@ -57,6 +58,7 @@ place(icons/icon-512-maskable.png "${SOURCE}/icons/icon-512-maskable.png" FALSE 
 place(quillet.wasm "${WASM}" FALSE TRUE)
 place(quillet.js "${SOURCE}/quillet.js" TRUE TRUE)
 place(worker.js "${SOURCE}/worker.js" TRUE TRUE)
+place(translations.js "${TRANSLATIONS}" TRUE TRUE)
 place(app.js "${SOURCE}/app.js" TRUE TRUE)
 place(style.css "${SOURCE}/style.css" TRUE TRUE)
 place(manifest.webmanifest "${SOURCE}/manifest.webmanifest" TRUE FALSE)

@@ -5,6 +5,8 @@
 
 #include <quillet/version.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 using platform::ControlKind;
@@ -21,16 +23,17 @@ platform::DialogTemplate CalculatorForm()
         {IDC_METHOD, ControlKind::ComboBox, {}, QRect(43, 7, 85, 60), ws::kTabStop},
         {IDC_CHALLENGE, ControlKind::Edit, {}, QRect(43, 25, 85, 14), kLineEdit},
         {IDC_PASSWORD, ControlKind::Edit, {}, QRect(43, 45, 85, 14), kLineEdit | ws::kPassword},
-        {IDC_CALCULATE, ControlKind::PushButton, QStringLiteral("&Calculate"), QRect(78, 63, 50, 14), ws::kTabStop},
+        {IDC_CALCULATE, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Calculate")),
+         QRect(78, 63, 50, 14), ws::kTabStop},
         {IDC_RESULT,
          ControlKind::Edit,
          {},
          QRect(43, 83, 85, 37),
          ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
-        {-1, ControlKind::Label, QStringLiteral("Method:"), QRect(7, 7, 28, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral("Challenge:"), QRect(7, 25, 35, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral("Password:"), QRect(7, 45, 34, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral("Result:"), QRect(7, 83, 24, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Method:")), QRect(7, 7, 28, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Challenge:")), QRect(7, 25, 35, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Password:")), QRect(7, 45, 34, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Result:")), QRect(7, 83, 24, 8), 0},
     };
     form.listItems = {
         {IDC_METHOD, QStringLiteral("otp-md4")},
@@ -44,15 +47,19 @@ platform::DialogTemplate CalculatorForm()
 platform::DialogTemplate AboutBox()
 {
     platform::DialogTemplate about;
-    about.caption = QStringLiteral("About Quillet");
+    about.caption = QStringLiteral(QT_TRANSLATE_NOOP("Resources", "About Quillet"));
     about.size = QSize(125, 62);
     about.controls = {
         {-1, ControlKind::Icon, QString::number(IDR_MAINFRAME), QRect(7, 7, 21, 20), 0},
-        {-1, ControlKind::Label, QStringLiteral("Quillet Version 0.1"), QRect(40, 10, 65, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral("S/Key compatible"), QRect(40, 19, 65, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral("OTP generator."), QRect(40, 29, 65, 8), 0},
-        {-1, ControlKind::Label, QStringLiteral("Build %1").arg(QLatin1String(quillet::version::kText)),
-         QRect(40, 47, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Quillet Version 0.1")),
+         QRect(40, 10, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "S/Key compatible")),
+         QRect(40, 19, 65, 8), 0},
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "OTP generator.")), QRect(40, 29, 65, 8),
+         0},
+        //: %1 is the version number, 1.0.0.1 for instance.
+        {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Build %1")), QRect(40, 47, 65, 8), 0,
+         QLatin1String(quillet::version::kText)},
     };
     return about;
 }
@@ -60,10 +67,16 @@ platform::DialogTemplate AboutBox()
 platform::ResourceTable MakeResources()
 {
     platform::ResourceTable table;
+    // The texts below are English; the platform looks each up in this context when it shows it.
+    table.textContext = "Resources";
+    // The access keys (&) of one menu differ from each other in every language.
     table.menus[IDR_MAINFRAME] = {
-        {QStringLiteral("&File"),
-         {{QStringLiteral("&About Quillet..."), ID_APP_ABOUT}, {{}, 0}, {QStringLiteral("E&xit"), ID_APP_EXIT}}},
-        {QStringLiteral("&Options"), {{QStringLiteral("&SHA-1 as RFC 2289"), ID_OPTIONS_SHA1_RFC_ORDER}}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&File")),
+         {{QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&About Quillet...")), ID_APP_ABOUT},
+          {{}, 0},
+          {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "E&xit")), ID_APP_EXIT}}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Options")),
+         {{QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&SHA-1 as RFC 2289")), ID_OPTIONS_SHA1_RFC_ORDER}}},
     };
     table.accelerators[IDR_MAINFRAME] = {
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
@@ -83,9 +96,11 @@ platform::ResourceTable MakeResources()
     // Window title, document name, new-file name, filter name, extension, type id, type name.
     table.strings[IDR_MAINFRAME] = QStringLiteral("Quillet\n\nQuillet\n\n\nQuillet.Document\nQuillet Document");
     // A command's prompt: status text, then the short name.
+    // Only the status text is shown, and translated: the short name is the menu item's.
     table.strings[ID_OPTIONS_SHA1_RFC_ORDER] =
-        QStringLiteral("Answers otp-sha1 as RFC 2289's examples do; turn this on when a server refuses the otp-sha1 "
-                       "answers.\nSHA-1 as RFC 2289");
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Answers otp-sha1 as RFC 2289's examples do; turn this on when "
+                                                      "a server refuses the otp-sha1 answers.")) +
+        QStringLiteral("\nSHA-1 as RFC 2289");
     table.dialogs[IDD_ABOUTBOX] = AboutBox();
     table.dialogs[IDD_PENDRA_FORM] = CalculatorForm();
     // The 64-pixel icon and the doubled bitmap serve screens at twice the density.

@@ -3,7 +3,9 @@
 // "ready" on standard output once that is on the screen, and waits there:
 //   box       a challenge without a space, so the warning box is open;
 //   about     the About box is open;
-//   progress  a chain of two thousand million passes, with its progress dialog.
+//   progress  a chain of two thousand million passes, with its progress dialog;
+//   texts     prints the menu's and the form's texts and a text of Qt's own, one a
+//             line, in the language the locale chose, and ends.
 
 #include "app/pendra_app.h"
 #include "app/res/resource.h"
@@ -12,7 +14,11 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -33,6 +39,26 @@ public:
     }
 
 private:
+    void PrintTexts() const
+    {
+        QStringList texts;
+        for (const QAction* menu : MainWindow()->menuBar()->actions()) {
+            texts << menu->text();
+            for (const QAction* item : menu->menu()->actions()) {
+                texts << item->text();
+            }
+        }
+        for (const QLabel* label : MainWindow()->GetActiveView()->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        texts << Item<QPushButton>(IDC_CALCULATE)->text();
+        texts << QCoreApplication::translate("QPlatformTheme", "Cancel");
+        for (const QString& text : std::as_const(texts)) {
+            std::printf("%s\n", text.toUtf8().constData());
+        }
+        std::fflush(stdout);
+    }
+
     template <class T>
     T* Item(int id) const
     {
@@ -53,6 +79,12 @@ private:
         });
         watch->start(20);
 
+        if (script == "texts") {
+            watch->stop();
+            PrintTexts();
+            MainWindow()->close();
+            return;
+        }
         if (script == "about") {
             OnAppAbout();
             return;
@@ -70,5 +102,6 @@ ScriptedApp theApp;
 
 int main(int argc, char** argv)
 {
+    theApp.SetTranslations(QStringLiteral("quillet"), QStringLiteral(QUILLET_TRANSLATIONS));
     return platform::AppMain(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,8 @@ constexpr int kName = 20;
 constexpr int kSend = 21;
 constexpr int kShort = 22;
 constexpr int kLog = 23;
+
+constexpr int kLongTexts = 9;
 
 platform::ResourceTable MakeTable()
 {
@@ -76,6 +79,16 @@ platform::ResourceTable MakeTable()
         {-1, platform::ControlKind::Label, QStringLiteral("Log"), QRect(5, 50, 20, 8), 0},
     };
     table.dialogs[kLabelledForm] = labelled;
+
+    // Texts far longer than the template measured, as translations bring them.
+    platform::DialogTemplate longTexts;
+    longTexts.size = QSize(60, 40);
+    longTexts.controls = {
+        {-1, platform::ControlKind::Label, QStringLiteral("A label far wider than its box"), QRect(5, 5, 40, 8), 0},
+        {kSend, platform::ControlKind::PushButton, QStringLiteral("&A button with a long name"), QRect(20, 20, 35, 12),
+         ws::kTabStop},
+    };
+    table.dialogs[kLongTexts] = longTexts;
     return table;
 }
 
@@ -107,6 +120,11 @@ protected:
 class LabelledForm : public platform::FormView {
 public:
     LabelledForm() : platform::FormView(kLabelledForm) {}
+};
+
+class LongTextsForm : public platform::FormView {
+public:
+    LongTextsForm() : platform::FormView(kLongTexts) {}
 };
 
 QString ExpectedProfilePath(const QString& configHome)
@@ -414,6 +432,27 @@ private slots:
         QCOMPARE(longest->x(), units.ToPixels(QRect(5, 5, 24, 8)).x());
         QCOMPARE(form->minimumSize(), units.ToPixels(QSize(120, 90)) + QSize(shift, 0));
         QCOMPARE(form->sizeHint(), form->minimumSize());
+    }
+
+    void longTextsWidenTheirControlsAndTheForm()
+    {
+        QWidget host;
+        auto* form = new LongTextsForm;
+        QVERIFY(form->Create(&host));
+        const platform::DialogUnits units(platform::DialogFont());
+        const auto* label = form->findChild<QLabel*>();
+        auto* button = qobject_cast<QPushButton*>(form->GetDlgItem(kSend));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->width() > units.ToPixels(QSize(40, 8)).width());
+        // The button at the right edge grows to the left as far as the left margin, then to the right.
+        const QRect box = units.ToPixels(QRect(20, 20, 35, 12));
+        QVERIFY(button->width() > button->fontMetrics().horizontalAdvance(QStringLiteral("A button with a long name")));
+        QCOMPARE(button->x(), units.ToPixels(QRect(5, 5, 40, 8)).x());
+        // The form takes the overhang and keeps the template's margin beside it.
+        const int margin = units.ToPixels(QSize(60, 40)).width() - box.right() - 1;
+        QCOMPARE(form->minimumWidth(), std::max(label->geometry().right(), button->geometry().right()) + 1 + margin);
+        QVERIFY(form->rect().contains(label->geometry()));
+        QVERIFY(form->rect().contains(button->geometry()));
     }
 
     void extraRoomGoesToTheRightAndBottomEdges()

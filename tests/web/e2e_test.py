@@ -72,8 +72,11 @@ class Site:
         return f"http://127.0.0.1:{self.port}/"
 
 
-def new_browser(profile, width=1024, height=768):
+def new_browser(profile, width=1024, height=768, language=None):
     options = webdriver.ChromeOptions()
+    if language:
+        options.add_argument(f"--lang={language}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.binary_location = "/usr/bin/chromium"
     for flag in (
         "--headless=new",
@@ -366,7 +369,15 @@ class WebAppTest(unittest.TestCase):
         second = os.path.join(self.folder, "dist")
         wasm = next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.endswith(".wasm"))
         subprocess.run(
-            ["cmake", f"-DSOURCE={source}", f"-DWASM={wasm}", f"-DOUT={second}", "-P", os.path.join(source, "assemble.cmake")],
+            [
+                "cmake",
+                f"-DSOURCE={source}",
+                f"-DWASM={wasm}",
+                f"-DTRANSLATIONS={os.path.join(os.path.dirname(os.path.abspath(ARGS.dist)), 'web', 'translations.js')}",
+                f"-DOUT={second}",
+                "-P",
+                os.path.join(source, "assemble.cmake"),
+            ],
             check=True,
         )
         self.site.stop()
@@ -400,6 +411,35 @@ class WebAppTest(unittest.TestCase):
             ".then((lists) => done(lists.flat().some((r) => r.url.endsWith(arguments[0]))));",
             name,
         )
+
+    # -- languages --
+
+    def test_follows_the_browsers_language_with_the_windows_translations(self):
+        for language, method, calculate, message in (
+            ("de-DE,de", "Verfahren", "Berechnen", "Die Challenge muss das Format [iter] <space> [seed] haben!"),
+            ("ja", None, "計算(C)", None),
+            ("it-IT,en", "Method", "Calculate", "Challenge must be in the format of [iter] <space> [seed]!"),
+        ):
+            with self.subTest(language=language):
+                self.driver.quit()
+                self.driver = new_browser(os.path.join(self.folder, language), language=language)
+                self.open()
+                self.assertEqual(self.el("calculate").text, calculate)
+                if method:
+                    self.assertEqual(self.el("method").get_attribute("aria-label"), method)
+                html_lang = self.driver.execute_script("return document.documentElement.lang")
+                self.assertEqual(html_lang, language.split(",")[0].split("-")[0] if language != "it-IT,en" else "en")
+                if message:
+                    self.fill("otp-md5", "99", "secret")
+                    self.el("calculate").click()
+                    self.wait_for(lambda: self.dialog_open("message"))
+                    self.assertEqual(self.el("message-body").text, message)
+                    self.el("message-ok").click()
+                self.fill("otp-md5", "99 TeSt", "This is a test.")
+                self.el("calculate").click()
+                self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+                self.assertEqual(self.value("challenge"), "98 TeSt")
+                self.axe(f"the form in {language}")
 
     # -- the phone --
 

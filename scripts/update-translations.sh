@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Brings translations/quillet_<language>.ts up to date with the window's code,
+# with the translatable lines of the desktop entry and the AppStream file, and
+# with the web app's own texts (web/index.html, data-tr-web):
+# new texts come in unfinished, texts no longer used go. Then translate what
+# Qt Linguist (or an editor) shows unfinished, and commit the .ts files.
+# Needs lupdate (Debian: qt6-l10n-tools).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+lupdate=$(command -v lupdate-qt6 || command -v lupdate || true)
+if [ -z "$lupdate" ] && [ -x /usr/lib/qt6/bin/lupdate ]; then lupdate=/usr/lib/qt6/bin/lupdate; fi
+if [ -z "$lupdate" ]; then
+  echo "update-translations.sh: lupdate not found (Debian: qt6-l10n-tools)" >&2
+  exit 1
+fi
+
+# lupdate reads C++; the desktop files' English lines become marked strings of
+# a scratch file, in the contexts the build looks them up in.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+quote() { sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'; }
+{
+  sed -n -E 's/^(GenericName|Comment|Keywords)=(.*)$/\2/p' app/res/org.quillet.Quillet.desktop | quote |
+    while IFS= read -r text; do
+      case "$text" in
+        *\;) printf '//: Search words, each ending with a semicolon.\n' ;;
+      esac
+      printf 'QT_TRANSLATE_NOOP("DesktopEntry", "%s");\n' "$text"
+    done
+  sed -n -E 's/^[[:space:]]*<summary>([^<]*)<\/summary>$/\1/p' app/res/org.quillet.Quillet.metainfo.xml |
+    sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&amp;/\&/g' | quote |
+    while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("AppStream", "%s");\n' "$text"; done
+  # The web app's own texts (its buttons); the rest of its texts are the window's.
+  sed -n -E 's/.*data-tr-web="([^"]*)".*/\1/p' web/index.html | sort -u | quote |
+    while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("WebApp", "%s");\n' "$text"; done
+} > "$scratch/desktop_files.cpp"
+
+languages=(de fr es pt_BR ja)
+ts=()
+for language in "${languages[@]}"; do ts+=("translations/quillet_$language.ts"); done
+"$lupdate" -no-obsolete -locations none -source-language en \
+  app platform "$scratch/desktop_files.cpp" -ts "${ts[@]}"

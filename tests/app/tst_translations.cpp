@@ -1,0 +1,386 @@
+// The window in each of its languages, offscreen: the English texts exactly as
+// written where no translation applies, every translation shown with the method
+// names, the six words and the notation of the challenge left alone, access keys
+// that do not clash, and no text that overlaps another control or is cut off, in
+// the form, the About box, the two messages and the progress dialog.
+
+#include "app/about_dlg.h"
+#include "app/pendra_app.h"
+#include "app/pendra_view.h"
+#include "app/res/resource.h"
+#include "platform/application.h"
+#include "platform/frame_wnd.h"
+#include "tests/app/app_test_util.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+const QStringList kTranslated{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pt_BR"),
+                              QStringLiteral("ja")};
+const QString kNotation = QStringLiteral("[iter] <space> [seed]");
+const QStringList kMethods{QStringLiteral("otp-md4"), QStringLiteral("otp-md5"), QStringLiteral("otp-sha1"),
+                           QStringLiteral("otp-rmd160")};
+
+/** Everything the window says, as it shows it. */
+struct Shown {
+    QStringList menu;  // each pop-up's title, then its items
+    QStringList labels;
+    QString calculate;
+    QString aboutTitle;
+    QStringList aboutLabels;
+    QString badChallenge;
+    QString unknownMethod;
+    QString progress;
+    QString cancel;
+};
+
+/** The text as drawn: without access-key marks. */
+QString Drawn(const QString& text)
+{
+    QString drawn = text;
+    drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    drawn.remove(QLatin1Char('&'));
+    drawn.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return drawn;
+}
+
+/** The access keys of some texts, lower-cased; a key used twice shows up in `clashes`. */
+void AccessKeys(const QStringList& texts, QStringList& clashes)
+{
+    std::set<QString> keys;
+    for (const QString& text : texts) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at >= 0 && !keys.insert(text.mid(at + 1, 1).toLower()).second) {
+            clashes << text;
+        }
+    }
+}
+
+/**
+ * No visible control of `parent` overlaps another, each lies inside it, and each
+ * label or button has room for its whole text.
+ */
+void ExpectFits(const QWidget* parent, const QString& where)
+{
+    QList<const QWidget*> shown;
+    for (const QWidget* child : parent->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow()) {
+            shown << child;
+        }
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QWidget* control = shown[i];
+        const QString name = where + QStringLiteral(": ") + control->metaObject()->className();
+        QVERIFY2(parent->rect().contains(control->geometry()), qPrintable(name + QStringLiteral(" sticks out")));
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            QVERIFY2(!control->geometry().intersects(shown[j]->geometry()),
+                     qPrintable(name + QStringLiteral(" overlaps ") + shown[j]->metaObject()->className()));
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control); label != nullptr && !label->text().isEmpty()) {
+            const QString text = name + QStringLiteral(" '") + label->text() + QStringLiteral("' is cut off");
+            if (label->wordWrap()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(text));
+            } else {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(text));
+                QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(text));
+            }
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control); button != nullptr) {
+            QVERIFY2(button->width() > button->fontMetrics().horizontalAdvance(Drawn(button->text())),
+                     qPrintable(name + QStringLiteral(" '") + button->text() + QStringLiteral("' is cut off")));
+        }
+    }
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<app_test::ConfigFolder> m_config;
+    std::unique_ptr<CPendraApp> m_app;
+
+    /** Starts the window in `language`; returns the language of the catalogue loaded, empty for none. */
+    QString Start(const QString& language)
+    {
+        const QString loaded = platform::LoadTranslations(QLocale(language), QStringLiteral("quillet"),
+                                                          QStringLiteral(QUILLET_TRANSLATIONS_DIR));
+        m_app = std::make_unique<CPendraApp>();
+        if (!m_app->InitInstance()) {
+            return QStringLiteral("(no window)");
+        }
+        return loaded;
+    }
+
+    template <class T>
+    [[nodiscard]] T* Item(int id) const
+    {
+        return app_test::FormItem<T>(*m_app, id);
+    }
+
+    /** Presses Calculate on `challenge` and returns what the one box it opens says, checking that it fits. */
+    QString MessageFor(const QString& challenge)
+    {
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), challenge);
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("This is a test."));
+        QString text;
+        const app_test::ModalWatcher watcher([&text](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) {
+                return;
+            }
+            text = box->text();
+            ExpectFits(box, QStringLiteral("message box"));
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        return text;
+    }
+
+    /** Opens everything the window can show, checks that it fits, and reports its texts. */
+    Shown ShowEverything()
+    {
+        Shown shown;
+        platform::Frame* frame = m_app->MainWindow();
+        const QList<QAction*> menus = frame->menuBar()->actions();
+        for (const QAction* menu : menus) {
+            shown.menu << menu->text();
+            for (const QAction* item : menu->menu()->actions()) {
+                if (!item->isSeparator()) {
+                    shown.menu << item->text();
+                }
+            }
+        }
+        QWidget* view = frame->GetActiveView();
+        ExpectFits(view, QStringLiteral("form"));
+        for (const QLabel* label : view->findChildren<QLabel*>()) {
+            shown.labels << label->text();
+        }
+        shown.calculate = Item<QPushButton>(IDC_CALCULATE)->text();
+
+        {
+            const app_test::ModalWatcher watcher([&shown](QWidget* modal) {
+                auto* about = dynamic_cast<CAboutDlg*>(modal);
+                if (about == nullptr) {
+                    return;
+                }
+                shown.aboutTitle = about->windowTitle();
+                for (const QLabel* label : about->findChildren<QLabel*>()) {
+                    if (label->pixmap().isNull()) {
+                        shown.aboutLabels << label->text();
+                    }
+                }
+                for (const QWidget* part : about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    ExpectFits(part, QStringLiteral("About box"));
+                }
+                ExpectFits(about, QStringLiteral("About box"));
+                about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            m_app->OnAppAbout();
+        }
+
+        shown.badChallenge = MessageFor(QStringLiteral("99TeSt"));
+        Item<QComboBox>(IDC_METHOD)->setCurrentIndex(-1);
+        shown.unknownMethod = MessageFor(QStringLiteral("99 TeSt"));
+
+        Item<QComboBox>(IDC_METHOD)->setCurrentIndex(0);
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("2000000000 slow"));
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("secret"));
+        const app_test::ModalWatcher watcher([&shown](QWidget* modal) {
+            auto* progress = qobject_cast<QProgressDialog*>(modal);
+            if (progress == nullptr) {
+                modal->close();
+                return;
+            }
+            auto* cancel = progress->findChild<QPushButton*>();
+            shown.progress = progress->labelText();
+            shown.cancel = cancel->text();
+            ExpectFits(progress, QStringLiteral("progress dialog"));
+            cancel->click();
+        });
+        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<app_test::ConfigFolder>();
+        QVERIFY(m_config->IsValid());
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_config.reset();
+        platform::LoadTranslations(QLocale::c(), QStringLiteral("quillet"), QStringLiteral(QUILLET_TRANSLATIONS_DIR));
+    }
+
+    void englishAsWritten_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("C") << QStringLiteral("C");
+        QTest::newRow("English") << QStringLiteral("en_GB");
+        QTest::newRow("Italian, which has no catalogue") << QStringLiteral("it_IT");
+    }
+
+    void englishAsWritten()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(Start(language), QString());
+        const Shown shown = ShowEverything();
+        QCOMPARE(shown.menu,
+                 QStringList({QStringLiteral("&File"), QStringLiteral("&About Quillet..."), QStringLiteral("E&xit"),
+                              QStringLiteral("&Options"), QStringLiteral("&SHA-1 as RFC 2289")}));
+        QCOMPARE(shown.labels,
+                 QStringList({QStringLiteral("Method:"), QStringLiteral("Challenge:"), QStringLiteral("Password:"),
+                              QStringLiteral("Result:")}));
+        QCOMPARE(shown.calculate, QStringLiteral("&Calculate"));
+        QCOMPARE(shown.aboutTitle, QStringLiteral("About Quillet"));
+        QCOMPARE(shown.aboutLabels,
+                 QStringList({QStringLiteral("Quillet Version 0.1"), QStringLiteral("S/Key compatible"),
+                              QStringLiteral("OTP generator."), QStringLiteral("Build 1.0.0.1")}));
+        QCOMPARE(shown.badChallenge, QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!"));
+        QCOMPARE(shown.unknownMethod, QStringLiteral("Unknown OTP generation method!"));
+        QCOMPARE(shown.progress, QStringLiteral("Calculating the response..."));
+        QCOMPARE(shown.cancel, QStringLiteral("Cancel"));
+    }
+
+    void eachTranslation_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kTranslated) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    void eachTranslation()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(Start(language).left(2), language.left(2));
+        // Qt's own texts come in the same language, where Qt has them.
+        if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + language
+                              + QStringLiteral(".qm"))) {
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QStringLiteral("Cancel"));
+        }
+
+        const Shown shown = ShowEverything();
+        // Words that every language has its own for; some, like "Challenge:", may stay.
+        const std::pair<QString, QString> changed[] = {
+            {shown.menu.value(0), QStringLiteral("&File")},
+            {shown.menu.value(1), QStringLiteral("&About Quillet...")},
+            {shown.menu.value(2), QStringLiteral("E&xit")},
+            {shown.menu.value(4), QStringLiteral("&SHA-1 as RFC 2289")},
+            {shown.labels.value(0), QStringLiteral("Method:")},
+            {shown.labels.value(2), QStringLiteral("Password:")},
+            {shown.labels.value(3), QStringLiteral("Result:")},
+            {shown.calculate, QStringLiteral("&Calculate")},
+            {shown.aboutTitle, QStringLiteral("About Quillet")},
+            {shown.aboutLabels.value(1), QStringLiteral("S/Key compatible")},
+            {shown.badChallenge, QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!")},
+            {shown.unknownMethod, QStringLiteral("Unknown OTP generation method!")},
+            {shown.progress, QStringLiteral("Calculating the response...")},
+            {shown.cancel, QStringLiteral("Cancel")},
+        };
+        for (const auto& [translated, english] : changed) {
+            QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(english));
+        }
+        QVERIFY2(shown.badChallenge.contains(kNotation), qPrintable(shown.badChallenge));
+        QVERIFY(shown.aboutLabels.value(3).contains(QStringLiteral("1.0.0.1")));
+
+        QStringList clashes;
+        AccessKeys({shown.menu.value(0), shown.menu.value(3)}, clashes);  // the menu bar
+        AccessKeys(shown.menu.mid(1, 2), clashes);                        // File
+        AccessKeys(shown.menu.mid(4), clashes);                           // Options
+        AccessKeys(shown.labels + QStringList{shown.calculate}, clashes);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
+        for (const QString& text : shown.menu + QStringList{shown.calculate}) {
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("&[^&]"))), qPrintable(text));
+        }
+
+        // Method names, the six words and the next challenge are the same in every language.
+        auto* methods = Item<QComboBox>(IDC_METHOD);
+        QCOMPARE(methods->count(), kMethods.size());
+        for (int i = 0; i < methods->count(); ++i) {
+            QCOMPARE(methods->itemText(i), kMethods[i]);
+        }
+        methods->setCurrentIndex(1);
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("99 TeSt"));
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("This is a test."));
+        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        QCOMPARE(Item<QPlainTextEdit>(IDC_RESULT)->toPlainText(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY "));
+        QCOMPARE(Item<QLineEdit>(IDC_CHALLENGE)->text(), QStringLiteral("98 TeSt"));
+    }
+
+    void chosenFromTheLocaleAtStart_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("language");  // empty: English
+        QTest::newRow("LANG=de_DE.UTF-8")
+            << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << QStringLiteral("&Datei") << QStringLiteral("de");
+        QTest::newRow("LC_ALL=pt_BR.UTF-8 over LANG=ja_JP.UTF-8")
+            << QStringList{QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LC_ALL=pt_BR.UTF-8")}
+            << QStringLiteral("&Arquivo") << QStringLiteral("pt_BR");
+        QTest::newRow("LANG=C") << QStringList{QStringLiteral("LANG=C")} << QStringLiteral("&File") << QString();
+        QTest::newRow("English first in LANGUAGE")
+            << QStringList{QStringLiteral("LANG=fr_FR.UTF-8"), QStringLiteral("LANGUAGE=en_GB:fr")}
+            << QStringLiteral("&File") << QString();
+    }
+
+    void chosenFromTheLocaleAtStart()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, menu);
+        QFETCH(QString, language);
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            variables.remove(QString::fromLatin1(name));
+        }
+        for (const QString& setting : environment) {
+            variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        }
+        variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        variables.insert(QStringLiteral("QUILLET_TEST_SCRIPT"), QStringLiteral("texts"));
+        variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->Path());
+        QProcess window;
+        window.setProcessEnvironment(variables);
+        window.start(QStringLiteral(SCRIPTED_QUILLET_EXE), {});
+        QVERIFY(window.waitForFinished(30000));
+        QCOMPARE(window.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(window.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), menu);
+        // Qt's own Cancel follows the window's language, where Qt has that language.
+        const QString qtCancel = lines.value(lines.size() - 2);
+        if (language.isEmpty()) {
+            QCOMPARE(qtCancel, QStringLiteral("Cancel"));
+        } else if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
+                                     + language + QStringLiteral(".qm"))) {
+            QVERIFY(qtCancel != QStringLiteral("Cancel"));
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,36 @@
+// The web app's texts against the window's catalogues: every text the page
+// translates is in each catalogue, translated, and its access key and notation
+// survive, so the page in any language says what the window says.
+//
+// node translations_test.mjs <web/index.html> <translations.js>
+
+import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { pathToFileURL } from 'node:url';
+
+const [indexPath, cataloguePath] = process.argv.slice(2);
+const { default: catalogue } = await import(pathToFileURL(cataloguePath));
+const html = readFileSync(indexPath, 'utf8');
+const decode = (text) => text.replaceAll('&amp;', '&').replaceAll('&quot;', '"').replaceAll('&#39;', "'");
+const sources = [...html.matchAll(/data-tr(?:-web|-title)?="([^"]*)"/g)].map((m) => decode(m[1]));
+// What the page shows from the core or fills in itself.
+sources.push('Challenge must be in the format of [iter] <space> [seed]!', 'Unknown OTP generation method!');
+
+test('the page has its texts marked', () => {
+  assert.ok(sources.includes('&Calculate') && sources.includes('Copy') && sources.includes('Build %1'), sources.join('|'));
+});
+
+test('every language translates every text of the page', () => {
+  assert.deepEqual(Object.keys(catalogue).sort(), ['de', 'es', 'fr', 'ja', 'pt-BR']);
+  for (const [language, texts] of Object.entries(catalogue)) {
+    for (const source of sources) {
+      const translated = texts[source];
+      assert.ok(translated, `${language}: ${source}`);
+      assert.equal(/&[^&]/.test(translated), /&[^&]/.test(source), `${language}: access key of ${source}`);
+      for (const kept of ['[iter] <space> [seed]', '%1', 'otp-sha1', 'RFC 2289']) {
+        if (source.includes(kept)) assert.ok(translated.includes(kept), `${language}: ${kept} in ${translated}`);
+      }
+    }
+  }
+});

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>AppStream</name>
+    <message>
+        <source>Answer one-time-password challenges of the S/Key kind</source>
+        <translation>Einmalpasswort-Challenges nach Art von S/Key beantworten</translation>
+    </message>
+</context>
+<context>
+    <name>CPendraView</name>
+    <message>
+        <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
+        <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
+        <translation>Die Challenge muss das Format [iter] &lt;space&gt; [seed] haben!</translation>
+    </message>
+    <message>
+        <source>Unknown OTP generation method!</source>
+        <translation>Unbekanntes OTP-Verfahren!</translation>
+    </message>
+    <message>
+        <source>Calculating the response...</source>
+        <translation>Die Antwort wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandBar</name>
+    <message>
+        <source>Command bar</source>
+        <translation>Befehlsleiste</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>One-time password calculator</source>
+        <translation>Einmalpasswort-Rechner</translation>
+    </message>
+    <message>
+        <source>Answer one-time-password challenges (otp-md4, otp-md5, otp-sha1, otp-rmd160)</source>
+        <translation>Einmalpasswort-Challenges beantworten (otp-md4, otp-md5, otp-sha1, otp-rmd160)</translation>
+    </message>
+    <message>
+        <source>OTP;S/Key;one-time;password;RFC 2289;login;</source>
+        <extracomment>Search words, each ending with a semicolon.</extracomment>
+        <translation>OTP;S/Key;Einmalpasswort;Passwort;RFC 2289;Anmeldung;Login;</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Verfahren:</translation>
+    </message>
+    <message>
+        <source>Challenge:</source>
+        <translation>Challenge:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>About Quillet</source>
+        <translation>Über Quillet</translation>
+    </message>
+    <message>
+        <source>Quillet Version 0.1</source>
+        <translation>Quillet Version 0.1</translation>
+    </message>
+    <message>
+        <source>S/Key compatible</source>
+        <translation>S/Key-kompatibler</translation>
+    </message>
+    <message>
+        <source>OTP generator.</source>
+        <translation>OTP-Generator.</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <extracomment>%1 is the version number, 1.0.0.1 for instance.</extracomment>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillet...</source>
+        <translation>&amp;Über Quillet...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;SHA-1 as RFC 2289</source>
+        <translation>&amp;SHA-1 wie RFC 2289</translation>
+    </message>
+    <message>
+        <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
+        <translation>Beantwortet otp-sha1 wie die Beispiele von RFC 2289; einschalten, wenn ein Server die otp-sha1-Antworten ablehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>WebApp</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

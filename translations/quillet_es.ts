@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>AppStream</name>
+    <message>
+        <source>Answer one-time-password challenges of the S/Key kind</source>
+        <translation>Responder a desafíos de contraseñas de un solo uso del tipo S/Key</translation>
+    </message>
+</context>
+<context>
+    <name>CPendraView</name>
+    <message>
+        <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
+        <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
+        <translation>¡El desafío debe tener el formato [iter] &lt;space&gt; [seed]!</translation>
+    </message>
+    <message>
+        <source>Unknown OTP generation method!</source>
+        <translation>¡Método de generación OTP desconocido!</translation>
+    </message>
+    <message>
+        <source>Calculating the response...</source>
+        <translation>Calculando la respuesta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandBar</name>
+    <message>
+        <source>Command bar</source>
+        <translation>Barra de comandos</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>One-time password calculator</source>
+        <translation>Calculadora de contraseñas de un solo uso</translation>
+    </message>
+    <message>
+        <source>Answer one-time-password challenges (otp-md4, otp-md5, otp-sha1, otp-rmd160)</source>
+        <translation>Responder a desafíos de contraseñas de un solo uso (otp-md4, otp-md5, otp-sha1, otp-rmd160)</translation>
+    </message>
+    <message>
+        <source>OTP;S/Key;one-time;password;RFC 2289;login;</source>
+        <extracomment>Search words, each ending with a semicolon.</extracomment>
+        <translation>OTP;S/Key;un solo uso;contraseña;RFC 2289;inicio de sesión;</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Método:</translation>
+    </message>
+    <message>
+        <source>Challenge:</source>
+        <translation>Desafío:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>About Quillet</source>
+        <translation>Acerca de Quillet</translation>
+    </message>
+    <message>
+        <source>Quillet Version 0.1</source>
+        <translation>Quillet versión 0.1</translation>
+    </message>
+    <message>
+        <source>S/Key compatible</source>
+        <translation>Compatible con S/Key</translation>
+    </message>
+    <message>
+        <source>OTP generator.</source>
+        <translation>Generador OTP.</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <extracomment>%1 is the version number, 1.0.0.1 for instance.</extracomment>
+        <translation>Compilación %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillet...</source>
+        <translation>&amp;Acerca de Quillet...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;SHA-1 as RFC 2289</source>
+        <translation>&amp;SHA-1 como la RFC 2289</translation>
+    </message>
+    <message>
+        <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
+        <translation>Responde a otp-sha1 como los ejemplos de la RFC 2289; actívelo cuando un servidor rechace las respuestas otp-sha1.</translation>
+    </message>
+</context>
+<context>
+    <name>WebApp</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

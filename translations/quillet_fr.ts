@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AppStream</name>
+    <message>
+        <source>Answer one-time-password challenges of the S/Key kind</source>
+        <translation>Répondre aux défis de mots de passe à usage unique de type S/Key</translation>
+    </message>
+</context>
+<context>
+    <name>CPendraView</name>
+    <message>
+        <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
+        <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
+        <translation>Le défi doit être au format [iter] &lt;space&gt; [seed]&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unknown OTP generation method!</source>
+        <translation>Méthode de génération OTP inconnue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Calculating the response...</source>
+        <translation>Calcul de la réponse...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CommandBar</name>
+    <message>
+        <source>Command bar</source>
+        <translation>Barre de commandes</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>One-time password calculator</source>
+        <translation>Calculateur de mots de passe à usage unique</translation>
+    </message>
+    <message>
+        <source>Answer one-time-password challenges (otp-md4, otp-md5, otp-sha1, otp-rmd160)</source>
+        <translation>Répondre aux défis de mots de passe à usage unique (otp-md4, otp-md5, otp-sha1, otp-rmd160)</translation>
+    </message>
+    <message>
+        <source>OTP;S/Key;one-time;password;RFC 2289;login;</source>
+        <extracomment>Search words, each ending with a semicolon.</extracomment>
+        <translation>OTP;S/Key;usage unique;mot de passe;RFC 2289;connexion;</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Challenge:</source>
+        <translation>Défi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>About Quillet</source>
+        <translation>À propos de Quillet</translation>
+    </message>
+    <message>
+        <source>Quillet Version 0.1</source>
+        <translation>Quillet version 0.1</translation>
+    </message>
+    <message>
+        <source>S/Key compatible</source>
+        <translation>Compatible S/Key</translation>
+    </message>
+    <message>
+        <source>OTP generator.</source>
+        <translation>Générateur OTP.</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <extracomment>%1 is the version number, 1.0.0.1 for instance.</extracomment>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillet...</source>
+        <translation>À &amp;propos de Quillet...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;SHA-1 as RFC 2289</source>
+        <translation>&amp;SHA-1 comme la RFC 2289</translation>
+    </message>
+    <message>
+        <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
+        <translation>Répond à otp-sha1 comme les exemples de la RFC 2289 ; à activer quand un serveur refuse les réponses otp-sha1.</translation>
+    </message>
+</context>
+<context>
+    <name>WebApp</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AppStream</name>
+    <message>
+        <source>Answer one-time-password challenges of the S/Key kind</source>
+        <translation>Responder a desafios de senha de uso único do tipo S/Key</translation>
+    </message>
+</context>
+<context>
+    <name>CPendraView</name>
+    <message>
+        <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
+        <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
+        <translation>O desafio deve estar no formato [iter] &lt;space&gt; [seed]!</translation>
+    </message>
+    <message>
+        <source>Unknown OTP generation method!</source>
+        <translation>Método de geração de OTP desconhecido!</translation>
+    </message>
+    <message>
+        <source>Calculating the response...</source>
+        <translation>Calculando a resposta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandBar</name>
+    <message>
+        <source>Command bar</source>
+        <translation>Barra de comandos</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>One-time password calculator</source>
+        <translation>Calculadora de senhas de uso único</translation>
+    </message>
+    <message>
+        <source>Answer one-time-password challenges (otp-md4, otp-md5, otp-sha1, otp-rmd160)</source>
+        <translation>Responder a desafios de senha de uso único (otp-md4, otp-md5, otp-sha1, otp-rmd160)</translation>
+    </message>
+    <message>
+        <source>OTP;S/Key;one-time;password;RFC 2289;login;</source>
+        <extracomment>Search words, each ending with a semicolon.</extracomment>
+        <translation>OTP;S/Key;uso único;senha;RFC 2289;login;</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Método:</translation>
+    </message>
+    <message>
+        <source>Challenge:</source>
+        <translation>Desafio:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>About Quillet</source>
+        <translation>Sobre o Quillet</translation>
+    </message>
+    <message>
+        <source>Quillet Version 0.1</source>
+        <translation>Quillet versão 0.1</translation>
+    </message>
+    <message>
+        <source>S/Key compatible</source>
+        <translation>Compatível com S/Key</translation>
+    </message>
+    <message>
+        <source>OTP generator.</source>
+        <translation>Gerador de OTP.</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <extracomment>%1 is the version number, 1.0.0.1 for instance.</extracomment>
+        <translation>Compilação %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillet...</source>
+        <translation>&amp;Sobre o Quillet...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;SHA-1 as RFC 2289</source>
+        <translation>&amp;SHA-1 como na RFC 2289</translation>
+    </message>
+    <message>
+        <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
+        <translation>Responde a otp-sha1 como os exemplos da RFC 2289; ative quando um servidor recusar as respostas otp-sha1.</translation>
+    </message>
+</context>
+<context>
+    <name>WebApp</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
