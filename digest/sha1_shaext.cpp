@@ -5,7 +5,9 @@
 
 #include "digest/sha1_compress.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+// QUILLET_SHA1_PORTABLE_ONLY takes the other branch on x86 too: the web
+// benchmark's native side, held against WebAssembly, which has no SHA instructions.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(QUILLET_SHA1_PORTABLE_ONLY)
 
 #include <cpuid.h>
 #include <immintrin.h>
