@@ -18,7 +18,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   valgrind xvfb xauth
   dpkg-dev file lintian desktop-file-utils appstream bash-completion
-  qt6-translations-l10n
+  qt6-translations-l10n fonts-ipafont-gothic
   chromium chromium-driver python3-selenium
 )
 
