@@ -148,7 +148,6 @@ function handOver() {
     rfcSha1: sha1Rfc.checked,
   });
   password.value = '';
-  setBusy(true);
 }
 
 const handlers = {
@@ -166,8 +165,7 @@ const handlers = {
     takeServerLine(line);
     if (outcome === kOutcome.Ok) handOver();
     else {
-      busy = false;
-      calculate.disabled = false;
+      setBusy(false);
       showMessage(message, outcome);
     }
   },
@@ -221,8 +219,7 @@ startWorker(true);
 form.addEventListener('submit', (event) => {
   event.preventDefault();
   if (busy || calculate.disabled) return;
-  busy = true;
-  calculate.disabled = true;
+  setBusy(true);
   worker.postMessage({ type: 'check', method: selectedMethod(), challenge: challenge.value });
 });
 

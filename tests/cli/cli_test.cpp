@@ -719,6 +719,18 @@ struct TerminalCase {
     std::string out;
 };
 
+/** Everything left to read on `fd`, which it then closes. */
+std::string ReadToEnd(int fd)
+{
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return text;
+}
+
 /** The program and the session leader that holds the terminal for it, as a shell would. */
 struct Job {
     pid_t leader = -1;
@@ -919,12 +931,7 @@ TEST_P(CliTerminalTest, ReadsWithoutEchoAndRestoresTheMode)
         kill(job.program, SIGKILL);
     }
 
-    std::string out;
-    char buffer[256];
-    for (ssize_t got; (got = read(outPipe[0], buffer, sizeof buffer)) > 0;) {
-        out.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(outPipe[0]);
+    const std::string out = ReadToEnd(outPipe[0]);
     const int status = Finish(job);
     termios after{};
     tcgetattr(m_slave, &after);
@@ -990,12 +997,7 @@ TEST_P(CliInitTerminalTest, AsksForEachPassPhraseWithoutEcho)
         ASSERT_EQ(write(m_master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
     }
 
-    std::string out;
-    char buffer[256];
-    for (ssize_t got; (got = read(outPipe[0], buffer, sizeof buffer)) > 0;) {
-        out.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(outPipe[0]);
+    const std::string out = ReadToEnd(outPipe[0]);
     const int status = Finish(job);
     ASSERT_TRUE(prompted) << m_screen;
     EXPECT_TRUE(quiet);
