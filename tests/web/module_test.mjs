@@ -180,3 +180,28 @@ test('no copy of the pass phrase and no pass still to come is left in memory', a
     }
   }
 });
+
+test('a refused start leaves no copy of the pass phrase in memory', async () => {
+  // Long enough that its copies are heap blocks of their own, whose tail a free
+  // leaves as it was; letters of a fixed pseudo-random run, so any 8 of them are
+  // found only where the pass phrase was.
+  const letters = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789';
+  let state = 2289;
+  const passPhrase = Array.from({ length: 327 }, () => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return letters[(state >> 16) % letters.length];
+  }).join('');
+  for (const [method, challenge, outcome] of [
+    [1, 'no-space', Outcome.BadChallenge],
+    [7, '99 TeSt', Outcome.UnknownMethod],
+  ]) {
+    const q = await load();
+    assert.equal(q.start(method, challenge, passPhrase).outcome, outcome);
+    const memory = q.bytes();
+    for (let at = 0; at + 8 <= passPhrase.length; at += 8) {
+      const piece = passPhrase.slice(at, at + 8);
+      assert.ok(!contains(memory, utf16(piece)), `units ${at}-${at + 7} as UTF-16, outcome ${outcome}`);
+      assert.ok(!contains(memory, Buffer.from(piece, 'latin1')), `units ${at}-${at + 7} as bytes, outcome ${outcome}`);
+    }
+  }
+});
