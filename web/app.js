@@ -220,7 +220,7 @@ form.addEventListener('submit', (event) => {
   event.preventDefault();
   if (busy || calculate.disabled) return;
   setBusy(true);
-  worker.postMessage({ type: 'check', method: selectedMethod(), challenge: challenge.value });
+  worker.postMessage({ type: 'check', method: selectedMethod(), challenge: challenge.value, passUnits: password.value.length });
 });
 
 // Only a choice of the user is stored, not the selection the page sets.

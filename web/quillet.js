@@ -3,7 +3,7 @@
 // hands over the module's bytes.
 
 /** Outcomes of start and finish, as the module numbers them. */
-export const Outcome = Object.freeze({ Ok: 0, BadChallenge: 1, UnknownMethod: 2, Cancelled: 3 });
+export const Outcome = Object.freeze({ Ok: 0, BadChallenge: 1, UnknownMethod: 2, Cancelled: 3, PassPhraseTooLong: 4 });
 
 export class Quillet {
   /** @param {BufferSource} bytes the module, quillet.wasm */
@@ -87,13 +87,16 @@ export class Quillet {
    * message to show.
    */
   start(method, challenge, passPhrase, rfcSha1 = false) {
-    const lengths = this.#put(challenge, passPhrase);
-    const outcome = this.exports.quillet_start(
-      method,
-      lengths === null ? -1 : lengths[0],
-      lengths === null ? -1 : lengths[1],
-      rfcSha1 ? 1 : 0,
-    );
+    // A pass phrase too long to go in is not written: the module refuses it by its length.
+    const put = this.#put(challenge, passPhrase) !== null || this.#put(challenge) !== null;
+    const outcome = this.exports.quillet_start(method, put ? challenge.length : -1, passPhrase.length, rfcSha1 ? 1 : 0);
+    return { outcome, message: outcome === Outcome.Ok ? '' : this.#take() };
+  }
+
+  /** What start would say on method and challenge, before any pass phrase of `passUnits` units is handed over. */
+  check(method, challenge, passUnits) {
+    const put = this.#put(challenge) !== null;
+    const outcome = this.exports.quillet_check(method, put ? challenge.length : -1, passUnits);
     return { outcome, message: outcome === Outcome.Ok ? '' : this.#take() };
   }
 

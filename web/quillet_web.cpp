@@ -13,13 +13,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 namespace {
 
-// A pass phrase of the command line's longest line and a challenge beside it.
-constexpr std::int32_t kExchangeUnits = 2 * 65536;
+// A pass phrase as long as the command line's longest line, and a challenge as
+// long beside it. A longer pass phrase is refused with a message of its own.
+constexpr std::int32_t kPassPhraseMaxUnits = 65536;
+constexpr std::int32_t kChallengeMaxUnits = 65536;
+constexpr std::int32_t kExchangeUnits = kChallengeMaxUnits + kPassPhraseMaxUnits;
+constexpr char kPassPhraseTooLongMessage[] = "The password must not be longer than 65536 characters!";
 
 char16_t g_exchange[kExchangeUnits + 1];
 COtpStepper g_stepper;
@@ -52,6 +57,33 @@ std::int32_t WriteOut(std::string_view ascii) noexcept
 bool Fits(std::int32_t units) noexcept
 {
     return units >= 0 && units <= kExchangeUnits;
+}
+
+/**
+ * What a start on `challengeUnits` units of challenge at the exchange area would
+ * say before its first pass, in the order the core tells it, the pass phrase's
+ * length last: 0 when it would run.
+ */
+std::int32_t Check(std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits)
+{
+    if (challengeUnits < 0 || challengeUnits > kChallengeMaxUnits
+        || !ParseOtpChallenge(std::u16string_view(g_exchange, challengeUnits)))
+        return 1;
+    if (method < 0 || method >= static_cast<std::int32_t>(std::size(kOtpMethodNames)))
+        return 2;
+    if (passUnits < 0 || passUnits > kPassPhraseMaxUnits)
+        return 4;
+    return 0;
+}
+
+void WriteMessage(std::int32_t outcome) noexcept
+{
+    if (outcome == 1)
+        WriteOut(std::string_view(kOtpBadChallengeMessage));
+    else if (outcome == 2)
+        WriteOut(std::string_view(kOtpUnknownMethodMessage));
+    else if (outcome == 4)
+        WriteOut(std::string_view(kPassPhraseTooLongMessage));
 }
 
 }  // namespace
@@ -97,16 +129,29 @@ std::int32_t quillet_split(std::int32_t length)
 }
 
 /**
+ * Checks method and challenge (`challengeUnits` units at the exchange area) and
+ * the length of a pass phrase still to come, as quillet_start would: 0 when a
+ * start would run, otherwise its outcome, with its message written out.
+ */
+std::int32_t quillet_check(std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits)
+{
+    const std::int32_t outcome = Check(method, challengeUnits, passUnits);
+    WriteMessage(outcome);
+    return outcome;
+}
+
+/**
  * Starts a calculation on `challengeUnits` units of challenge at the exchange
- * area and the `passUnits` units of pass phrase right behind them. The whole area
- * is wiped before this returns. 0: under way (quillet_step); 1: bad challenge,
- * 2: unknown method, each with its message written out.
+ * area and the `passUnits` units of pass phrase right behind them (not written
+ * when there are too many). The whole area is wiped before this returns.
+ * 0: under way (quillet_step); 1: bad challenge, 2: unknown method, 4: pass
+ * phrase too long, each with its message written out.
  */
 std::int32_t quillet_start(std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits,
                            std::int32_t rfcSha1)
 {
-    std::int32_t outcome = 2;
-    if (Fits(challengeUnits) && Fits(passUnits) && challengeUnits + passUnits <= kExchangeUnits) {
+    std::int32_t outcome = Check(method, challengeUnits, passUnits);
+    if (outcome == 0) {
         OtpRequest request{method, std::u16string(g_exchange, challengeUnits),
                            std::u16string(g_exchange + challengeUnits, passUnits)};
         const ScopedWipe wipePassPhrase(request.passPhrase);
@@ -117,10 +162,7 @@ std::int32_t quillet_start(std::int32_t method, std::int32_t challengeUnits, std
     }
     WipeUnits(g_exchange, kExchangeUnits);
     WipeStackBelow();
-    if (outcome == 1)
-        WriteOut(std::string_view(kOtpBadChallengeMessage));
-    else if (outcome == 2)
-        WriteOut(std::string_view(kOtpUnknownMethodMessage));
+    WriteMessage(outcome);
     return outcome;
 }
 

@@ -26,13 +26,11 @@ const nextTask = () =>
     channel.port2.postMessage(null);
   });
 
-/** Splits a pasted server line and checks method and challenge, with no pass phrase yet. */
-function check(q, { method, challenge }) {
+/** Splits a pasted server line and checks method, challenge and the pass phrase's length, with no pass phrase yet. */
+function check(q, { method, challenge, passUnits }) {
   const line = q.split(challenge);
   if (line !== null) ({ method, challenge } = line);
-  // The first pass over an empty pass phrase: the core decides as it will on the real one.
-  const { outcome, message } = q.start(method, challenge, '');
-  q.cancel();
+  const { outcome, message } = q.check(method, challenge, passUnits);
   postMessage({ type: 'checked', outcome, message, line });
 }
 

@@ -18,6 +18,7 @@ const load = () => Quillet.load(wasm);
 const kMethods = ['otp-md4', 'otp-md5', 'otp-sha1', 'otp-rmd160'];
 const kBadChallenge = 'Challenge must be in the format of [iter] <space> [seed]!';
 const kUnknownMethod = 'Unknown OTP generation method!';
+const kPassPhraseTooLong = 'The password must not be longer than 65536 characters!';
 
 /** Runs a whole calculation in steps of `stepPasses`. */
 function calculate(q, method, challenge, passPhrase, { rfcSha1 = false, stepPasses = 1e9 } = {}) {
@@ -57,6 +58,7 @@ test('exports only the boundary, and says its methods and version', async () => 
   assert.deepEqual(exported.sort(), [
     '_initialize',
     'quillet_cancel',
+    'quillet_check',
     'quillet_exchange',
     'quillet_finish',
     'quillet_methods',
@@ -116,15 +118,35 @@ test('otp-rmd160 and the form order of otp-sha1 agree with the digests of node',
 
 test('bad challenges and unknown methods give the fixed messages', async () => {
   const q = await load();
+  // The check without a pass phrase says what the start says.
   for (const challenge of ['99', '', 'ke1234', '99\tTeSt']) {
+    assert.deepEqual(q.check(1, challenge, 6), { outcome: Outcome.BadChallenge, message: kBadChallenge });
     assert.deepEqual(q.start(1, challenge, 'secret'), { outcome: Outcome.BadChallenge, message: kBadChallenge });
   }
   for (const method of [-1, 4, 2147483647]) {
+    assert.deepEqual(q.check(method, '99 TeSt', 6), { outcome: Outcome.UnknownMethod, message: kUnknownMethod });
     assert.deepEqual(q.start(method, '99 TeSt', 'secret'), { outcome: Outcome.UnknownMethod, message: kUnknownMethod });
   }
   // The bad challenge is told first, as in the window.
+  assert.equal(q.check(-1, 'no-space', 6).outcome, Outcome.BadChallenge);
   assert.equal(q.start(-1, 'no-space', 'secret').outcome, Outcome.BadChallenge);
   assert.equal(q.finish(), null);
+});
+
+test('a pass phrase longer than the module takes gets a message of its own, before and at the start', async () => {
+  const q = await load();
+  const tooLong = { outcome: Outcome.PassPhraseTooLong, message: kPassPhraseTooLong };
+  for (const units of [65537, 131072, 1 << 20]) {
+    assert.deepEqual(q.check(1, '99 TeSt', units), tooLong, `${units} units`);
+    assert.deepEqual(q.start(1, '99 TeSt', 'p'.repeat(units)), tooLong, `${units} units`);
+  }
+  // A bad challenge and an unknown method are told first, as the start tells them.
+  assert.equal(q.check(1, 'no-space', 131072).outcome, Outcome.BadChallenge);
+  assert.equal(q.check(-1, '99 TeSt', 131072).outcome, Outcome.UnknownMethod);
+  assert.deepEqual(q.check(1, '99 TeSt', 65536), { outcome: Outcome.Ok, message: '' });
+  const longest = 'ab'.repeat(32768);
+  const expected = spell(chainPasses('md5', 'TeSt', longest, 0)[0]);
+  assert.equal(calculate(q, 1, '0 TeSt', longest).response, expected);
 });
 
 test('a pasted server line splits as the window splits it', async () => {
