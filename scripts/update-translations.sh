@@ -34,7 +34,7 @@ quote() { sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'; }
   # The web app's own texts (its buttons); the rest of its texts are the window's.
   # ...and the messages of the web module's own (the pass phrase's length).
   { sed -n -E 's/.*data-tr-web="([^"]*)".*/\1/p' web/index.html
-    sed -n -E 's/^constexpr char k[A-Za-z]+Message\[\] = "([^"]*)";$/\1/p' web/quillet_web.cpp
+    sed -n -E 's/^inline constexpr char k[A-Za-z]+Message\[\] = "([^"]*)";$/\1/p' web/quillet_codes.h
   } | sort -u | quote |
     while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("WebApp", "%s");\n' "$text"; done
 } > "$scratch/desktop_files.cpp"
