@@ -1,8 +1,9 @@
 // The web app's only way into the core, in the manner of a C library's API: the
 // caller creates a calculation handle, writes its texts into the handle's input
 // area, starts, steps and finishes the calculation, reads the results field by
-// field, and frees the handle. Every call returns one of the codes of
-// quillet_codes.h. The module keeps no state of its own outside the handles.
+// field, and frees the handle. Each call that can fail or go on answers with one
+// of the codes of quillet_codes.h. The module keeps no state of its own outside
+// the handles.
 //
 // Texts cross as UTF-16 units, as JavaScript strings hold them, so the core sees
 // the pass phrase exactly as the form's field hands it over.
@@ -17,8 +18,10 @@
 #include <cstdint>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
