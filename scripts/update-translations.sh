@@ -32,7 +32,10 @@ quote() { sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'; }
     sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&amp;/\&/g' | quote |
     while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("AppStream", "%s");\n' "$text"; done
   # The web app's own texts (its buttons); the rest of its texts are the window's.
-  sed -n -E 's/.*data-tr-web="([^"]*)".*/\1/p' web/index.html | sort -u | quote |
+  # ...and the messages of the web module's own (the pass phrase's length).
+  { sed -n -E 's/.*data-tr-web="([^"]*)".*/\1/p' web/index.html
+    sed -n -E 's/^inline constexpr char k[A-Za-z]+Message\[\] = "([^"]*)";$/\1/p' web/quillet_codes.h
+  } | sort -u | quote |
     while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("WebApp", "%s");\n' "$text"; done
 } > "$scratch/desktop_files.cpp"
 

@@ -129,5 +129,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The password must not be longer than 65536 characters!</source>
+        <translation>Das Passwort darf nicht länger als 65536 Zeichen sein!</translation>
+    </message>
 </context>
 </TS>

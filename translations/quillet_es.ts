@@ -129,5 +129,9 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The password must not be longer than 65536 characters!</source>
+        <translation>¡La contraseña no debe tener más de 65536 caracteres!</translation>
+    </message>
 </context>
 </TS>

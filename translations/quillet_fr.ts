@@ -129,5 +129,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The password must not be longer than 65536 characters!</source>
+        <translation>Le mot de passe ne doit pas dépasser 65536 caractères&#xa0;!</translation>
+    </message>
 </context>
 </TS>

@@ -129,5 +129,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The password must not be longer than 65536 characters!</source>
+        <translation>パスワードは 65536 文字以内にしてください！</translation>
+    </message>
 </context>
 </TS>

@@ -129,5 +129,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The password must not be longer than 65536 characters!</source>
+        <translation>A senha não deve ter mais de 65536 caracteres!</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // everything the calculator knows (its methods, messages and version), comes
 // from the core in the worker.
 
+import { Code } from './quillet_codes.js';
 import catalogue from './translations.js';
 
 const kSettings = 'Settings';
@@ -10,7 +11,6 @@ const kLastChallenge = `${kSettings}/LastChallenge`;
 const kSha1RfcOrder = `${kSettings}/Sha1RfcOrder`;
 // A short chain ends before a dialog would be noticed.
 const kShowProgressAfterMs = 250;
-const kOutcome = { Ok: 0, BadChallenge: 1, UnknownMethod: 2 };
 
 const $ = (id) => document.getElementById(id);
 const form = $('form');
@@ -92,9 +92,9 @@ const settings = {
   },
 };
 
-function showMessage(text, outcome) {
+function showMessage(text, code) {
   $('message-body').textContent = tr(text);
-  $('message-icon').className = `message-icon ${outcome === kOutcome.BadChallenge ? 'warning' : 'error'}`;
+  $('message-icon').className = `message-icon ${code === Code.BadChallenge ? 'warning' : 'error'}`;
   $('message').showModal();
   $('message-ok').focus();
 }
@@ -161,12 +161,12 @@ const handlers = {
     calculate.disabled = false;
     document.body.dataset.ready = 'true';
   },
-  checked({ outcome, message, line }) {
+  checked({ code, message, line }) {
     takeServerLine(line);
-    if (outcome === kOutcome.Ok) handOver();
+    if (code === Code.Ok) handOver();
     else {
       setBusy(false);
-      showMessage(message, outcome);
+      showMessage(message, code);
     }
   },
   progress({ done, due }) {
@@ -179,9 +179,9 @@ const handlers = {
     settings.write(kLastChallenge, nextChallenge);
     $('announce').textContent = `${tr('Result:')} ${response}`;
   },
-  failed({ outcome, message }) {
+  failed({ code, message }) {
     setBusy(false);
-    showMessage(message, outcome);
+    showMessage(message, code);
   },
   cancelled() {
     // The form stays as typed; the pass phrase was the module's alone, and is gone.
@@ -190,7 +190,7 @@ const handlers = {
   },
   broken({ message }) {
     setBusy(false);
-    showMessage(message, kOutcome.UnknownMethod);
+    showMessage(message, Code.UnknownMethod);
     // One that worked before gets a successor; one that never started would fail again.
     if (document.body.dataset.ready === 'true') startWorker(false);
     else calculate.disabled = true;
@@ -220,7 +220,7 @@ form.addEventListener('submit', (event) => {
   event.preventDefault();
   if (busy || calculate.disabled) return;
   setBusy(true);
-  worker.postMessage({ type: 'check', method: selectedMethod(), challenge: challenge.value });
+  worker.postMessage({ type: 'check', method: selectedMethod(), challenge: challenge.value, passUnits: password.value.length });
 });
 
 // Only a choice of the user is stored, not the selection the page sets.

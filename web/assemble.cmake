@@ -1,5 +1,9 @@
 # Assembles the static site:
-#   cmake -DSOURCE=<web/> -DWASM=<quillet.wasm> -DTRANSLATIONS=<translations.js> -DOUT=<dist/> -P assemble.cmake
+#   cmake -DSOURCE=<web/> -DWASM=<quillet.wasm> -DTRANSLATIONS=<translations.js> [-DCODES=<quillet_codes.js>]
+#         -DOUT=<dist/> -P assemble.cmake
+#
+# The two generated modules lie side by side in the build; CODES defaults to the
+# one beside TRANSLATIONS.
 #
 # Every file but index.html, sw.js and the manifest gets the first hex digits of
 # its SHA-256 in its name, and the files that name it are rewritten to match, in
@@ -8,6 +12,11 @@
 # here depends on the time or the folder, so the same source gives the same site.
 
 cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED CODES)
+  get_filename_component(generated "${TRANSLATIONS}" DIRECTORY)
+  set(CODES "${generated}/quillet_codes.js")
+endif()
 
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/icons")
@@ -56,6 +65,7 @@ endmacro()
 place(icons/icon-192.png "${SOURCE}/icons/icon-192.png" FALSE TRUE)
 place(icons/icon-512-maskable.png "${SOURCE}/icons/icon-512-maskable.png" FALSE TRUE)
 place(quillet.wasm "${WASM}" FALSE TRUE)
+place(quillet_codes.js "${CODES}" TRUE TRUE)
 place(quillet.js "${SOURCE}/quillet.js" TRUE TRUE)
 place(worker.js "${SOURCE}/worker.js" TRUE TRUE)
 place(translations.js "${TRANSLATIONS}" TRUE TRUE)

@@ -2,8 +2,15 @@
 // page's worker and by the tests under node; it loads nothing itself: the caller
 // hands over the module's bytes.
 
-/** Outcomes of start and finish, as the module numbers them. */
-export const Outcome = Object.freeze({ Ok: 0, BadChallenge: 1, UnknownMethod: 2, Cancelled: 3 });
+import { Code, Field } from './quillet_codes.js';
+
+export { Code, Field };
+
+/** The zero-ended ASCII text at `at` in `memory`. */
+function ascii(memory, at) {
+  const bytes = new Uint8Array(memory.buffer, at);
+  return String.fromCharCode(...bytes.subarray(0, bytes.indexOf(0)));
+}
 
 export class Quillet {
   /** @param {BufferSource} bytes the module, quillet.wasm */
@@ -37,84 +44,115 @@ export class Quillet {
     return new Uint8Array(this.memory.buffer);
   }
 
-  /** Writes `texts` one after the other into the exchange area; their lengths in units, or null when they do not fit. */
+  /** The method names, in the order of their indices. */
+  methods() {
+    const names = [];
+    for (let at; (at = this.exports.quillet_method_name(names.length)) !== 0; ) names.push(ascii(this.memory, at));
+    return names;
+  }
+
+  version() {
+    return ascii(this.memory, this.exports.quillet_version());
+  }
+
+  /** The fixed English message of a refusal, as the window shows it untranslated. */
+  message(code) {
+    return ascii(this.memory, this.exports.quillet_errstr(code));
+  }
+
+  /** A new calculation; free it when it is over. */
+  create() {
+    return new Calculation(this);
+  }
+}
+
+/** One calculation handle of the module: split and check, start, step, finish, free. */
+export class Calculation {
+  #q;
+  #handle;
+
+  constructor(q) {
+    this.#q = q;
+    this.#handle = q.exports.quillet_create();
+    if (this.#handle === 0) throw new Error('quillet module: no room for a calculation');
+  }
+
+  /** Writes `texts` one after the other into the input area; false when they do not fit. */
   #put(...texts) {
     const units = texts.reduce((sum, text) => sum + text.length, 0);
-    const at = this.exports.quillet_exchange(units);
-    if (at === 0) return null;
-    const view = new Uint16Array(this.memory.buffer, at, units);
+    const at = this.#q.exports.quillet_input(this.#handle, units);
+    if (at === 0) return false;
+    const view = new Uint16Array(this.#q.memory.buffer, at, units);
     let i = 0;
     for (const text of texts) {
       for (let k = 0; k < text.length; ++k) view[i++] = text.charCodeAt(k);
     }
-    return texts.map((text) => text.length);
+    return true;
   }
 
-  /** The zero-ended text the module left in the exchange area. */
-  #take() {
-    const at = this.exports.quillet_exchange(0);
-    const view = new Uint16Array(this.memory.buffer, at);
-    let end = 0;
-    while (view[end] !== 0) ++end;
+  #text(field) {
+    const { exports, memory } = this.#q;
+    const units = exports.quillet_text_units(this.#handle, field);
+    const view = new Uint16Array(memory.buffer, exports.quillet_text(this.#handle, field), units);
     let text = '';
-    for (let i = 0; i < end; i += 4096) {
-      text += String.fromCharCode(...view.subarray(i, Math.min(end, i + 4096)));
-    }
+    for (let i = 0; i < units; i += 4096) text += String.fromCharCode(...view.subarray(i, i + 4096));
     return text;
   }
 
-  methods() {
-    this.exports.quillet_methods();
-    return this.#take().split('\n');
-  }
-
-  version() {
-    this.exports.quillet_version();
-    return this.#take();
+  #answer(code) {
+    return { code, message: this.#q.message(code) };
   }
 
   /** A pasted server line as { method, challenge }, or null when the text is none. */
   split(line) {
-    const lengths = this.#put(line);
-    if (lengths === null) return null;
-    const method = this.exports.quillet_split(lengths[0]);
-    return method < 0 ? null : { method, challenge: this.#take() };
+    if (!this.#put(line)) return null;
+    const method = this.#q.exports.quillet_split(this.#handle, line.length);
+    return method < 0 ? null : { method, challenge: this.#text(Field.LineChallenge) };
+  }
+
+  /** What start would say on method and challenge, before a pass phrase of `passUnits` units is handed over: { code, message }. */
+  check(method, challenge, passUnits) {
+    const put = this.#put(challenge);
+    return this.#answer(this.#q.exports.quillet_check(this.#handle, method, put ? challenge.length : -1, passUnits));
   }
 
   /**
    * Starts a calculation; the pass phrase is wiped in the module before this
-   * returns. { outcome, message }: Ok means under way (step), otherwise the fixed
+   * returns. { code, message }: Ok means under way (step), otherwise the fixed
    * message to show.
    */
   start(method, challenge, passPhrase, rfcSha1 = false) {
-    const lengths = this.#put(challenge, passPhrase);
-    const outcome = this.exports.quillet_start(
+    // A pass phrase too long to go in is not written: the module refuses it by its length.
+    const put = this.#put(challenge, passPhrase) || this.#put(challenge);
+    const code = this.#q.exports.quillet_start(
+      this.#handle,
       method,
-      lengths === null ? -1 : lengths[0],
-      lengths === null ? -1 : lengths[1],
+      put ? challenge.length : -1,
+      passPhrase.length,
       rfcSha1 ? 1 : 0,
     );
-    return { outcome, message: outcome === Outcome.Ok ? '' : this.#take() };
+    return this.#answer(code);
   }
 
-  /** Runs at most `passes` passes; true once all are done. */
+  /** Runs at most `passes` passes: Code.More while passes are due, Code.Done once all are. */
   step(passes) {
-    return this.exports.quillet_step(passes) === 1;
+    return this.#q.exports.quillet_step(this.#handle, passes);
   }
 
   progress() {
-    return { done: this.exports.quillet_passes_done(), due: this.exports.quillet_passes_due() };
+    const { exports } = this.#q;
+    return { done: exports.quillet_passes_done(this.#handle), due: exports.quillet_passes_due(this.#handle) };
   }
 
-  /** { response, nextChallenge } once every pass is done, otherwise null; nothing of the chain is kept. */
+  /** { response, nextChallenge } once every pass is done, otherwise null (a cancel); nothing of the chain is kept. */
   finish() {
-    if (this.exports.quillet_finish() !== Outcome.Ok) return null;
-    const [response, nextChallenge] = this.#take().split('\n');
-    return { response, nextChallenge };
+    if (this.#q.exports.quillet_finish(this.#handle) !== Code.Ok) return null;
+    return { response: this.#text(Field.Response), nextChallenge: this.#text(Field.NextChallenge) };
   }
 
-  cancel() {
-    this.exports.quillet_cancel();
+  /** Frees the handle, wiping what it held; the object is of no use after this. */
+  free() {
+    this.#q.exports.quillet_free(this.#handle);
+    this.#handle = 0;
   }
 }
-

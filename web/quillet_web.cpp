@@ -1,41 +1,55 @@
-// The web app's only way into the core: a few C functions over one exchange
-// area of UTF-16 units in the module's memory. JavaScript strings are UTF-16
-// already, so texts cross as the units the form's fields hold, and the core
-// sees the pass phrase exactly as the window hands it over.
+// The web app's only way into the core, in the manner of a C library's API: the
+// caller creates a calculation handle, writes its texts into the handle's input
+// area, starts, steps and finishes the calculation, reads the results field by
+// field, and frees the handle. Each call that can fail or go on answers with one
+// of the codes of quillet_codes.h. The module keeps no state of its own outside
+// the handles.
 //
-// Texts going out are written to the exchange area, ended by a zero unit.
+// Texts cross as UTF-16 units, as JavaScript strings hold them, so the core sees
+// the pass phrase exactly as the form's field hands it over.
 
 #include "core/challenge.h"
-#include "core/messages.h"
 #include "core/otp.h"
 #include "core/wipe.h"
 #include "quillet/version.h"
+#include "web/quillet_codes.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// A pass phrase of the command line's longest line and a challenge beside it.
-constexpr std::int32_t kExchangeUnits = 2 * 65536;
+// A challenge as long as the longest pass phrase fits beside it.
+constexpr std::int32_t kChallengeMaxUnits = 65536;
+constexpr std::int32_t kInputUnits = kChallengeMaxUnits + kPassPhraseMaxUnits;
+#define QUILLET_COUNT(...) +1
+constexpr std::int32_t kFieldCount = 0 QUILLET_RESULT_FIELDS(QUILLET_COUNT);
+#undef QUILLET_COUNT
 
-char16_t g_exchange[kExchangeUnits + 1];
-COtpStepper g_stepper;
+}  // namespace
 
-std::int32_t WriteOut(std::u16string_view text) noexcept
+/** One calculation and the texts on their way in and out of it. */
+struct quillet_calc {
+    COtpStepper stepper;
+    char16_t input[kInputUnits] = {};
+    std::u16string fields[kFieldCount];
+
+    ~quillet_calc() { WipeUnits(input, kInputUnits); }
+};
+
+namespace {
+
+/** A code or field as it crosses the boundary. */
+template <class Enum>
+constexpr std::int32_t Value(Enum value) noexcept
 {
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), kExchangeUnits));
-    std::copy_n(text.begin(), length, g_exchange);
-    g_exchange[length] = 0;
-    return length;
-}
-
-std::int32_t WriteOut(std::string_view ascii) noexcept
-{
-    const std::u16string text(ascii.begin(), ascii.end());
-    return WriteOut(std::u16string_view(text));
+    return static_cast<std::int32_t>(value);
 }
 
 /**
@@ -49,120 +63,169 @@ std::int32_t WriteOut(std::string_view ascii) noexcept
     WipeBytes(room, sizeof room, 0);
 }
 
-bool Fits(std::int32_t units) noexcept
+/**
+ * What a start would say before its first pass, in the order the core tells it,
+ * the pass phrase's length last: Ok when it would run.
+ */
+QuilletCode Check(const quillet_calc& calc, std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits)
 {
-    return units >= 0 && units <= kExchangeUnits;
+    if (challengeUnits < 0 || challengeUnits > kChallengeMaxUnits
+        || !ParseOtpChallenge(std::u16string_view(calc.input, challengeUnits)))
+        return QuilletCode::BadChallenge;
+    if (method < 0 || method >= static_cast<std::int32_t>(std::size(kOtpMethodNames)))
+        return QuilletCode::UnknownMethod;
+    if (passUnits < 0 || passUnits > kPassPhraseMaxUnits)
+        return QuilletCode::PassPhraseTooLong;
+    return QuilletCode::Ok;
 }
 
 }  // namespace
 
 extern "C" {
 
-/** The exchange area, when `units` fit in it; null otherwise. */
-char16_t* quillet_exchange(std::int32_t units)
+/** A new calculation handle; null when the module has no room for it. */
+quillet_calc* quillet_create()
 {
-    return Fits(units) ? g_exchange : nullptr;
+    return new (std::nothrow) quillet_calc;
 }
 
-/** The method list, the names one to a line, in the order of their indices. */
-std::int32_t quillet_methods()
+/** Frees a handle, wiping whatever it still holds. */
+void quillet_free(quillet_calc* calc)
 {
-    std::string names;
-    for (const char* name : kOtpMethodNames) {
-        names += names.empty() ? "" : "\n";
-        names += name;
-    }
-    return WriteOut(std::string_view(names));
+    delete calc;
 }
 
-/** The version the window's About box shows. */
-std::int32_t quillet_version()
+/** The handle's input area, when `units` fit in it; null otherwise. */
+char16_t* quillet_input(quillet_calc* calc, std::int32_t units)
 {
-    return WriteOut(std::string_view(quillet::version::kText));
+    return units >= 0 && units <= kInputUnits ? calc->input : nullptr;
 }
 
 /**
- * The `length` units at the exchange area as a pasted server line: -1 when it is
- * none, otherwise its method index, with the challenge that is left written out.
+ * The `units` units at the input area as a pasted server line: -1 when it is
+ * none, otherwise its method index, with the challenge that is left in the
+ * LineChallenge field.
  */
-std::int32_t quillet_split(std::int32_t length)
+std::int32_t quillet_split(quillet_calc* calc, std::int32_t units)
 {
-    if (!Fits(length))
+    if (units < 0 || units > kInputUnits)
         return -1;
-    const std::optional<OtpServerLine> line = SplitOtpServerLine(std::u16string_view(g_exchange, length));
+    std::optional<OtpServerLine> line = SplitOtpServerLine(std::u16string_view(calc->input, units));
     if (!line)
         return -1;
-    WriteOut(std::u16string_view(line->challenge));
+    calc->fields[Value(QuilletField::LineChallenge)] = std::move(line->challenge);
     return line->method;
 }
 
 /**
- * Starts a calculation on `challengeUnits` units of challenge at the exchange
- * area and the `passUnits` units of pass phrase right behind them. The whole area
- * is wiped before this returns. 0: under way (quillet_step); 1: bad challenge,
- * 2: unknown method, each with its message written out.
+ * Checks method and challenge (`challengeUnits` units at the input area), and the
+ * length of a pass phrase still to come, as quillet_start would: Ok when a start
+ * would run, otherwise the refusal it would give.
  */
-std::int32_t quillet_start(std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits,
-                           std::int32_t rfcSha1)
+std::int32_t quillet_check(quillet_calc* calc, std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits)
 {
-    std::int32_t outcome = 2;
-    if (Fits(challengeUnits) && Fits(passUnits) && challengeUnits + passUnits <= kExchangeUnits) {
-        OtpRequest request{method, std::u16string(g_exchange, challengeUnits),
-                           std::u16string(g_exchange + challengeUnits, passUnits)};
-        const ScopedWipe wipePassPhrase(request.passPhrase);
-        WipeUnits(g_exchange, kExchangeUnits);
-        const OtpOutcome started =
-            g_stepper.Start(request, rfcSha1 != 0 ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
-        outcome = started == OtpOutcome::Ok ? 0 : started == OtpOutcome::BadChallenge ? 1 : 2;
-    }
-    WipeUnits(g_exchange, kExchangeUnits);
-    WipeStackBelow();
-    if (outcome == 1)
-        WriteOut(std::string_view(kOtpBadChallengeMessage));
-    else if (outcome == 2)
-        WriteOut(std::string_view(kOtpUnknownMethodMessage));
-    return outcome;
-}
-
-/** Runs at most `passes` more passes; 1 once every pass is done, else 0. */
-std::int32_t quillet_step(double passes)
-{
-    const auto limit = passes >= 1.8e19 ? ~std::uint64_t(0) : static_cast<std::uint64_t>(std::max(passes, 0.0));
-    const bool done = g_stepper.Step(limit);
-    WipeStackBelow();
-    return done ? 1 : 0;
-}
-
-/** Passes done and due of the calculation under way (0 and 0 when there is none). */
-double quillet_passes_done()
-{
-    return static_cast<double>(g_stepper.PassesDone());
-}
-
-double quillet_passes_due()
-{
-    return static_cast<double>(g_stepper.PassesDue());
+    return Value(Check(*calc, method, challengeUnits, passUnits));
 }
 
 /**
- * Ends the calculation. 0 once every pass is done, with the six words (each
- * followed by a space), a line feed and the next challenge written out;
- * otherwise 3 and nothing written. Either way nothing of the chain is kept.
+ * Starts a calculation on `challengeUnits` units of challenge at the input area
+ * and the `passUnits` units of pass phrase right behind them (not written when
+ * they are too many). The whole input area is wiped before this returns. Ok: the
+ * passes are under way (quillet_step); otherwise the refusal.
  */
-std::int32_t quillet_finish()
+std::int32_t quillet_start(quillet_calc* calc, std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits,
+                           std::int32_t rfcSha1)
 {
-    const OtpResult result = g_stepper.Finish();
+    QuilletCode code = Check(*calc, method, challengeUnits, passUnits);
+    if (code == QuilletCode::Ok) {
+        OtpRequest request{method, std::u16string(calc->input, challengeUnits),
+                           std::u16string(calc->input + challengeUnits, passUnits)};
+        const ScopedWipe wipePassPhrase(request.passPhrase);
+        WipeUnits(calc->input, kInputUnits);
+        const OtpOutcome started =
+            calc->stepper.Start(request, rfcSha1 != 0 ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
+        code = started == OtpOutcome::Ok          ? QuilletCode::Ok
+            : started == OtpOutcome::BadChallenge ? QuilletCode::BadChallenge
+                                                  : QuilletCode::UnknownMethod;
+    }
+    WipeUnits(calc->input, kInputUnits);
     WipeStackBelow();
-    if (result.outcome != OtpOutcome::Ok)
-        return 3;
-    WriteOut(std::u16string_view(result.response + u'\n' + result.nextChallenge));
-    return 0;
+    return Value(code);
 }
 
-/** Abandons the calculation under way, wiping what it held. */
-void quillet_cancel()
+/** Runs at most `passes` more passes: More while passes are due, Done once all are; Misuse with none under way. */
+std::int32_t quillet_step(quillet_calc* calc, double passes)
 {
-    g_stepper.Abandon();
+    if (calc->stepper.PassesDue() == 0)
+        return Value(QuilletCode::Misuse);
+    const auto limit = passes >= 1.8e19 ? ~std::uint64_t(0) : static_cast<std::uint64_t>(std::max(passes, 0.0));
+    const bool done = calc->stepper.Step(limit);
+    WipeStackBelow();
+    return Value(done ? QuilletCode::Done : QuilletCode::More);
+}
+
+/** Passes done and due of the calculation under way (0 and 0 when there is none). */
+double quillet_passes_done(const quillet_calc* calc)
+{
+    return static_cast<double>(calc->stepper.PassesDone());
+}
+
+double quillet_passes_due(const quillet_calc* calc)
+{
+    return static_cast<double>(calc->stepper.PassesDue());
+}
+
+/**
+ * Ends the calculation: Ok once every pass is done, with the Response and
+ * NextChallenge fields set; Cancelled before that, with nothing set. Either way
+ * nothing of the chain is kept.
+ */
+std::int32_t quillet_finish(quillet_calc* calc)
+{
+    OtpResult result = calc->stepper.Finish();
+    WipeStackBelow();
+    if (result.outcome != OtpOutcome::Ok)
+        return Value(QuilletCode::Cancelled);
+    calc->fields[Value(QuilletField::Response)] = std::move(result.response);
+    calc->fields[Value(QuilletField::NextChallenge)] = std::move(result.nextChallenge);
+    return Value(QuilletCode::Ok);
+}
+
+/** A field's text, ended by a zero unit (quillet_text_units gives its length); null for no such field. */
+const char16_t* quillet_text(const quillet_calc* calc, std::int32_t field)
+{
+    return field >= 0 && field < kFieldCount ? calc->fields[field].c_str() : nullptr;
+}
+
+std::int32_t quillet_text_units(const quillet_calc* calc, std::int32_t field)
+{
+    return field >= 0 && field < kFieldCount ? static_cast<std::int32_t>(calc->fields[field].size()) : 0;
+}
+
+/** The name of the method of index `method`, ASCII ended by a zero byte; null past the last. */
+const char* quillet_method_name(std::int32_t method)
+{
+    return method >= 0 && method < static_cast<std::int32_t>(std::size(kOtpMethodNames)) ? kOtpMethodNames[method]
+                                                                                         : nullptr;
+}
+
+/** The version the window's About box shows, ASCII ended by a zero byte. */
+const char* quillet_version()
+{
+    return quillet::version::kText;
+}
+
+/** The message the page shows for `code` (English; the page translates it), empty for none. */
+const char* quillet_errstr(std::int32_t code)
+{
+    switch (static_cast<QuilletCode>(code)) {
+#define QUILLET_MESSAGE(name, value, message)                                                                          \
+    case QuilletCode::name:                                                                                            \
+        return message;
+        QUILLET_RESULT_CODES(QUILLET_MESSAGE)
+#undef QUILLET_MESSAGE
+    }
+    return "";
 }
 
 }  // extern "C"

@@ -2,7 +2,7 @@
 // a fiftieth of a second; between them the worker returns to its event loop, so
 // a Cancel is heard at once and the page hears how far it has come.
 
-import { Outcome, Quillet } from './quillet.js';
+import { Code, Quillet } from './quillet.js';
 
 const kSliceMs = 20;
 
@@ -26,43 +26,48 @@ const nextTask = () =>
     channel.port2.postMessage(null);
   });
 
-/** Splits a pasted server line and checks method and challenge, with no pass phrase yet. */
-function check(q, { method, challenge }) {
-  const line = q.split(challenge);
-  if (line !== null) ({ method, challenge } = line);
-  // The first pass over an empty pass phrase: the core decides as it will on the real one.
-  const { outcome, message } = q.start(method, challenge, '');
-  q.cancel();
-  postMessage({ type: 'checked', outcome, message, line });
+/** Splits a pasted server line and checks method, challenge and the pass phrase's length, with no pass phrase yet. */
+function check(q, { method, challenge, passUnits }) {
+  const calc = q.create();
+  try {
+    const line = calc.split(challenge);
+    if (line !== null) ({ method, challenge } = line);
+    const { code, message } = calc.check(method, challenge, passUnits);
+    postMessage({ type: 'checked', code, message, line });
+  } finally {
+    calc.free();
+  }
 }
 
 async function calculate(q, request) {
   cancelled = false;
-  const { outcome, message } = q.start(request.method, request.challenge, request.passPhrase, request.rfcSha1);
-  // The module holds the only copy now, and has wiped what it was given.
-  request.passPhrase = null;
-  if (outcome !== Outcome.Ok) {
-    postMessage({ type: 'failed', outcome, message });
-    return;
-  }
-  let passes = 2048;
-  for (;;) {
-    const started = performance.now();
-    const finished = q.step(passes);
-    const took = performance.now() - started;
-    if (finished) break;
-    postMessage({ type: 'progress', ...q.progress() });
-    // Aim each slice at kSliceMs, whatever the digest and the device.
-    passes = Math.max(256, Math.min(passes * 4, Math.round((passes * kSliceMs) / Math.max(took, 0.5))));
-    await nextTask();
-    if (cancelled) {
-      q.cancel();
-      postMessage({ type: 'cancelled' });
+  const calc = q.create();
+  try {
+    const { code, message } = calc.start(request.method, request.challenge, request.passPhrase, request.rfcSha1);
+    // The module holds the only copy now, and has wiped what it was given.
+    request.passPhrase = null;
+    if (code !== Code.Ok) {
+      postMessage({ type: 'failed', code, message });
       return;
     }
+    let passes = 2048;
+    for (;;) {
+      const started = performance.now();
+      const stepped = calc.step(passes);
+      const took = performance.now() - started;
+      if (stepped !== Code.More) break;
+      postMessage({ type: 'progress', ...calc.progress() });
+      // Aim each slice at kSliceMs, whatever the digest and the device.
+      passes = Math.max(256, Math.min(passes * 4, Math.round((passes * kSliceMs) / Math.max(took, 0.5))));
+      await nextTask();
+      if (cancelled) break;
+    }
+    // Before the last pass, finishing cancels: the passes held are wiped either way.
+    const result = calc.finish();
+    postMessage(result === null ? { type: 'cancelled' } : { type: 'done', ...result });
+  } finally {
+    calc.free();
   }
-  const result = q.finish();
-  postMessage({ type: 'done', ...result });
 }
 
 onmessage = async (event) => {

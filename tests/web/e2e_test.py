@@ -31,6 +31,7 @@ ARGS = None
 
 BAD_CHALLENGE = "Challenge must be in the format of [iter] <space> [seed]!"
 UNKNOWN_METHOD = "Unknown OTP generation method!"
+PASS_PHRASE_TOO_LONG = "The password must not be longer than 65536 characters!"
 RFC_ANSWER = "BAIL TUFT BITS GANG CHEF THY "
 
 
@@ -263,6 +264,15 @@ class WebAppTest(unittest.TestCase):
         self.el("calculate").click()
         self.wait_for(lambda: self.value("challenge") == "97 TeSt")
         self.assertNotEqual(self.value("result"), RFC_ANSWER)
+
+        # A pass phrase longer than the module takes: a message of its own, and the field keeps it.
+        self.driver.execute_script("document.getElementById('password').value = 'x'.repeat(131072)")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.dialog_open("message"))
+        self.assertEqual(self.el("message-body").text, PASS_PHRASE_TOO_LONG)
+        self.el("message-ok").click()
+        self.assertEqual(self.driver.execute_script("return document.getElementById('password').value"), "x" * 131072)
+        self.assertEqual(self.value("challenge"), "97 TeSt")
 
     def test_sha1_as_rfc_2289_is_stored_at_once_and_answers_the_rfc_vectors(self):
         self.open()

@@ -11,20 +11,26 @@ import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 
 const [loaderPath, wasmPath, dataDir, version] = process.argv.slice(2);
-const { Quillet, Outcome } = await import(pathToFileURL(loaderPath));
+const { Quillet, Code } = await import(pathToFileURL(loaderPath));
 const wasm = readFileSync(wasmPath);
 const load = () => Quillet.load(wasm);
 
 const kMethods = ['otp-md4', 'otp-md5', 'otp-sha1', 'otp-rmd160'];
 const kBadChallenge = 'Challenge must be in the format of [iter] <space> [seed]!';
 const kUnknownMethod = 'Unknown OTP generation method!';
+const kPassPhraseTooLong = 'The password must not be longer than 65536 characters!';
 
-/** Runs a whole calculation in steps of `stepPasses`. */
+/** Runs a whole calculation on a handle of its own, in steps of `stepPasses`. */
 function calculate(q, method, challenge, passPhrase, { rfcSha1 = false, stepPasses = 1e9 } = {}) {
-  const started = q.start(method, challenge, passPhrase, rfcSha1);
-  if (started.outcome !== Outcome.Ok) return started;
-  while (!q.step(stepPasses));
-  return { outcome: Outcome.Ok, ...q.finish() };
+  const calc = q.create();
+  try {
+    const started = calc.start(method, challenge, passPhrase, rfcSha1);
+    if (started.code !== Code.Ok) return started;
+    while (calc.step(stepPasses) === Code.More);
+    return { code: Code.Ok, ...calc.finish() };
+  } finally {
+    calc.free();
+  }
 }
 
 /**
@@ -56,15 +62,20 @@ test('exports only the boundary, and says its methods and version', async () => 
   const exported = WebAssembly.Module.exports(new WebAssembly.Module(wasm)).map((e) => e.name);
   assert.deepEqual(exported.sort(), [
     '_initialize',
-    'quillet_cancel',
-    'quillet_exchange',
+    'quillet_check',
+    'quillet_create',
+    'quillet_errstr',
     'quillet_finish',
-    'quillet_methods',
+    'quillet_free',
+    'quillet_input',
+    'quillet_method_name',
     'quillet_passes_done',
     'quillet_passes_due',
     'quillet_split',
     'quillet_start',
     'quillet_step',
+    'quillet_text',
+    'quillet_text_units',
     'quillet_version',
   ]);
   assert.deepEqual(q.methods(), kMethods);
@@ -116,36 +127,86 @@ test('otp-rmd160 and the form order of otp-sha1 agree with the digests of node',
 
 test('bad challenges and unknown methods give the fixed messages', async () => {
   const q = await load();
+  const calc = q.create();
+  // The check without a pass phrase says what the start says.
   for (const challenge of ['99', '', 'ke1234', '99\tTeSt']) {
-    assert.deepEqual(q.start(1, challenge, 'secret'), { outcome: Outcome.BadChallenge, message: kBadChallenge });
+    assert.deepEqual(calc.check(1, challenge, 6), { code: Code.BadChallenge, message: kBadChallenge });
+    assert.deepEqual(calc.start(1, challenge, 'secret'), { code: Code.BadChallenge, message: kBadChallenge });
   }
   for (const method of [-1, 4, 2147483647]) {
-    assert.deepEqual(q.start(method, '99 TeSt', 'secret'), { outcome: Outcome.UnknownMethod, message: kUnknownMethod });
+    assert.deepEqual(calc.check(method, '99 TeSt', 6), { code: Code.UnknownMethod, message: kUnknownMethod });
+    assert.deepEqual(calc.start(method, '99 TeSt', 'secret'), { code: Code.UnknownMethod, message: kUnknownMethod });
   }
   // The bad challenge is told first, as in the window.
-  assert.equal(q.start(-1, 'no-space', 'secret').outcome, Outcome.BadChallenge);
-  assert.equal(q.finish(), null);
+  assert.equal(calc.check(-1, 'no-space', 6).code, Code.BadChallenge);
+  assert.equal(calc.start(-1, 'no-space', 'secret').code, Code.BadChallenge);
+  // Nothing is under way after a refusal.
+  assert.equal(calc.step(1), Code.Misuse);
+  assert.equal(calc.finish(), null);
+  calc.free();
+});
+
+test('a pass phrase longer than the module takes gets a message of its own, before and at the start', async () => {
+  const q = await load();
+  const calc = q.create();
+  const tooLong = { code: Code.PassPhraseTooLong, message: kPassPhraseTooLong };
+  for (const units of [65537, 131072, 1 << 20]) {
+    assert.deepEqual(calc.check(1, '99 TeSt', units), tooLong, `${units} units`);
+    assert.deepEqual(calc.start(1, '99 TeSt', 'p'.repeat(units)), tooLong, `${units} units`);
+  }
+  // A bad challenge and an unknown method are told first, as the start tells them.
+  assert.equal(calc.check(1, 'no-space', 131072).code, Code.BadChallenge);
+  assert.equal(calc.check(-1, '99 TeSt', 131072).code, Code.UnknownMethod);
+  assert.deepEqual(calc.check(1, '99 TeSt', 65536), { code: Code.Ok, message: '' });
+  calc.free();
+  const longest = 'ab'.repeat(32768);
+  const expected = spell(chainPasses('md5', 'TeSt', longest, 0)[0]);
+  assert.equal(calculate(q, 1, '0 TeSt', longest).response, expected);
 });
 
 test('a pasted server line splits as the window splits it', async () => {
   const q = await load();
-  assert.deepEqual(q.split('otp-md5 499 ke1234 ext'), { method: 1, challenge: '499 ke1234' });
-  assert.deepEqual(q.split('otp-rmd160 5 seed ext,hex'), { method: 3, challenge: '5 seed' });
-  assert.deepEqual(q.split('otp-sha1  99 TeSt'), { method: 2, challenge: '99 TeSt' });
-  assert.deepEqual(q.split('s/key 99 TeSt'), { method: 0, challenge: '99 TeSt' });
-  assert.equal(q.split('99 TeSt'), null);
-  assert.equal(q.split('otp-sha256 99 TeSt'), null);
+  const calc = q.create();
+  assert.deepEqual(calc.split('otp-md5 499 ke1234 ext'), { method: 1, challenge: '499 ke1234' });
+  assert.deepEqual(calc.split('otp-rmd160 5 seed ext,hex'), { method: 3, challenge: '5 seed' });
+  assert.deepEqual(calc.split('otp-sha1  99 TeSt'), { method: 2, challenge: '99 TeSt' });
+  assert.deepEqual(calc.split('s/key 99 TeSt'), { method: 0, challenge: '99 TeSt' });
+  assert.equal(calc.split('99 TeSt'), null);
+  assert.equal(calc.split('otp-sha256 99 TeSt'), null);
+  assert.equal(calc.split(`otp-md5 99 ${'s'.repeat(1 << 18)}`), null);
+  calc.free();
 });
 
-test('progress counts the passes and a cancel ends the calculation', async () => {
+test('progress counts the passes and a finish before the last one cancels', async () => {
   const q = await load();
-  assert.equal(q.start(1, '100000 seed', 'secret').outcome, Outcome.Ok);
-  assert.equal(q.step(5000), false);
-  assert.deepEqual(q.progress(), { done: 5001, due: 100001 });
-  q.cancel();
-  assert.deepEqual(q.progress(), { done: 0, due: 0 });
-  assert.equal(q.step(1e9), false);
-  assert.equal(q.finish(), null);
+  const calc = q.create();
+  assert.equal(calc.start(1, '100000 seed', 'secret').code, Code.Ok);
+  assert.equal(calc.step(5000), Code.More);
+  assert.deepEqual(calc.progress(), { done: 5001, due: 100001 });
+  assert.equal(calc.finish(), null);
+  assert.deepEqual(calc.progress(), { done: 0, due: 0 });
+  assert.equal(calc.step(1e9), Code.Misuse);
+  // The handle takes the next calculation.
+  assert.equal(calc.start(1, '1 seed', 'secret').code, Code.Ok);
+  assert.equal(calc.step(1), Code.Done);
+  assert.equal(calc.finish().nextChallenge, '0 seed');
+  calc.free();
+});
+
+test('handles are independent: two calculations in turn, each as if alone', async () => {
+  const q = await load();
+  const [md5, sha1] = [q.create(), q.create()];
+  assert.equal(md5.start(1, '99 TeSt', 'This is a test.').code, Code.Ok);
+  assert.equal(sha1.start(2, '99 TeSt', 'This is a test.', true).code, Code.Ok);
+  while (md5.step(7) === Code.More) assert.equal(sha1.step(5), Code.More);
+  // A check or a split on the one leaves the other as it was.
+  assert.equal(md5.check(-1, 'no-space', 1).code, Code.BadChallenge);
+  assert.equal(md5.split('otp-md4 5 x').challenge, '5 x');
+  while (sha1.step(1000) === Code.More);
+  assert.deepEqual(md5.finish(), { response: 'BAIL TUFT BITS GANG CHEF THY ', nextChallenge: '98 TeSt' });
+  assert.deepEqual(sha1.finish(), { response: 'GAFF WAIT SKID GIG SKY EYED ', nextChallenge: '98 TeSt' });
+  md5.free();
+  sha1.free();
 });
 
 test('no copy of the pass phrase and no pass still to come is left in memory', async () => {
@@ -159,24 +220,58 @@ test('no copy of the pass phrase and no pass still to come is left in memory', a
     const passes = chainPasses(algorithm, 'wipe', passPhrase, count);
     for (const stopAfter of [null, 0, 17]) {
       const q = await load();
+      const calc = q.create();
       // A calculation to its end, one stopped after the first pass, one in the middle.
-      assert.equal(q.start(method, `${count} wipe`, passPhrase).outcome, Outcome.Ok);
+      assert.equal(calc.start(method, `${count} wipe`, passPhrase).code, Code.Ok);
       if (stopAfter === null) {
-        while (!q.step(3));
-        assert.ok(q.finish());
+        while (calc.step(3) === Code.More);
+        assert.ok(calc.finish());
       } else {
-        q.step(stopAfter);
-        q.cancel();
+        calc.step(stopAfter);
+        assert.equal(calc.finish(), null);
       }
-      const memory = q.bytes();
-      const what = `${kMethods[method]}, ${stopAfter === null ? 'finished' : `cancelled after ${stopAfter + 1} passes`}`;
-      assert.ok(!contains(memory, utf16(passPhrase)), `the pass phrase as UTF-16, ${what}`);
-      assert.ok(!contains(memory, Buffer.from(passPhrase, 'latin1')), `the pass phrase as bytes, ${what}`);
-      // The last pass is the response, shown anyway; every earlier one is a one-time
-      // password of a later login.
-      passes.slice(0, stopAfter === null ? count : count + 1).forEach((pass, i) => {
-        assert.ok(!contains(memory, pass), `pass ${i + 1} of ${count + 1}, ${what}`);
-      });
+      for (const freed of [false, true]) {
+        if (freed) calc.free();
+        const memory = q.bytes();
+        const what = `${kMethods[method]}, ${stopAfter === null ? 'finished' : `cancelled after ${stopAfter + 1} passes`}${
+          freed ? ', handle freed' : ''
+        }`;
+        assert.ok(!contains(memory, utf16(passPhrase)), `the pass phrase as UTF-16, ${what}`);
+        assert.ok(!contains(memory, Buffer.from(passPhrase, 'latin1')), `the pass phrase as bytes, ${what}`);
+        // The last pass is the response, shown anyway; every earlier one is a one-time
+        // password of a later login.
+        passes.slice(0, stopAfter === null ? count : count + 1).forEach((pass, i) => {
+          assert.ok(!contains(memory, pass), `pass ${i + 1} of ${count + 1}, ${what}`);
+        });
+      }
+    }
+  }
+});
+
+test('a refused start leaves no copy of the pass phrase in memory', async () => {
+  // Long enough that its copies are heap blocks of their own, whose tail a free
+  // leaves as it was; letters of a fixed pseudo-random run, so any 8 of them are
+  // found only where the pass phrase was.
+  const letters = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789';
+  let state = 2289;
+  const passPhrase = Array.from({ length: 327 }, () => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return letters[(state >> 16) % letters.length];
+  }).join('');
+  for (const [method, challenge, typed, outcome] of [
+    [1, 'no-space', passPhrase, Code.BadChallenge],
+    [7, '99 TeSt', passPhrase, Code.UnknownMethod],
+    // Over the longest, yet written into the input area beside the challenge.
+    [1, '99 TeSt', passPhrase.repeat(201), Code.PassPhraseTooLong],
+  ]) {
+    const q = await load();
+    const calc = q.create();
+    assert.equal(calc.start(method, challenge, typed).code, outcome);
+    const memory = q.bytes();
+    for (let at = 0; at + 8 <= passPhrase.length; at += 8) {
+      const piece = passPhrase.slice(at, at + 8);
+      assert.ok(!contains(memory, utf16(piece)), `units ${at}-${at + 7} as UTF-16, outcome ${outcome}`);
+      assert.ok(!contains(memory, Buffer.from(piece, 'latin1')), `units ${at}-${at + 7} as bytes, outcome ${outcome}`);
     }
   }
 });

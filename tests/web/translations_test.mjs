@@ -15,7 +15,11 @@ const html = readFileSync(indexPath, 'utf8');
 const decode = (text) => text.replaceAll('&amp;', '&').replaceAll('&quot;', '"').replaceAll('&#39;', "'");
 const sources = [...html.matchAll(/data-tr(?:-web|-title)?="([^"]*)"/g)].map((m) => decode(m[1]));
 // What the page shows from the core or fills in itself.
-sources.push('Challenge must be in the format of [iter] <space> [seed]!', 'Unknown OTP generation method!');
+sources.push(
+  'Challenge must be in the format of [iter] <space> [seed]!',
+  'Unknown OTP generation method!',
+  'The password must not be longer than 65536 characters!',
+);
 
 test('the page has its texts marked', () => {
   assert.ok(sources.includes('&Calculate') && sources.includes('Copy') && sources.includes('Build %1'), sources.join('|'));

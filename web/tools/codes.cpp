@@ -1,0 +1,30 @@
+// Writes the JavaScript module of the web boundary's result codes and fields,
+// from the C++ lists themselves: built for node by the web build and run there.
+//
+// node quillet_codes_generator.js <quillet_codes.js>
+
+#include "web/quillet_codes.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: quillet_codes_generator <quillet_codes.js>\n", stderr);
+        return 2;
+    }
+    std::FILE* out = std::fopen(argv[1], "w");
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    std::fputs("// Generated from web/quillet_codes.h by web/tools/codes.cpp.\n\n", out);
+    std::fputs("/** The web boundary's result codes. */\nexport const Code = Object.freeze({\n", out);
+#define QUILLET_WRITE(name, value, ...) std::fprintf(out, "  %s: %d,\n", #name, value);
+    QUILLET_RESULT_CODES(QUILLET_WRITE)
+    std::fputs("});\n\n/** The texts a calculation handle holds. */\nexport const Field = Object.freeze({\n", out);
+    QUILLET_RESULT_FIELDS(QUILLET_WRITE)
+#undef QUILLET_WRITE
+    std::fputs("});\n", out);
+    return std::fclose(out) == 0 ? 0 : 1;
+}
