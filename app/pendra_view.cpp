@@ -167,6 +167,8 @@ void CPendraView::DoDataExchange(platform::DataExchange& dx)
 void CPendraView::OnSelchangeMethod()
 {
     UpdateData(true);
+    // Still shared with the field; kept, it would outlive the field's own copy once more is typed.
+    WipeIfSole(m_strPassword);
     platform::Application::Current()->WriteProfileInt(kSettings, kLastMethod, m_nMethod);
 }
 
@@ -192,33 +194,33 @@ void CPendraView::OnCalculate()
     {
         const BusyFrame busy(this);
         ChainProgress progress(this);
-        result = CalculateOtp(request, &progress,
-                              m_bSha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
+        result = CalculateOtp(request, &progress, m_bSha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
     }
     platform::Application* app = platform::Application::Current();
 
+    // Whatever the outcome, the member behind the password field ends empty: New,
+    // Open or any other writing of the members into the form would otherwise put
+    // a wiped copy, spaces that look like the dots, back into the field.
     switch (result.outcome) {
     case OtpOutcome::Ok:
         m_strResult = QString::fromStdU16String(result.response);
         m_strChallenge = QString::fromStdU16String(result.nextChallenge);
-        m_strPassword = QString::fromStdU16String(request.passPhrase);
         app->WriteProfileString(kSettings, kLastChallenge, m_strChallenge);
         UpdateData(false);
-        WipeIfSole(typed);
         break;
     case OtpOutcome::BadChallenge:
-        m_strPassword = std::move(typed);
         app->MessageBox(Tr(kBadChallenge), platform::kIconExclamation);
         break;
     case OtpOutcome::UnknownMethod:
-        m_strPassword = QString::fromStdU16String(request.passPhrase);
         app->MessageBox(Tr(kUnknownMethod), platform::kIconStop);
         break;
     case OtpOutcome::Cancelled:
         // Stopped by the user: like a failed calculation, but nothing to explain.
-        m_strPassword = QString::fromStdU16String(request.passPhrase);
         break;
     }
+    // The field lets go of its text on success; after a failure it still shows it, so
+    // this copy is only dropped.
+    WipeIfSole(typed);
 }
 
 /**
