@@ -686,6 +686,10 @@ private slots:
         QTest::newRow("s/key, another method chosen")
             << 2 << QStringLiteral("s/key 99 TeSt") << 0 << QStringLiteral("98 TeSt") << QString()
             << QStringLiteral("98 TeSt") << QStringLiteral("NOTE OUT IBIS SINK NAVE MODE ");
+        // A terminal's copy brings white space along; it is still the server's line, not count 0.
+        QTest::newRow("white space around the line")
+            << 0 << QStringLiteral(" otp-md5 99 TeSt \t") << 1 << QStringLiteral("98 TeSt") << QString()
+            << QStringLiteral("98 TeSt") << kResponse;
         // The method is taken before the calculation, so it stays chosen when the challenge is bad.
         QTest::newRow("bad challenge after the name")
             << 0 << QStringLiteral("otp-sha1 99TeSt") << 2 << QStringLiteral("99TeSt") << kBadChallenge
