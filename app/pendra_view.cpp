@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -143,6 +144,13 @@ bool CPendraView::Create(QWidget* parent)
     // Only a choice of the user counts, not the selection the form is given.
     connect(qobject_cast<QComboBox*>(GetDlgItem(IDC_METHOD)), &QComboBox::activated, this,
             [this] { OnSelchangeMethod(); });
+    auto* copy = qobject_cast<QPushButton*>(GetDlgItem(IDC_COPY));
+    connect(copy, &QPushButton::clicked, this, [this] { OnCopyResult(); });
+    // Nothing to copy until there is an answer.
+    auto* result = qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_RESULT));
+    copy->setEnabled(false);
+    connect(result, &QPlainTextEdit::textChanged, copy,
+            [copy, result] { copy->setEnabled(!result->document()->isEmpty()); });
     for (const int field : {IDC_CHALLENGE, IDC_PASSWORD}) {
         connect(qobject_cast<QLineEdit*>(GetDlgItem(field)), &QLineEdit::returnPressed, calculate, &QPushButton::click);
     }
@@ -177,6 +185,15 @@ void CPendraView::OnOptionsSha1RfcOrder()
 {
     m_bSha1RfcOrder = !m_bSha1RfcOrder;
     platform::Application::Current()->WriteProfileInt(kSettings, kSha1RfcOrder, m_bSha1RfcOrder ? 1 : 0);
+}
+
+/** The six words alone: a strict login prompt would keep the space that ends the field. */
+void CPendraView::OnCopyResult()
+{
+    const QString answer = m_strResult.trimmed();
+    if (!answer.isEmpty()) {
+        m_clipboard.Copy(answer);
+    }
 }
 
 void CPendraView::OnCalculate()

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
@@ -37,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -131,6 +133,7 @@ private:
     [[nodiscard]] QLineEdit* Password() const { return Item<QLineEdit>(IDC_PASSWORD); }
     [[nodiscard]] QPushButton* Calculate() const { return Item<QPushButton>(IDC_CALCULATE); }
     [[nodiscard]] QPlainTextEdit* Result() const { return Item<QPlainTextEdit>(IDC_RESULT); }
+    [[nodiscard]] QPushButton* Copy() const { return Item<QPushButton>(IDC_COPY); }
 
     /** Picks a method from the keyboard, as the list's own keys do. */
     void ChooseMethod(int index) const
@@ -588,6 +591,41 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("About Quillet"));
     }
 
+    void copyGivesTheWordsAloneMarkedAndForgetsThem()
+    {
+        Start();
+        QCOMPARE(Copy()->text(), QStringLiteral("Co&py"));
+        QCOMPARE(AccessibleName(Copy()), QStringLiteral("Copy"));
+        // Nothing to copy before the first answer.
+        QVERIFY(!Copy()->isEnabled());
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        QVERIFY(Copy()->isEnabled());
+
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        View()->m_clipboard.SetClearAfter(std::chrono::milliseconds(300));
+        QTest::mouseClick(Copy(), Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY"));
+        QCOMPARE(clipboard->mimeData()->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+        // The field still shows the answer as it always has.
+        QCOMPARE(Result()->toPlainText(), kResponse);
+        QTRY_VERIFY_WITH_TIMEOUT(clipboard->text().isEmpty(), 5000);
+
+        // Closing the window takes a copy still there along; Alt+P is the button's key.
+        m_app->MainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->MainWindow()));
+        View()->m_clipboard.SetClearAfter(std::chrono::minutes(1));
+        QTest::keyClick(Challenge(), Qt::Key_P, Qt::AltModifier);
+        // An access key presses the button as a click would, and lets go a moment later.
+        QTRY_COMPARE(clipboard->text(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY"));
+        QPointer<platform::Frame> frame = m_app->MainWindow();
+        MenuItem(QStringLiteral("E&xit"))->trigger();
+        QTRY_VERIFY(frame.isNull());
+        QVERIFY(clipboard->text().isEmpty());
+    }
+
     void picturesHaveImagesForDoubleDensity()
     {
         Start();
@@ -657,6 +695,11 @@ private slots:
         QCOMPARE(Challenge()->nextInFocusChain(), Password());
         QCOMPARE(Password()->nextInFocusChain(), Calculate());
         QCOMPARE(Calculate()->nextInFocusChain(), Result());
+        QWidget* afterResult = Result()->nextInFocusChain();
+        while (Result()->isAncestorOf(afterResult)) {
+            afterResult = afterResult->nextInFocusChain();
+        }
+        QCOMPARE(afterResult, Copy());
 
         // The natural size is also the least the window takes.
         frame->resize(1, 1);
