@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -143,6 +144,13 @@ bool CPendraView::Create(QWidget* parent)
     // Only a choice of the user counts, not the selection the form is given.
     connect(qobject_cast<QComboBox*>(GetDlgItem(IDC_METHOD)), &QComboBox::activated, this,
             [this] { OnSelchangeMethod(); });
+    auto* copy = qobject_cast<QPushButton*>(GetDlgItem(IDC_COPY));
+    connect(copy, &QPushButton::clicked, this, [this] { OnCopyResult(); });
+    // Nothing to copy until there is an answer.
+    auto* result = qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_RESULT));
+    copy->setEnabled(false);
+    connect(result, &QPlainTextEdit::textChanged, copy,
+            [copy, result] { copy->setEnabled(!result->document()->isEmpty()); });
     for (const int field : {IDC_CHALLENGE, IDC_PASSWORD}) {
         connect(qobject_cast<QLineEdit*>(GetDlgItem(field)), &QLineEdit::returnPressed, calculate, &QPushButton::click);
     }
@@ -167,6 +175,8 @@ void CPendraView::DoDataExchange(platform::DataExchange& dx)
 void CPendraView::OnSelchangeMethod()
 {
     UpdateData(true);
+    // Still shared with the field; kept, it would outlive the field's own copy once more is typed.
+    WipeIfSole(m_strPassword);
     platform::Application::Current()->WriteProfileInt(kSettings, kLastMethod, m_nMethod);
 }
 
@@ -175,6 +185,15 @@ void CPendraView::OnOptionsSha1RfcOrder()
 {
     m_bSha1RfcOrder = !m_bSha1RfcOrder;
     platform::Application::Current()->WriteProfileInt(kSettings, kSha1RfcOrder, m_bSha1RfcOrder ? 1 : 0);
+}
+
+/** The six words alone: a strict login prompt would keep the space that ends the field. */
+void CPendraView::OnCopyResult()
+{
+    const QString answer = m_strResult.trimmed();
+    if (!answer.isEmpty()) {
+        m_clipboard.Copy(answer);
+    }
 }
 
 void CPendraView::OnCalculate()
@@ -192,33 +211,33 @@ void CPendraView::OnCalculate()
     {
         const BusyFrame busy(this);
         ChainProgress progress(this);
-        result = CalculateOtp(request, &progress,
-                              m_bSha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
+        result = CalculateOtp(request, &progress, m_bSha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
     }
     platform::Application* app = platform::Application::Current();
 
+    // Whatever the outcome, the member behind the password field ends empty: New,
+    // Open or any other writing of the members into the form would otherwise put
+    // a wiped copy, spaces that look like the dots, back into the field.
     switch (result.outcome) {
     case OtpOutcome::Ok:
         m_strResult = QString::fromStdU16String(result.response);
         m_strChallenge = QString::fromStdU16String(result.nextChallenge);
-        m_strPassword = QString::fromStdU16String(request.passPhrase);
         app->WriteProfileString(kSettings, kLastChallenge, m_strChallenge);
         UpdateData(false);
-        WipeIfSole(typed);
         break;
     case OtpOutcome::BadChallenge:
-        m_strPassword = std::move(typed);
         app->MessageBox(Tr(kBadChallenge), platform::kIconExclamation);
         break;
     case OtpOutcome::UnknownMethod:
-        m_strPassword = QString::fromStdU16String(request.passPhrase);
         app->MessageBox(Tr(kUnknownMethod), platform::kIconStop);
         break;
     case OtpOutcome::Cancelled:
         // Stopped by the user: like a failed calculation, but nothing to explain.
-        m_strPassword = QString::fromStdU16String(request.passPhrase);
         break;
     }
+    // The field lets go of its text on success; after a failure it still shows it, so
+    // this copy is only dropped.
+    WipeIfSole(typed);
 }
 
 /**

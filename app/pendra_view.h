@@ -5,6 +5,7 @@
 
 #include "platform/data_exchange.h"
 #include "platform/form_view.h"
+#include "platform/secret_clipboard.h"
 
 #include <QString>
 
@@ -18,12 +19,14 @@ public:
     void OnCalculate();
     void OnSelchangeMethod();
     void OnOptionsSha1RfcOrder();
+    void OnCopyResult();
 
     QString m_strChallenge;
     int m_nMethod = -1;
     QString m_strPassword;
     QString m_strResult;
-    bool m_bSha1RfcOrder = false;  // otp-sha1 folded as RFC 2289's vectors are
+    bool m_bSha1RfcOrder = false;           // otp-sha1 folded as RFC 2289's vectors are
+    platform::SecretClipboard m_clipboard;  // the copied answer, cleared again after a while
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;

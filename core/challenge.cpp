@@ -59,7 +59,9 @@ std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge)
 
 std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept
 {
-    const auto is = [word](std::string_view name) { return std::equal(word.begin(), word.end(), name.begin(), name.end()); };
+    const auto is = [word](std::string_view name) {
+        return std::equal(word.begin(), word.end(), name.begin(), name.end());
+    };
     for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
         if (is(kOtpMethodNames[method]))
             return static_cast<std::int32_t>(method);
@@ -70,14 +72,29 @@ std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept
     return -1;
 }
 
+namespace {
+
+std::u16string_view TrimStart(std::u16string_view text) noexcept
+{
+    while (!text.empty() && IsOtpWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::u16string_view TrimEnd(std::u16string_view text) noexcept
+{
+    while (!text.empty() && IsOtpWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
 std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line)
 {
-    const auto trimEnd = [](std::u16string_view text) {
-        while (!text.empty() && IsOtpWhiteSpace(text.back()))
-            text.remove_suffix(1);
-        return text;
-    };
-
+    // A terminal's copy often brings a space or a line end along; a line missed for
+    // that would go to the plain parse and answer for count 0 without a word.
+    line = TrimStart(line);
     const auto nameEnd = std::find_if(line.begin(), line.end(), IsOtpWhiteSpace);
     if (nameEnd == line.end())
         return std::nullopt;
@@ -85,16 +102,13 @@ std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line)
     const std::int32_t method = FindOtpServerMethod(line.substr(0, nameLength));
     if (method < 0)
         return std::nullopt;
-    std::u16string_view rest = line.substr(nameLength);
-    while (!rest.empty() && IsOtpWhiteSpace(rest.front()))
-        rest.remove_prefix(1);
+    std::u16string_view rest = TrimEnd(TrimStart(line.substr(nameLength)));
 
     // RFC 2243's capability list, "ext" or "ext,<set>,...", is the last word after
     // the count and the seed; a seed that reads "ext" stays.
-    const std::u16string_view body = trimEnd(rest);
-    const auto lastBreak = std::find_if(body.rbegin(), body.rend(), IsOtpWhiteSpace);
-    const std::u16string_view lastWord = body.substr(static_cast<std::size_t>(body.rend() - lastBreak));
-    const std::u16string_view countAndSeed = trimEnd(body.substr(0, body.size() - lastWord.size()));
+    const auto lastBreak = std::find_if(rest.rbegin(), rest.rend(), IsOtpWhiteSpace);
+    const std::u16string_view lastWord = rest.substr(static_cast<std::size_t>(rest.rend() - lastBreak));
+    const std::u16string_view countAndSeed = TrimEnd(rest.substr(0, rest.size() - lastWord.size()));
     if ((lastWord == u"ext" || lastWord.starts_with(u"ext,"))
         && std::any_of(countAndSeed.begin(), countAndSeed.end(), IsOtpWhiteSpace))
         rest = countAndSeed;

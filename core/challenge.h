@@ -27,15 +27,16 @@ struct OtpChallenge {
 
 struct OtpServerLine {
     std::int32_t method;       // index of the method name the line starts with
-    std::u16string challenge;  // the rest, as it stands, without a trailing "ext" list
+    std::u16string challenge;  // the rest, without a trailing "ext" list or white space at either end
 };
 
 /**
  * A challenge line as a server prints it: "otp-md5 99 seed", with RFC 2243's "ext"
  * (or "ext,<set>,...") behind it on servers that take extended responses. Servers
  * in the manner of RFC 1760 print "s/key 99 seed", which is otp-md4. Only a line
- * that starts with one of these names and white space is one; any other text is
- * nothing here.
+ * that starts with one of these names and white space is one; white space before
+ * the name and after the line is skipped, as a copy from a terminal brings it.
+ * Any other text is nothing here.
  */
 [[nodiscard]] std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line);
 

@@ -258,6 +258,16 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
         shift = std::max(shift, box.x() + textWidths[label] + gap - fieldLeft);
         column = std::min(column, fieldLeft);
     }
+    // A button in the label column (one that acts on the field beside it) widens the
+    // column as a label does, so a longer translation never runs into the field.
+    if (column != std::numeric_limits<int>::max()) {
+        for (std::size_t i = 0; i < m_placed.size(); ++i) {
+            const QRect& box = m_placed[i].natural;
+            if (kinds[i] == ControlKind::PushButton && box.x() < column) {
+                shift = std::max(shift, box.right() + 1 + gap - column);
+            }
+        }
+    }
     // The label column widens to its longest text; everything right of it moves over as one.
     if (shift > 0) {
         for (std::size_t i = 0; i < m_placed.size(); ++i) {

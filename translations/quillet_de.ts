@@ -118,6 +118,10 @@
         <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
         <translation>Beantwortet otp-sha1 wie die Beispiele von RFC 2289; einschalten, wenn ein Server die otp-sha1-Antworten ablehnt.</translation>
     </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

@@ -118,6 +118,10 @@
         <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
         <translation>Responde a otp-sha1 como los ejemplos de la RFC 2289; actívelo cuando un servidor rechace las respuestas otp-sha1.</translation>
     </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;piar</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

@@ -118,6 +118,10 @@
         <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
         <translation>Répond à otp-sha1 comme les exemples de la RFC 2289 ; à activer quand un serveur refuse les réponses otp-sha1.</translation>
     </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;pier</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

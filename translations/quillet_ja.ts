@@ -118,6 +118,10 @@
         <source>Answers otp-sha1 as RFC 2289&apos;s examples do; turn this on when a server refuses the otp-sha1 answers.</source>
         <translation>otp-sha1 を RFC 2289 の例と同じ方法で計算します。サーバーが otp-sha1 の応答を受け付けないときにオンにしてください。</translation>
     </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>コピー(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

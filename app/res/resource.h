@@ -14,6 +14,7 @@ inline constexpr int IDC_METHOD = 1001;
 inline constexpr int IDC_PASSWORD = 1002;
 inline constexpr int IDC_CALCULATE = 1003;
 inline constexpr int IDC_RESULT = 1004;
+inline constexpr int IDC_COPY = 1005;
 
 inline constexpr int ID_FILE_NEW = platform::cmd::kFileNew;
 inline constexpr int ID_FILE_OPEN = platform::cmd::kFileOpen;

@@ -30,6 +30,9 @@ platform::DialogTemplate CalculatorForm()
          {},
          QRect(43, 83, 85, 37),
          ws::kBorder | ws::kTabStop | ws::kMultiline | ws::kReadOnly},
+        // Beside the result, under its label; Alt+C is Calculate's and Alt+O the Options menu's.
+        {IDC_COPY, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Co&py")),
+         QRect(7, 106, 33, 14), ws::kTabStop},
         {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Method:")), QRect(7, 7, 28, 8), 0},
         {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Challenge:")), QRect(7, 25, 35, 8), 0},
         {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Password:")), QRect(7, 45, 34, 8), 0},

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
@@ -37,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -131,6 +133,7 @@ private:
     [[nodiscard]] QLineEdit* Password() const { return Item<QLineEdit>(IDC_PASSWORD); }
     [[nodiscard]] QPushButton* Calculate() const { return Item<QPushButton>(IDC_CALCULATE); }
     [[nodiscard]] QPlainTextEdit* Result() const { return Item<QPlainTextEdit>(IDC_RESULT); }
+    [[nodiscard]] QPushButton* Copy() const { return Item<QPushButton>(IDC_COPY); }
 
     /** Picks a method from the keyboard, as the list's own keys do. */
     void ChooseMethod(int index) const
@@ -320,15 +323,11 @@ private slots:
         QTest::addColumn<QString>("challenge");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QMessageBox::Icon>("icon");
-        QTest::addColumn<QString>("passwordMember");
 
-        QTest::newRow("no space") << 1 << QStringLiteral("99TeSt") << kBadChallenge << QMessageBox::Warning
-                                  << kPassPhrase;
-        QTest::newRow("empty challenge") << 1 << QString() << kBadChallenge << QMessageBox::Warning << kPassPhrase;
-        QTest::newRow("stored method 7") << 7 << QStringLiteral("99 TeSt") << kUnknownMethod << QMessageBox::Critical
-                                         << QString(kPassPhrase.size(), QLatin1Char(' '));
-        QTest::newRow("stored method -1") << -1 << QStringLiteral("99 TeSt") << kUnknownMethod << QMessageBox::Critical
-                                          << QString(kPassPhrase.size(), QLatin1Char(' '));
+        QTest::newRow("no space") << 1 << QStringLiteral("99TeSt") << kBadChallenge << QMessageBox::Warning;
+        QTest::newRow("empty challenge") << 1 << QString() << kBadChallenge << QMessageBox::Warning;
+        QTest::newRow("stored method 7") << 7 << QStringLiteral("99 TeSt") << kUnknownMethod << QMessageBox::Critical;
+        QTest::newRow("stored method -1") << -1 << QStringLiteral("99 TeSt") << kUnknownMethod << QMessageBox::Critical;
     }
 
     void failedCalculation()
@@ -337,7 +336,6 @@ private slots:
         QFETCH(QString, challenge);
         QFETCH(QString, message);
         QFETCH(QMessageBox::Icon, icon);
-        QFETCH(QString, passwordMember);
 
         m_config->WriteProfile(
             QStringLiteral("[Settings]\nLastMethod=%1\nLastChallenge=5 old\n").arg(storedMethod).toUtf8());
@@ -354,10 +352,10 @@ private slots:
         QCOMPARE(boxes[0].caption, AppName());
         QCOMPARE(boxes[0].buttons, qsizetype{1});
 
-        // The form keeps what was typed; the member has been wiped where the core got that far.
+        // The form keeps what was typed; the member behind the password field holds nothing.
         QCOMPARE(Challenge()->text(), challenge);
         QCOMPARE(Password()->text(), kPassPhrase);
-        QCOMPARE(View()->m_strPassword, passwordMember);
+        QVERIFY(View()->m_strPassword.isEmpty());
         QVERIFY(Result()->toPlainText().isEmpty());
         QCOMPARE(m_config->ProfileBytes(), before);
 
@@ -382,6 +380,78 @@ private slots:
         Restart();
         QCOMPARE(Method()->currentText(), QStringLiteral("otp-md5"));
         QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+    }
+
+    void noWayBringsAWipedPassPhraseBack_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("refresh");
+        const char* failures[] = {"bad challenge", "unknown method", "cancelled chain"};
+        const char* refreshes[] = {"Ctrl+N", "Ctrl+O", "UpdateData(false)"};
+        for (int failure = 0; failure < 3; ++failure) {
+            for (int refresh = 0; refresh < 3; ++refresh) {
+                QTest::addRow("%s, then %s", failures[failure], refreshes[refresh]) << failure << refresh;
+            }
+        }
+    }
+
+    /** Whatever writes the members into the form after a failure, spaces never reach the password field. */
+    void noWayBringsAWipedPassPhraseBack()
+    {
+        QFETCH(int, failure);
+        QFETCH(int, refresh);
+        const QString path = m_config->Path() + QStringLiteral("/any.txt");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("anything\n");
+        }
+        m_config->WriteProfile(failure == 1 ? "[Settings]\nLastMethod=7\n" : "[Settings]\nLastMethod=1\n");
+        Start();
+        const QString challenge = failure == 0 ? QStringLiteral("99TeSt")
+            : failure == 1                     ? QStringLiteral("99 TeSt")
+                                               : QStringLiteral("2000000000 slow");
+        Fill(challenge, kPassPhrase);
+        {
+            const ModalWatcher watcher([](QWidget* modal) {
+                if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
+                    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+                } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            QTest::mouseClick(Calculate(), Qt::LeftButton);
+            QCOMPARE(watcher.Seen(), 1);
+        }
+        QCOMPARE(Password()->text(), kPassPhrase);
+        QVERIFY(View()->m_strPassword.isEmpty());
+
+        if (refresh == 2) {
+            View()->UpdateData(false);
+        } else {
+            const ModalWatcher watcher([&path](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                if (dialog == nullptr) {
+                    modal->close();
+                    return;
+                }
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            m_app->MainWindow()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_app->MainWindow()));
+            QTest::keyClick(Challenge(), refresh == 0 ? Qt::Key_N : Qt::Key_O, Qt::ControlModifier);
+            QCOMPARE(watcher.Seen(), refresh == 0 ? 0 : 1);
+        }
+        // The form shows the members again, and the member behind the password holds nothing.
+        QCOMPARE(Password()->text(), QString());
+        QVERIFY(View()->m_strPassword.isEmpty());
+
+        // Calculate answers for what is typed next, not for anything left behind.
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        QCOMPARE(Result()->toPlainText(), kResponse);
     }
 
     void brokenSettingsStillCalculate_data()
@@ -521,6 +591,41 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("About Quillet"));
     }
 
+    void copyGivesTheWordsAloneMarkedAndForgetsThem()
+    {
+        Start();
+        QCOMPARE(Copy()->text(), QStringLiteral("Co&py"));
+        QCOMPARE(AccessibleName(Copy()), QStringLiteral("Copy"));
+        // Nothing to copy before the first answer.
+        QVERIFY(!Copy()->isEnabled());
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        QVERIFY(Copy()->isEnabled());
+
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        View()->m_clipboard.SetClearAfter(std::chrono::milliseconds(300));
+        QTest::mouseClick(Copy(), Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY"));
+        QCOMPARE(clipboard->mimeData()->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+        // The field still shows the answer as it always has.
+        QCOMPARE(Result()->toPlainText(), kResponse);
+        QTRY_VERIFY_WITH_TIMEOUT(clipboard->text().isEmpty(), 5000);
+
+        // Closing the window takes a copy still there along; Alt+P is the button's key.
+        m_app->MainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->MainWindow()));
+        View()->m_clipboard.SetClearAfter(std::chrono::minutes(1));
+        QTest::keyClick(Challenge(), Qt::Key_P, Qt::AltModifier);
+        // An access key presses the button as a click would, and lets go a moment later.
+        QTRY_COMPARE(clipboard->text(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY"));
+        QPointer<platform::Frame> frame = m_app->MainWindow();
+        MenuItem(QStringLiteral("E&xit"))->trigger();
+        QTRY_VERIFY(frame.isNull());
+        QVERIFY(clipboard->text().isEmpty());
+    }
+
     void picturesHaveImagesForDoubleDensity()
     {
         Start();
@@ -590,6 +695,11 @@ private slots:
         QCOMPARE(Challenge()->nextInFocusChain(), Password());
         QCOMPARE(Password()->nextInFocusChain(), Calculate());
         QCOMPARE(Calculate()->nextInFocusChain(), Result());
+        QWidget* afterResult = Result()->nextInFocusChain();
+        while (Result()->isAncestorOf(afterResult)) {
+            afterResult = afterResult->nextInFocusChain();
+        }
+        QCOMPARE(afterResult, Copy());
 
         // The natural size is also the least the window takes.
         frame->resize(1, 1);
@@ -619,6 +729,10 @@ private slots:
         QTest::newRow("s/key, another method chosen")
             << 2 << QStringLiteral("s/key 99 TeSt") << 0 << QStringLiteral("98 TeSt") << QString()
             << QStringLiteral("98 TeSt") << QStringLiteral("NOTE OUT IBIS SINK NAVE MODE ");
+        // A terminal's copy brings white space along; it is still the server's line, not count 0.
+        QTest::newRow("white space around the line")
+            << 0 << QStringLiteral(" otp-md5 99 TeSt \t") << 1 << QStringLiteral("98 TeSt") << QString()
+            << QStringLiteral("98 TeSt") << kResponse;
         // The method is taken before the calculation, so it stays chosen when the challenge is bad.
         QTest::newRow("bad challenge after the name")
             << 0 << QStringLiteral("otp-sha1 99TeSt") << 2 << QStringLiteral("99TeSt") << kBadChallenge
@@ -758,7 +872,7 @@ private slots:
         QVERIFY(Result()->toPlainText().isEmpty());
         QCOMPARE(Challenge()->text(), QStringLiteral("2000000000 slow"));
         QCOMPARE(Password()->text(), QStringLiteral("secret"));
-        QCOMPARE(View()->m_strPassword, QStringLiteral("      "));
+        QVERIFY(View()->m_strPassword.isEmpty());
         QCOMPARE(m_config->ProfileBytes(), before);
 
         // The form works again afterwards.

@@ -46,6 +46,7 @@ struct Shown {
     QStringList menu;  // each pop-up's title, then its items
     QStringList labels;
     QString calculate;
+    QString copy;
     QString aboutTitle;
     QStringList aboutLabels;
     QString badChallenge;
@@ -178,6 +179,7 @@ private:
             shown.labels << label->text();
         }
         shown.calculate = Item<QPushButton>(IDC_CALCULATE)->text();
+        shown.copy = Item<QPushButton>(IDC_COPY)->text();
 
         {
             const app_test::ModalWatcher watcher([&shown](QWidget* modal) {
@@ -257,6 +259,7 @@ private slots:
                  QStringList({QStringLiteral("Method:"), QStringLiteral("Challenge:"), QStringLiteral("Password:"),
                               QStringLiteral("Result:")}));
         QCOMPARE(shown.calculate, QStringLiteral("&Calculate"));
+        QCOMPARE(shown.copy, QStringLiteral("Co&py"));
         QCOMPARE(shown.aboutTitle, QStringLiteral("About Quillet"));
         QCOMPARE(shown.aboutLabels,
                  QStringList({QStringLiteral("Quillet Version 0.1"), QStringLiteral("S/Key compatible"),
@@ -296,6 +299,7 @@ private slots:
             {shown.labels.value(2), QStringLiteral("Password:")},
             {shown.labels.value(3), QStringLiteral("Result:")},
             {shown.calculate, QStringLiteral("&Calculate")},
+            {shown.copy, QStringLiteral("Co&py")},
             {shown.aboutTitle, QStringLiteral("About Quillet")},
             {shown.aboutLabels.value(1), QStringLiteral("S/Key compatible")},
             {shown.badChallenge, QStringLiteral("Challenge must be in the format of [iter] <space> [seed]!")},
@@ -313,9 +317,11 @@ private slots:
         AccessKeys({shown.menu.value(0), shown.menu.value(3)}, clashes);  // the menu bar
         AccessKeys(shown.menu.mid(1, 2), clashes);                        // File
         AccessKeys(shown.menu.mid(4), clashes);                           // Options
-        AccessKeys(shown.labels + QStringList{shown.calculate}, clashes);
+        AccessKeys(shown.labels + QStringList{shown.calculate, shown.copy}, clashes);
+        // Alt and a key reach the menu bar and the form's buttons alike.
+        AccessKeys({shown.menu.value(0), shown.menu.value(3), shown.calculate, shown.copy}, clashes);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
-        for (const QString& text : shown.menu + QStringList{shown.calculate}) {
+        for (const QString& text : shown.menu + QStringList{shown.calculate, shown.copy}) {
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("&[^&]"))), qPrintable(text));
         }
 

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ServerLineCase{"sha1", u"otp-sha1 42 ke1234", 2, u"42 ke1234"},
                     ServerLineCase{"rmd160ExtAndLineEnd", u"otp-rmd160 7 seed\text\r\n", 3, u"7 seed"},
                     ServerLineCase{"whiteSpaceRunAfterTheName", u"otp-md5\t \u00A099 TeSt", 1, u"99 TeSt"},
-                    ServerLineCase{"restKeptAsItStands", u"otp-md5 99  TeSt ", 1, u"99  TeSt "},
+                    ServerLineCase{"innerSpacesKeptLineEndTrimmed", u"otp-md5 99  TeSt \r\n", 1, u"99  TeSt"},
                     ServerLineCase{"extAsTheSeedStays", u"otp-md5 99 ext", 1, u"99 ext"},
                     ServerLineCase{"extOnlyAsAWord", u"otp-md5 99 next", 1, u"99 next"},
                     ServerLineCase{"extWithExtensionSets", u"otp-md5 123 mi1234 ext,foo,x-bar", 1, u"123 mi1234"},
@@ -156,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ServerLineCase{"noWhiteSpaceAfterTheName", u"otp-md5", -1, u""},
                     ServerLineCase{"longerName", u"otp-md55 99 TeSt", -1, u""},
                     ServerLineCase{"upperCase", u"OTP-MD5 99 TeSt", -1, u""},
-                    ServerLineCase{"leadingSpace", u" otp-md5 99 TeSt", -1, u""},
+                    ServerLineCase{"leadingSpace", u" otp-md5 99 TeSt", 1, u"99 TeSt"},
+                    ServerLineCase{"whiteSpaceAround", u"\t\u00A0 otp-sha1 42 ke1234 ext \n", 2, u"42 ke1234"},
+                    ServerLineCase{"lineEndAfterTheName", u"otp-md5\n", 1, u""},
+                    ServerLineCase{"whiteSpaceOnly", u" \t\r\n", -1, u""},
+                    ServerLineCase{"leadingSpacePlainChallenge", u" 99 TeSt", -1, u""},
                     ServerLineCase{"unknownMethod", u"otp-sha256 99 TeSt", -1, u""},
                     ServerLineCase{"plainChallenge", u"99 TeSt ext", -1, u""},
                     ServerLineCase{"sKeyIsMd4", u"s/key 99 ke1234", 0, u"99 ke1234"},
@@ -205,9 +209,9 @@ TEST(CalculateOtp, RfcVectorThroughTheWholeRequest)
 
 TEST(CalculateOtp, RfcSha1OrderAnswersTheRfcSha1RowsAndLeavesTheOtherMethods)
 {
-    for (const auto& [challenge, response] : {std::pair{u"0 TeSt", u"MILT VARY MAST OK SEES WENT "},
-                                              std::pair{u"1 TeSt", u"CART OTTO HIVE ODE VAT NUT "},
-                                              std::pair{u"99 TeSt", u"GAFF WAIT SKID GIG SKY EYED "}}) {
+    for (const auto& [challenge, response] :
+         {std::pair{u"0 TeSt", u"MILT VARY MAST OK SEES WENT "}, std::pair{u"1 TeSt", u"CART OTTO HIVE ODE VAT NUT "},
+          std::pair{u"99 TeSt", u"GAFF WAIT SKID GIG SKY EYED "}}) {
         OtpRequest request{2, challenge, u"This is a test."};
         const OtpResult result = CalculateOtp(request, nullptr, OtpFoldOrder::RfcSha1);
         ASSERT_EQ(result.outcome, OtpOutcome::Ok);

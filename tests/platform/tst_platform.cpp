@@ -41,6 +41,7 @@ constexpr int kShort = 22;
 constexpr int kLog = 23;
 
 constexpr int kLongTexts = 9;
+constexpr int kButtonColumn = 6;
 
 platform::ResourceTable MakeTable()
 {
@@ -89,6 +90,17 @@ platform::ResourceTable MakeTable()
          ws::kTabStop},
     };
     table.dialogs[kLongTexts] = longTexts;
+
+    // A button in the label column, under the label of the field beside it, as a Copy beside a result.
+    platform::DialogTemplate buttonColumn;
+    buttonColumn.size = QSize(120, 60);
+    buttonColumn.controls = {
+        {kLog, platform::ControlKind::Edit, {}, QRect(30, 5, 80, 40), ws::kBorder | ws::kTabStop | ws::kMultiline},
+        {kSend, platform::ControlKind::PushButton, QStringLiteral("&A button with a long name"), QRect(5, 31, 20, 14),
+         ws::kTabStop},
+        {-1, platform::ControlKind::Label, QStringLiteral("Log:"), QRect(5, 5, 20, 8), 0},
+    };
+    table.dialogs[kButtonColumn] = buttonColumn;
     return table;
 }
 
@@ -125,6 +137,11 @@ public:
 class LongTextsForm : public platform::FormView {
 public:
     LongTextsForm() : platform::FormView(kLongTexts) {}
+};
+
+class ButtonColumnForm : public platform::FormView {
+public:
+    ButtonColumnForm() : platform::FormView(kButtonColumn) {}
 };
 
 QString ExpectedProfilePath(const QString& configHome)
@@ -453,6 +470,21 @@ private slots:
         QCOMPARE(form->minimumWidth(), std::max(label->geometry().right(), button->geometry().right()) + 1 + margin);
         QVERIFY(form->rect().contains(label->geometry()));
         QVERIFY(form->rect().contains(button->geometry()));
+    }
+
+    void aButtonInTheLabelColumnWidensItAsALabelDoes()
+    {
+        QWidget host;
+        auto* form = new ButtonColumnForm;
+        QVERIFY(form->Create(&host));
+        const platform::DialogUnits units(platform::DialogFont());
+        auto* button = qobject_cast<QPushButton*>(form->GetDlgItem(kSend));
+        QWidget* field = form->GetDlgItem(kLog);
+        QVERIFY(button->width() > button->fontMetrics().horizontalAdvance(QStringLiteral("A button with a long name")));
+        QCOMPARE(button->x(), units.ToPixels(QRect(5, 31, 20, 14)).x());
+        QVERIFY(button->geometry().right() < field->x());
+        QVERIFY(!button->geometry().intersects(field->geometry()));
+        QVERIFY(form->rect().contains(field->geometry()));
     }
 
     void extraRoomGoesToTheRightAndBottomEdges()
