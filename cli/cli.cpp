@@ -2,18 +2,17 @@
 
 #include "cli/passphrase.h"
 #include "cli/progress.h"
+#include "cli/reinit.h"
 #include "core/challenge.h"
 #include "core/dictionary.h"
 #include "core/otp.h"
 
 #include <quillet/version.h>
 
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -292,8 +291,8 @@ public:
                 } else if (name == "--new-count") {
                     const std::optional<std::uint32_t> newCount = ParseDecimal(value, kNewCountMax);
                     if (!newCount || *newCount < 1) {
-                        return Reject("the new count must be a decimal integer from 1 to 9999, not '" + std::string(value)
-                                      + "'");
+                        return Reject("the new count must be a decimal integer from 1 to 9999, not '"
+                                      + std::string(value) + "'");
                     }
                     invocation.newCount = *newCount;
                     newGiven = name;
@@ -561,83 +560,6 @@ private:
     std::uint64_t m_printed = 0;
 };
 
-/** Draws bytes from the system's random source, a block at a time. */
-class RandomBytes {
-public:
-    ~RandomBytes() { WipeBytes(m_block.data(), m_block.size()); }
-
-    /** False when the system cannot give any. */
-    bool Next(std::uint8_t& byte) noexcept
-    {
-        if (m_next == m_block.size()) {
-            std::size_t filled = 0;
-            while (filled < m_block.size()) {
-                const ssize_t got = getrandom(m_block.data() + filled, m_block.size() - filled, 0);
-                if (got < 0 && errno == EINTR) {
-                    continue;
-                }
-                if (got <= 0) {
-                    return false;
-                }
-                filled += static_cast<std::size_t>(got);
-            }
-            m_next = 0;
-        }
-        byte = m_block[m_next++];
-        return true;
-    }
-
-    /** A value below `n`, each one equally likely. */
-    bool Below(unsigned n, unsigned& value) noexcept
-    {
-        // Bytes at or above the last whole multiple of n would favour the small values.
-        const unsigned limit = 256 - 256 % n;
-        std::uint8_t byte = 0;
-        do {
-            if (!Next(byte)) {
-                return false;
-            }
-        } while (byte >= limit);
-        value = byte % n;
-        return true;
-    }
-
-private:
-    std::array<std::uint8_t, 64> m_block{};
-    std::size_t m_next = 64;
-};
-
-/**
- * A fresh seed in the servers' own pattern, two lower-case letters and four or five
- * digits, other than `current`; nothing when the random source fails.
- */
-std::optional<std::string> FreshSeed(std::u16string_view current)
-{
-    RandomBytes random;
-    for (;;) {
-        std::string seed;
-        unsigned value = 0;
-        for (int i = 0; i < 2; ++i) {
-            if (!random.Below(26, value)) {
-                return std::nullopt;
-            }
-            seed.push_back(static_cast<char>('a' + value));
-        }
-        if (!random.Below(2, value)) {
-            return std::nullopt;
-        }
-        for (unsigned digits = 4 + value; digits > 0; --digits) {
-            if (!random.Below(10, value)) {
-                return std::nullopt;
-            }
-            seed.push_back(static_cast<char>('0' + value));
-        }
-        if (!SameSeed(current, seed)) {
-            return seed;
-        }
-    }
-}
-
 /** Keeps the one value of a series of one. */
 class ValueSink final : public IOtpSeriesSink {
 public:
@@ -733,7 +655,8 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
     std::string newSeed;
     if (invocation.newSeed) {
         newSeed = *invocation.newSeed;
-    } else if (std::optional<std::string> drawn = FreshSeed(TrimmedSeed(invocation.seed))) {
+    } else if (SystemRandomBytes random;
+               std::optional<std::string> drawn = FreshSeed(TrimmedSeed(invocation.seed), random)) {
         newSeed = std::move(*drawn);
     } else {
         err << kProgram << ": cannot draw a new seed from the system's random source\n";
@@ -796,7 +719,8 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
     put(*currentValue);
     writer.Put(':');
     // RFC 2243 names the algorithm without the "otp-" of the challenge.
-    writer.Put(std::string_view(kOtpMethodNames[static_cast<std::size_t>(invocation.newMethod)]).substr(kMethodPrefix.size()));
+    writer.Put(
+        std::string_view(kOtpMethodNames[static_cast<std::size_t>(invocation.newMethod)]).substr(kMethodPrefix.size()));
     writer.Put(' ');
     writer.PutDecimal(invocation.newCount);
     writer.Put(' ');
