@@ -2,11 +2,16 @@
 
 // quillet-cli --init: RFC 2243's re-initialisation.
 
+#include "cli/cli.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+struct Invocation;
 
 /** Where a fresh seed's randomness comes from: the system's, or a script in tests. */
 class IRandomBytes {
@@ -36,3 +41,12 @@ private:
  * digits, other than `current` in any case; nothing when `random` runs dry.
  */
 [[nodiscard]] std::optional<std::string> FreshSeed(std::u16string_view current, IRandomBytes& random);
+
+/**
+ * RFC 2243's re-initialisation: the answer to the challenge and, for the new
+ * parameters, the one-time password at the new count, which the server keeps as
+ * the last one used. Reads both pass phrases from `inFd`, the new one twice on a
+ * terminal; as RunCli otherwise.
+ */
+[[nodiscard]] CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std::ostream& err,
+                                int errFd);
