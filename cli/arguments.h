@@ -2,6 +2,8 @@
 
 // quillet-cli's command line: the options, declared once, and the request they make.
 
+#include "core/generator.h"
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -44,7 +46,7 @@ inline constexpr std::string_view kOtpMethodPrefix = "otp-";
 
 /** What the command line asks for. */
 struct Invocation {
-    std::int32_t method = 1;  // otp-md5
+    std::int32_t method = kOtpMd5Method;
     std::uint32_t count = 0;
     std::string_view seed;
     std::optional<std::uint32_t> responses;  // set by -n

@@ -27,7 +27,7 @@ std::string AskCompletion(const std::set<std::string>& words)
         "COMP_WORDS=(quillet-cli -); COMP_CWORD=1; COMPREPLY=(); _quillet_cli; "
         "printf \"%s\\n\" \"${COMPREPLY[@]}\"; echo ::; "
         "for w; do echo \"$w=$(_quillet_cli_wants_value \"$w\")\"; done"
-        "' _ " QUILLET_BASH_COMPLETION;
+        "' _ \"" QUILLET_BASH_COMPLETION "\"";
     for (const std::string& word : words) {
         command += ' ' + word;
     }
