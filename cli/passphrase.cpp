@@ -1,4 +1,5 @@
 #include "cli/passphrase.h"
+#include "cli/output.h"
 #include "cli/write_all.h"
 
 #include <fcntl.h>
@@ -232,10 +233,29 @@ PassPhraseRead PassPhraseReader::Read(ByteString& line, std::string_view prompt)
     return outcome;
 }
 
-PassPhraseRead ReadPassPhrase(int fd, ByteString& line)
+std::optional<CliStatus> ReadAskedLine(PassPhraseReader& reader, ByteString& line, const PassPhraseAsk& ask,
+                                       std::ostream& err)
 {
-    PassPhraseReader reader(fd);
-    return reader.Read(line);
+    switch (reader.Read(line, ask.prompt)) {
+    case PassPhraseRead::Ok:
+        return std::nullopt;
+    case PassPhraseRead::NoInput:
+        err << kProgram << ": no " << ask.what << ": the input ended before " << ask.lineIsWho << '\n';
+        return CliStatus::BadInput;
+    case PassPhraseRead::TooLong:
+        err << kProgram << ": the " << ask.what << " is longer than " << kPassPhraseMaxBytes << " bytes\n";
+        return CliStatus::BadInput;
+    case PassPhraseRead::Failed:
+        break;
+    }
+    err << kProgram << ": cannot read the " << ask.what << '\n';
+    return CliStatus::Failed;
+}
+
+std::size_t DecodePassPhrase(const ByteString& line, std::u16string& text)
+{
+    text.reserve(text.size() + line.size());
+    return DecodeUtf8(line, text);
 }
 
 std::size_t DecodeUtf8(const ByteString& bytes, std::u16string& text)

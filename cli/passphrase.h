@@ -2,12 +2,18 @@
 
 // The pass phrase on its way in: read as bytes into wiping storage, then decoded.
 
+#include "cli/cli.h"
 #include "core/wipe.h"
 
 #include <cstddef>
+#include <optional>
+#include <ostream>
 #include <string>
 
 enum class PassPhraseRead { Ok, NoInput, TooLong, Failed };
+
+/** RFC 2289's shortest pass phrase, in characters: a shorter one is warned about, a new one refused. */
+inline constexpr std::size_t kPassPhraseMinLength = 10;
 
 /** The longest pass-phrase line taken, in bytes, without its line ending. */
 inline constexpr std::size_t kPassPhraseMaxBytes = 65536;
@@ -44,8 +50,22 @@ private:
     ByteString m_ahead;  // read past the last line from an input that cannot seek
 };
 
-/** One line from `fd`, as PassPhraseReader::Read, with "Pass phrase: " on a terminal. */
-[[nodiscard]] PassPhraseRead ReadPassPhrase(int fd, ByteString& line);
+/** A pass-phrase line as quillet-cli asks for it, and names it when the read fails. */
+struct PassPhraseAsk {
+    std::string_view prompt;
+    std::string_view what;       // "pass phrase", "new pass phrase"
+    std::string_view lineIsWho;  // the line the input ended before: "the first line", "its line"
+};
+
+/** Reads the asked line into `line`; when that fails, says so in one line and gives the status. */
+[[nodiscard]] std::optional<CliStatus> ReadAskedLine(PassPhraseReader& reader, ByteString& line,
+                                                     const PassPhraseAsk& ask, std::ostream& err);
+
+/**
+ * Decodes `line` into `text`, reserved in full first so that the text never moves
+ * and leaves no unwiped copy behind; returns the number of characters.
+ */
+std::size_t DecodePassPhrase(const ByteString& line, std::u16string& text);
 
 /**
  * Appends the UTF-16 form of the UTF-8 `bytes` to `text` and returns the number of

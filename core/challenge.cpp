@@ -43,35 +43,6 @@ std::int32_t ParseOtpCount(std::u16string_view text) noexcept
     return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
 }
 
-std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge)
-{
-    const std::size_t space = challenge.find(u' ');
-    if (space == std::u16string_view::npos)
-        return std::nullopt;
-
-    std::u16string_view seed = challenge.substr(space + 1);
-    while (!seed.empty() && IsOtpWhiteSpace(seed.front()))
-        seed.remove_prefix(1);
-    while (!seed.empty() && IsOtpWhiteSpace(seed.back()))
-        seed.remove_suffix(1);
-    return OtpChallenge{ParseOtpCount(challenge.substr(0, space)), std::u16string(seed)};
-}
-
-std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept
-{
-    const auto is = [word](std::string_view name) {
-        return std::equal(word.begin(), word.end(), name.begin(), name.end());
-    };
-    for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
-        if (is(kOtpMethodNames[method]))
-            return static_cast<std::int32_t>(method);
-    }
-    // RFC 1760's name, from before the methods had names of their own; it was always MD4.
-    if (is("s/key"))
-        return kOtpMd4Method;
-    return -1;
-}
-
 namespace {
 
 std::u16string_view TrimStart(std::u16string_view text) noexcept
@@ -89,6 +60,54 @@ std::u16string_view TrimEnd(std::u16string_view text) noexcept
 }
 
 }  // namespace
+
+std::u16string_view TrimOtpSeed(std::u16string_view seed) noexcept
+{
+    return TrimEnd(TrimStart(seed));
+}
+
+bool SameOtpSeed(std::u16string_view a, std::u16string_view b) noexcept
+{
+    // Only A-Z, as the generators: the result must not hang on the process locale.
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
+bool IsRfc2289Seed(std::u16string_view seed) noexcept
+{
+    constexpr std::size_t kMaxLength = 16;
+    const auto alnum = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    return !seed.empty() && seed.size() <= kMaxLength && std::all_of(seed.begin(), seed.end(), alnum);
+}
+
+std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge)
+{
+    const std::size_t space = challenge.find(u' ');
+    if (space == std::u16string_view::npos)
+        return std::nullopt;
+
+    return OtpChallenge{ParseOtpCount(challenge.substr(0, space)),
+                        std::u16string(TrimOtpSeed(challenge.substr(space + 1)))};
+}
+
+std::int32_t FindOtpMethod(std::u16string_view name) noexcept
+{
+    for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
+        const std::string_view known = kOtpMethodNames[method];
+        if (std::equal(name.begin(), name.end(), known.begin(), known.end()))
+            return static_cast<std::int32_t>(method);
+    }
+    return -1;
+}
+
+std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept
+{
+    // RFC 1760's name, from before the methods had names of their own; it was always MD4.
+    return word == u"s/key" ? kOtpMd4Method : FindOtpMethod(word);
+}
 
 std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line)
 {

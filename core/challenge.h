@@ -22,6 +22,15 @@ struct OtpChallenge {
  */
 [[nodiscard]] std::int32_t ParseOtpCount(std::u16string_view text) noexcept;
 
+/** `seed` without the white space before and after it, as a calculation takes it. */
+[[nodiscard]] std::u16string_view TrimOtpSeed(std::u16string_view seed) noexcept;
+
+/** Whether two seeds give the same chain: equal once A-Z are lower-cased, as the generators lower-case a seed. */
+[[nodiscard]] bool SameOtpSeed(std::u16string_view a, std::u16string_view b) noexcept;
+
+/** A seed as RFC 2289 wants it: 1 to 16 ASCII letters and digits. Servers take others, and some cut them. */
+[[nodiscard]] bool IsRfc2289Seed(std::u16string_view seed) noexcept;
+
 /** Splits at the first U+0020 (no other white space separates); nothing without one. */
 [[nodiscard]] std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge);
 
@@ -39,6 +48,9 @@ struct OtpServerLine {
  * Any other text is nothing here.
  */
 [[nodiscard]] std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line);
+
+/** The method of a name as the methods are named ("otp-md5"); -1 for any other word. */
+[[nodiscard]] std::int32_t FindOtpMethod(std::u16string_view name) noexcept;
 
 /** The method of a server line's first word ("otp-md5", "s/key"); -1 for any other word. */
 [[nodiscard]] std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept;

@@ -5,6 +5,7 @@
 #include "process.h"
 
 #include "cli/cli.h"
+#include "cli/reinit.h"
 #include "core/otp.h"
 #include "tests/core/rfc2289_vectors.h"
 
@@ -23,13 +24,16 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -540,6 +544,37 @@ TEST(CliInitTest, DrawnSeedIsInTheServersPatternAndNew)
     EXPECT_EQ(std::unique(seeds.begin(), seeds.end()), seeds.end());
 }
 
+/** Gives the bytes it was made with, then runs dry. */
+class ScriptedBytes final : public IRandomBytes {
+public:
+    explicit ScriptedBytes(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+    bool Next(std::uint8_t& byte) noexcept override
+    {
+        if (m_next == m_bytes.size()) {
+            return false;
+        }
+        byte = m_bytes[m_next++];
+        return true;
+    }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_next = 0;
+};
+
+TEST(CliInitTest, DrawnSeedIsDrawnAgainWhenItIsTheCurrentOneInAnyCase)
+{
+    // Letters are bytes mod 26, the digit count 4 + byte mod 2, digits bytes mod 10;
+    // a byte past the last whole multiple is skipped (250 for a letter).
+    const std::vector<std::uint8_t> keThenAb{250, 10, 4, 0, 1, 2, 3, 4, 0, 1, 1, 5, 6, 7, 8, 9};
+    ScriptedBytes again(keThenAb);
+    EXPECT_EQ(FreshSeed(u"KE1234", again), "ab56789");
+    ScriptedBytes first(keThenAb);
+    EXPECT_EQ(FreshSeed(u"KE1235", first), "ke1234");
+    ScriptedBytes dry({10, 4, 0, 1, 2, 3, 4});
+    EXPECT_EQ(FreshSeed(u"ke1234", dry), std::nullopt);
+}
+
 // ---------------------------------------------------------------------------
 // Warnings: the answer is still given.
 
@@ -576,6 +611,10 @@ INSTANTIATE_TEST_SUITE_P(CliRfc2289Rules, CliWarningTest,
                                                      kInput,
                                                      kSeedWarning},
                                          WarningCase{"PassPhraseOf10", {"9", "ke1234"}, "1234567890\n", ""},
+                                         WarningCase{"InitNewPassPhraseOf10",
+                                                     {"--init", "--new-seed", "ke1235", "9", "ke1234"},
+                                                     std::string(kInput) + "1234567890\n",
+                                                     ""},
                                          WarningCase{"PassPhraseOf9", {"9", "ke1234"}, "123456789\n", kShortWarning},
                                          WarningCase{"NineCharactersInMoreBytes",
                                                      {"9", "ke1234"},
@@ -660,6 +699,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"InitNewCount10000", {"--init", "--new-count=10000", "9", "ke1234"}, kInput, "new count must"},
         ErrorCase{"InitNewCountSigned", {"--init", "--new-count", "+5", "9", "ke1234"}, kInput, "new count must"},
         ErrorCase{"InitRmd160Challenge", {"--init", "otp-rmd160", "9", "ke1234"}, kInput, "otp-rmd160"},
+        ErrorCase{"InitRmd160ChallengeToMd5", {"--init", "--new-method", "otp-md5", "otp-rmd160", "9", "ke1234"},
+                  kInput, "otp-rmd160"},
         ErrorCase{"InitRmd160New", {"--init", "--new-method", "otp-rmd160", "9", "ke1234"}, kInput, "otp-rmd160"},
         ErrorCase{"InitUnknownNewMethod", {"--init", "--new-method", "md5", "9", "ke1234"}, kInput, "unknown method"},
         ErrorCase{"InitWithExtended", {"--init", "-xe", "9", "ke1234"}, kInput, "'-e' cannot be used with --init"},

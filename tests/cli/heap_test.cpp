@@ -1,0 +1,252 @@
+// Watches the heap of this test binary while RunCli --init turns a new pass phrase
+// down: no freed block may still hold it. Global operator new and delete are
+// replaced here, so these tests live in an executable of their own.
+
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The secret the watch looks for, without its first character: clear() writes a
+// NUL there, so a copy emptied but never overwritten would not match whole.
+struct HeapWatch {
+    bool scanning = false;
+    std::string_view tail;
+    std::u16string_view tail16;
+    std::size_t secretsFreed = 0;
+};
+HeapWatch g_watch;
+
+// Room in front of each block for its size, keeping the block aligned.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+bool Holds(const unsigned char* block, std::size_t size, const void* needle, std::size_t length)
+{
+    const auto* n = static_cast<const unsigned char*>(needle);
+    return length != 0 && std::search(block, block + size, n, n + length) != block + size;
+}
+
+void* Allocate(std::size_t size) noexcept
+{
+    void* raw = std::malloc(size + kHeader);
+    if (raw == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(raw, &size, sizeof size);
+    return static_cast<unsigned char*>(raw) + kHeader;
+}
+
+void Free(void* p) noexcept
+{
+    if (p == nullptr) {
+        return;
+    }
+    unsigned char* raw = static_cast<unsigned char*>(p) - kHeader;
+    std::size_t size;
+    std::memcpy(&size, raw, sizeof size);
+    const auto* block = static_cast<const unsigned char*>(p);
+    if (g_watch.scanning
+        && (Holds(block, size, g_watch.tail.data(), g_watch.tail.size())
+            || Holds(block, size, g_watch.tail16.data(), g_watch.tail16.size() * sizeof(char16_t)))) {
+        ++g_watch.secretsFreed;
+    }
+    std::free(raw);
+}
+
+void* AllocateOrThrow(std::size_t size)
+{
+    if (void* p = Allocate(size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept
+{
+    Free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    Free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    Free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    Free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    Free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    Free(p);
+}
+
+namespace {
+
+constexpr const char* kInit[] = {"--init", "--new-seed", "ke1235", "otp-md5", "499", "ke1234"};
+constexpr std::string_view kCurrent = "This is a test.";
+
+/** Starts watching for `secret`, typed as bytes and decoded as UTF-16 (ASCII both ways). */
+void WatchFor(std::string_view secret, std::u16string_view secret16)
+{
+    g_watch.tail = secret.substr(1);
+    g_watch.tail16 = secret16.substr(1);
+    g_watch.secretsFreed = 0;
+    g_watch.scanning = true;
+}
+
+struct Outcome {
+    int status = -1;
+    std::size_t secretsFreed = 0;
+};
+
+Outcome RunInitWatched(int inFd)
+{
+    const std::vector<std::string_view> args(std::begin(kInit), std::end(kInit));
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome outcome;
+    outcome.status = static_cast<int>(RunCli(args, inFd, out, err));
+    g_watch.scanning = false;
+    outcome.secretsFreed = g_watch.secretsFreed;
+    return outcome;
+}
+
+TEST(CliHeapWatch, SeesASecretFreedUnwiped)
+{
+    constexpr char16_t kSecret16[] = u"a secret of some length";
+    WatchFor("a secret of some length", kSecret16);
+    {
+        std::u16string copy(kSecret16);
+        __asm__ __volatile__("" : : "r"(copy.data()) : "memory");
+    }
+    g_watch.scanning = false;
+    EXPECT_EQ(g_watch.secretsFreed, 1u);
+}
+
+TEST(CliInitHeapTest, RefusedShortNewPassPhraseLeavesNoCopy)
+{
+    // Nine characters: refused, yet longer than a text kept inside its own object.
+    constexpr std::string_view kShort = "pq7#Kw!z2";
+    const std::string input = std::string(kCurrent) + '\n' + std::string(kShort) + '\n';
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(ends[1]);
+    WatchFor(kShort, u"pq7#Kw!z2");
+    const Outcome outcome = RunInitWatched(ends[0]);
+    close(ends[0]);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.secretsFreed, 0u);
+}
+
+/** The output of the terminal on `master` read until `text` has appeared; false on a long silence. */
+bool ReadUntil(int master, std::string_view text)
+{
+    std::string screen;
+    while (screen.find(text) == std::string::npos) {
+        pollfd fd{master, POLLIN, 0};
+        char buffer[256];
+        const ssize_t got = poll(&fd, 1, 20000) > 0 ? read(master, buffer, sizeof buffer) : -1;
+        if (got <= 0) {
+            return false;
+        }
+        screen.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+TEST(CliInitHeapTest, MismatchedNewPassPhraseLeavesNoCopy)
+{
+    // Asked twice only on a terminal: the run takes a pseudo-terminal as its
+    // controlling one, in a child of its own, and reports back through a pipe.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string slavePath = ptsname(master);
+    int report[2];
+    ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
+
+    constexpr std::string_view kFresh = "correct horse battery staple 42";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        setsid();
+        const int tty = open(slavePath.c_str(), O_RDWR);
+        Outcome outcome;
+        if (tty >= 0) {
+            WatchFor(kFresh, u"correct horse battery staple 42");
+            outcome = RunInitWatched(tty);
+        }
+        const bool sent = write(report[1], &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome);
+        _exit(sent ? 0 : 1);
+    }
+    close(report[1]);
+
+    bool answered = true;
+    const std::pair<std::string_view, std::string> exchange[] = {
+        {"Pass phrase: ", std::string(kCurrent) + '\n'},
+        {"New pass phrase: ", std::string(kFresh) + '\n'},
+        {"New pass phrase again: ", "correct horse battery staple 43\n"}};
+    for (const auto& [prompt, line] : exchange) {
+        answered = answered && ReadUntil(master, prompt)
+            && write(master, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    }
+    if (!answered) {
+        kill(child, SIGKILL);
+    }
+    Outcome outcome;
+    const bool reported = read(report[0], &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome);
+    close(report[0]);
+    waitpid(child, nullptr, 0);
+    close(master);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.secretsFreed, 0u);
+}
+
+}  // namespace
