@@ -57,10 +57,11 @@ inline constexpr std::int32_t kSeedBookLowCount = 10;
 inline constexpr std::size_t kSeedBookMaxEntries = 1000;
 /**
  * PBKDF2 rounds of the check: about 100 ms on the machine Quillet is developed on
- * (measured by quillet-bench's SeedBookCheck). A fixed constant: a check made with
- * another count would fail.
+ * (97 ms of CPU time in quillet-bench's seed_book/check, SHA instructions in use;
+ * OpenSSL's PBKDF2 takes twice that). A fixed constant: a book's checks were all
+ * made with it, and a check made with another count would fail.
  */
-inline constexpr std::uint32_t kSeedBookCheckIterations = 400000;
+inline constexpr std::uint32_t kSeedBookCheckIterations = 800000;
 
 using SeedBookSalt = std::array<std::uint8_t, 16>;
 

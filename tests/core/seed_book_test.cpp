@@ -120,6 +120,9 @@ TEST(SeedBookCheck, DependsOnTheSaltAndThePassPhraseOnly)
     ASSERT_EQ(book.entries.size(), 4u);
     for (const SeedBookEntry& entry : book.entries)
         EXPECT_EQ(entry.check, check);
+    // What the ssh helper asks of text typed into a plain prompt.
+    EXPECT_TRUE(book.HasCheck(check));
+    EXPECT_FALSE(book.HasCheck(check ^ 1));
     // At most 16 bits reach the text: four hex digits.
     const std::string text = FormatSeedBook(book);
     char field[8];
