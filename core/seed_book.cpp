@@ -56,6 +56,9 @@ int HexValue(char c) noexcept
 
 std::optional<std::string> Unescape(std::string_view field)
 {
+    // Written fields are never empty: an empty one is two spaces in a row.
+    if (field.empty())
+        return std::nullopt;
     if (field == "-")
         return std::string();
     std::string out;

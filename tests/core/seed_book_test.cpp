@@ -367,6 +367,7 @@ TEST(SeedBookText, DropsEachDamagedLineAndKeepsEveryGoodOne)
         "otp-md5 zz6 98 1 3fa1 x -\n",                // unknown flags
         "otp-md5 zz7%4 98 1 3fa1 c -\n",              // a cut escape
         "otp-md5 zz8  98 1 3fa1 c -\n",               // two spaces
+        "otp-md5  98 1 3fa1 c -\n",                   // no seed at all
         "\n",                                         // an empty line
         "otp-md5 ke1234 97 1 3fa1 c -\n",             // the same seed again
     };
