@@ -398,6 +398,33 @@ std::string FormatSeedBook(const SeedBook& book)
     return text;
 }
 
+std::vector<std::string> SeedBookQuestions(const SeedBookVerdict& verdict)
+{
+    std::vector<std::string> questions;
+    if (verdict.checkFailed)
+        questions.emplace_back(kSeedBookCheckFailedMessage);
+    if (verdict.askSkipped) {
+        questions.push_back(FormatSeedBookMessage(
+            kSeedBookSkippedMessage,
+            {std::to_string(verdict.count), std::to_string(verdict.last), std::to_string(verdict.skipped)}));
+    }
+    return questions;
+}
+
+std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict)
+{
+    std::vector<std::string> notes;
+    if (verdict.givenAway)
+        notes.emplace_back(kSeedBookGivenAwayMessage);
+    if (verdict.lowCount)
+        notes.push_back(FormatSeedBookMessage(kSeedBookLowCountMessage, {std::to_string(verdict.count)}));
+    if (verdict.aboveLast) {
+        notes.push_back(FormatSeedBookMessage(kSeedBookAboveLastMessage,
+                                              {std::to_string(verdict.count), std::to_string(verdict.last)}));
+    }
+    return notes;
+}
+
 std::string FormatSeedBookMessage(std::string_view text, std::initializer_list<std::string_view> args)
 {
     std::string out;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /** The check failed: a question. */
 inline constexpr char kSeedBookCheckFailedMessage[] = "This is not the pass phrase you used for this seed before.";
@@ -63,6 +64,18 @@ inline constexpr char kSeedBookTooNewMessage[] =
 /** %1 the book's path (or name): another writer started the book with another salt in the meantime. */
 inline constexpr char kSeedBookRaceMessage[] =
     "The seed book %1 was started by another Quillet at the same time; this answer is not recorded.";
+
+struct SeedBookVerdict;
+
+/**
+ * The questions of a verdict in English, filled in: the check first, then the
+ * skipped counts. Empty when it asks nothing. For front ends without
+ * translations (quillet-cli, the ssh helper on a terminal); the window and the
+ * web app translate the texts above and fill them in themselves.
+ */
+[[nodiscard]] std::vector<std::string> SeedBookQuestions(const SeedBookVerdict& verdict);
+/** The notes that come with the answer, in English, filled in: given away, low count, above last. */
+[[nodiscard]] std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict);
 
 /** `text` with %1, %2, ... replaced by `args` in order; other % signs stay. */
 [[nodiscard]] std::string FormatSeedBookMessage(std::string_view text, std::initializer_list<std::string_view> args);

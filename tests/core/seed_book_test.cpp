@@ -296,6 +296,27 @@ TEST(SeedBookMessages, FillsNumberedPlaces)
     EXPECT_STREQ(kSeedBookCheckFailedMessage, "This is not the pass phrase you used for this seed before.");
 }
 
+TEST(SeedBookMessages, SayWhatTheVerdictFound)
+{
+    const SeedBookEntry entry{kMd5, "ke1234", 500, 1, "", kCheck, true, true};
+    const SeedBookVerdict verdict = JudgeSeedBook(&entry, {kMd5, "ke1234", 7, kOther});
+    EXPECT_EQ(SeedBookQuestions(verdict),
+              (std::vector<std::string>{
+                  "This is not the pass phrase you used for this seed before.",
+                  "The server asks for count 7, but count 500 was already answered for this seed. This answer would "
+                  "give away 492 logins: whoever sees it can compute the answers for every count above it. A fake "
+                  "server asks for a low count to collect many logins at once."}));
+    EXPECT_EQ(SeedBookNotes(verdict),
+              (std::vector<std::string>{kSeedBookGivenAwayMessage,
+                                        "Logins left on this seed after this one: 7. \"quillet-cli --init\" "
+                                        "re-initialises it."}));
+    const SeedBookVerdict above = JudgeSeedBook(&entry, {kMd5, "ke1234", 600, kCheck});
+    EXPECT_TRUE(SeedBookQuestions(above).empty());
+    EXPECT_EQ(SeedBookNotes(above).back(),
+              "Count 600 is above the lowest count answered for this seed (500). If the server was reset with the "
+              "same seed and pass phrase, answers already sent are valid again.");
+}
+
 // ---- The text --------------------------------------------------------------
 
 SeedBook SampleBook()
