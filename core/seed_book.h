@@ -73,7 +73,7 @@ struct SeedBookEntry {
     std::string userHost;     // where the latest answer went; empty when not known
     std::uint16_t check = 0;  // SeedBookCheck() of the pass phrase
     bool confirmed = false;   // a lower count was asked since the check was taken
-    bool givenAway = false;   // an answer was forced past the skip question
+    bool givenAway = false;   // an answer was given past the skip question
 };
 
 struct SeedBook {
@@ -117,7 +117,12 @@ struct SeedBookChallenge {
     std::uint16_t check = 0;  // SeedBookCheck() of the pass phrase
 };
 
-/** What the book says about a challenge; the front end asks and notes accordingly. */
+/**
+ * What the book says about a challenge; the front end asks and notes accordingly
+ * (SeedBookQuestions and SeedBookNotes in core/seed_book_messages.h spell it out).
+ * The ssh helper's own question of a seed it does not know at a low count is
+ * `!known && lowCount`.
+ */
 struct SeedBookVerdict {
     bool known = false;      // the book has an entry for the method and seed
     std::int32_t last = 0;   // the entry's lowest count answered (when known)
@@ -125,13 +130,13 @@ struct SeedBookVerdict {
 
     // Questions: answer nothing unless the user says to go on.
     bool checkFailed = false;  // kSeedBookCheckFailedMessage
-    bool askSkipped = false;   // more than kSeedBookSkipLimit counts skipped: SkippedQuestion()
+    bool askSkipped = false;   // more than kSeedBookSkipLimit counts skipped: kSeedBookSkippedMessage
     std::int64_t skipped = 0;  // last - 1 - count when positive: the logins the answer gives away
 
     // Notes that come with the answer.
-    bool lowCount = false;       // count <= kSeedBookLowCount: LowCountNote()
-    bool aboveLast = false;      // count > last: AboveLastNote()
-    bool givenAway = false;      // the entry is marked: GivenAwayNote()
+    bool lowCount = false;       // count <= kSeedBookLowCount: kSeedBookLowCountMessage
+    bool aboveLast = false;      // count > last: kSeedBookAboveLastMessage
+    bool givenAway = false;      // the entry is marked: kSeedBookGivenAwayMessage
     bool replacesCheck = false;  // an unconfirmed check at the same count failed: it is replaced, no question
 
     /** Whether the answer waits for the user's word. */
@@ -141,7 +146,7 @@ struct SeedBookVerdict {
 /** The rules for one challenge. `entry` is the book's entry for its method and seed, or null. */
 [[nodiscard]] SeedBookVerdict JudgeSeedBook(const SeedBookEntry* entry, const SeedBookChallenge& challenge) noexcept;
 
-/** Why an answer was given, for Record. */
+/** Why an answer was given, for RecordSeedBook. */
 enum class SeedBookAnswerKind {
     Plain,   // no question, or none asked
     Forced,  // the user went on past the verdict's questions (--force, "Answer anyway")
@@ -161,7 +166,7 @@ struct SeedBookAnswer {
  * `last` only goes down; a lower count confirms a matching check; an
  * unconfirmed check that failed is replaced (at the same count, or when forced);
  * a confirmed one is kept, forced or not; an answer forced past the skip
- * question marks the entry. Init starts the entry again: its count, a new
+ * question (however it got there) marks the entry. Init starts the entry again: its count, a new
  * unconfirmed check, no mark.
  */
 [[nodiscard]] SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& answer);
@@ -190,7 +195,7 @@ struct SeedBookText {
         TooNew,   // a later version's book: do not use it, and do not write over it
     };
     Status status = Status::Ok;
-    std::size_t dropped = 0;  // damaged lines dropped; the header counts as one
+    std::size_t dropped = 0;  // damaged lines dropped; every line when the header is damaged
     bool fresh = true;        // no salt was read: `book.salt` is new
     SeedBook book;
 };
