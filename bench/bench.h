@@ -8,5 +8,6 @@ namespace bench {
 
 void RegisterChainBenchmarks();
 void RegisterDigestBenchmarks();
+void RegisterSeedBookBenchmarks();
 
 }  // namespace bench

@@ -127,6 +127,7 @@ int main(int argc, char** argv)
 
     bench::RegisterChainBenchmarks();
     bench::RegisterDigestBenchmarks();
+    bench::RegisterSeedBookBenchmarks();
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -145,5 +146,7 @@ int main(int argc, char** argv)
         "Long work against one otp-md5 chain of 10^6 passes, median CPU time\n"
         "(progress line: at most 1.01; list of all 10^6 responses: at most 3):\n");
     PrintLongRatios(reporter, "long/otp-md5/", {"progress", "list"});
+    std::printf("The seed book's check of a pass phrase (about 100 ms), ours/OpenSSL, median CPU time:\n");
+    PrintRatios(reporter, "seed_book/", {"check"}, "ms");
     return 0;
 }

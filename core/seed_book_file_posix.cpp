@@ -1,0 +1,312 @@
+#include "core/seed_book_file.h"
+
+#include "core/seed_book_messages.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kBookName[] = "seed-book";
+constexpr char kLockName[] = "seed-book.lock";
+constexpr char kTempName[] = "seed-book.new";
+// Far above a full book of RFC 2289 seeds; what lies beyond is read as damage.
+constexpr std::size_t kMaxBookBytes = std::size_t(4) << 20;
+// A writer that holds the lock longer than this is stuck; the answer does not wait for it.
+constexpr auto kLockPatience = std::chrono::seconds(10);
+
+/** A file descriptor closed at the end of its scope. */
+class CFd {
+public:
+    explicit CFd(int fd = -1) noexcept : m_fd(fd) {}
+    CFd(const CFd&) = delete;
+    CFd& operator=(const CFd&) = delete;
+    CFd(CFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    CFd& operator=(CFd&&) = delete;
+    ~CFd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    [[nodiscard]] int Get() const noexcept { return m_fd; }
+    [[nodiscard]] bool Ok() const noexcept { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+/** Outcome of one step: an errno-style reason, or "unsafe" for a place that is not the user's own. */
+struct Failure {
+    int error = 0;
+    bool unsafe = false;
+    [[nodiscard]] bool Failed() const noexcept { return error != 0 || unsafe; }
+};
+
+/** Owned by this user and writable by nobody else. */
+bool IsOwnAndPrivate(const struct stat& st) noexcept
+{
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string Reason(const Failure& failure)
+{
+    return std::strerror(failure.error);
+}
+
+std::string Warning(const char* text, const std::string& folder, const Failure& failure)
+{
+    if (failure.unsafe)
+        return FormatSeedBookMessage(kSeedBookUnsafeMessage, {SeedBookPath(folder)});
+    return FormatSeedBookMessage(text, {SeedBookPath(folder), Reason(failure)});
+}
+
+/** Makes every missing folder on the way, each with mode 0700. */
+int MakeFolders(const std::string& folder)
+{
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (slash == std::string::npos)
+            return 0;
+    }
+}
+
+/** The folder, opened and vetted; creates it when `create`. */
+CFd OpenFolder(const std::string& folder, bool create, Failure& failure)
+{
+    if (folder.empty()) {
+        failure.error = ENOENT;
+        return CFd();
+    }
+    if (create) {
+        if (const int error = MakeFolders(folder); error != 0) {
+            failure.error = error;
+            return CFd();
+        }
+    }
+    CFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.Ok() || ::fstat(fd.Get(), &st) != 0) {
+        failure.error = errno;
+        return CFd();
+    }
+    if (!IsOwnAndPrivate(st)) {
+        failure.unsafe = true;
+        return CFd();
+    }
+    return fd;
+}
+
+/** The book's text; empty when there is none. */
+std::string ReadBook(int folder, Failure& failure)
+{
+    CFd fd(::openat(folder, kBookName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.Ok()) {
+        if (errno != ENOENT)
+            failure.error = errno;
+        return {};
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) {
+        failure.error = errno;
+        return {};
+    }
+    if (!S_ISREG(st.st_mode) || !IsOwnAndPrivate(st)) {
+        failure.unsafe = true;
+        return {};
+    }
+    std::string text;
+    char buffer[65536];
+    while (text.size() < kMaxBookBytes) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failure.error = errno;
+            return {};
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, std::size_t(n));
+    }
+    if (text.size() > kMaxBookBytes)
+        text.resize(kMaxBookBytes);
+    return text;
+}
+
+/** Takes the writers' lock; the lock holds while the returned descriptor is open. */
+CFd Lock(int folder, Failure& failure)
+{
+    CFd fd(::openat(folder, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    struct stat st {};
+    if (!fd.Ok() || ::fstat(fd.Get(), &st) != 0) {
+        failure.error = errno;
+        return CFd();
+    }
+    if (!S_ISREG(st.st_mode) || !IsOwnAndPrivate(st)) {
+        failure.unsafe = true;
+        return CFd();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            failure.error = errno;
+            return CFd();
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            failure.error = EWOULDBLOCK;
+            return CFd();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return fd;
+}
+
+/** Replaces the book with `text`: temporary file, flush, rename, flush the folder. */
+int WriteBook(int folder, const std::string& text)
+{
+    // Only a writer holding the lock gets here, so a file by this name is left
+    // over from one that died: it goes, and ours is made exclusively.
+    ::unlinkat(folder, kTempName, 0);
+    CFd fd(::openat(folder, kTempName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.Ok())
+        return errno;
+    int error = 0;
+    for (std::size_t done = 0; done < text.size() && error == 0;) {
+        const ssize_t n = ::write(fd.Get(), text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n > 0)
+            done += std::size_t(n);
+    }
+    if (error == 0 && ::fsync(fd.Get()) != 0)
+        error = errno;
+    if (error == 0 && ::renameat(folder, kTempName, folder, kBookName) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlinkat(folder, kTempName, 0);
+        return error;
+    }
+    // The rename is only on disk once the folder is.
+    if (::fsync(folder) != 0)
+        return errno;
+    return 0;
+}
+
+/** Under the lock: reads the book, lets `change` work on it, writes it back. */
+template <class Change>
+std::string Rewrite(const std::string& folder, Change change)
+{
+    Failure failure;
+    const CFd dir = OpenFolder(folder, true, failure);
+    if (failure.Failed())
+        return Warning(kSeedBookUnwritableMessage, folder, failure);
+    const CFd lock = Lock(dir.Get(), failure);
+    if (failure.Failed())
+        return Warning(kSeedBookUnwritableMessage, folder, failure);
+    const std::string text = ReadBook(dir.Get(), failure);
+    if (failure.Failed())
+        return Warning(kSeedBookUnwritableMessage, folder, failure);
+    SeedBookText read = ParseSeedBook(text, NewSeedBookSalt());
+    if (read.status == SeedBookText::Status::TooNew)
+        return FormatSeedBookMessage(kSeedBookTooNewMessage, {SeedBookPath(folder)});
+    std::string warning;
+    if (!change(read, warning))
+        return warning;
+    if (const int error = WriteBook(dir.Get(), FormatSeedBook(read.book)); error != 0) {
+        failure.error = error;
+        return Warning(kSeedBookUnwritableMessage, folder, failure);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string DefaultSeedBookFolder()
+{
+    // The XDG base directory rules: a relative XDG_STATE_HOME is to be ignored.
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && state[0] == '/')
+        return std::string(state) + "/quillet";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const struct passwd* user = ::getpwuid(::geteuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    if (home == nullptr || home[0] != '/')
+        return {};
+    return std::string(home) + "/.local/state/quillet";
+}
+
+std::string SeedBookPath(const std::string& folder)
+{
+    return folder + "/" + kBookName;
+}
+
+SeedBookLoad LoadSeedBookFile(const std::string& folder)
+{
+    SeedBookLoad load;
+    load.book.salt = NewSeedBookSalt();
+    Failure failure;
+    const CFd dir = OpenFolder(folder, false, failure);
+    if (!failure.unsafe && failure.error == ENOENT)
+        return load;  // no book yet
+    if (failure.Failed()) {
+        load.warning = Warning(kSeedBookUnreadableMessage, folder, failure);
+        return load;
+    }
+    const std::string text = ReadBook(dir.Get(), failure);
+    if (failure.Failed()) {
+        load.warning = Warning(kSeedBookUnreadableMessage, folder, failure);
+        return load;
+    }
+    SeedBookText read = ParseSeedBook(text, load.book.salt);
+    switch (read.status) {
+    case SeedBookText::Status::Ok:
+        break;
+    case SeedBookText::Status::Damaged:
+        load.warning =
+            FormatSeedBookMessage(kSeedBookDamagedMessage, {SeedBookPath(folder), std::to_string(read.dropped)});
+        break;
+    case SeedBookText::Status::TooNew:
+        load.warning = FormatSeedBookMessage(kSeedBookTooNewMessage, {SeedBookPath(folder)});
+        return load;
+    }
+    load.book = std::move(read.book);
+    return load;
+}
+
+std::string RecordSeedBookFile(const std::string& folder, const SeedBookAnswer& answer, const SeedBookSalt& salt)
+{
+    return Rewrite(folder, [&](SeedBookText& read, std::string& warning) {
+        if (read.fresh) {
+            read.book.salt = salt;
+        } else if (read.book.salt != salt) {
+            warning = FormatSeedBookMessage(kSeedBookRaceMessage, {SeedBookPath(folder)});
+            return false;
+        }
+        MergeSeedBook(read.book, answer);
+        return true;
+    });
+}
+
+std::string ForgetSeedBookFile(const std::string& folder)
+{
+    return Rewrite(folder, [](SeedBookText& read, std::string&) {
+        // The salt stays: checks elsewhere (another book, a note) keep their meaning, and
+        // a new salt would let the next check add 16 more bits about the same pass phrase.
+        read.book.entries.clear();
+        return true;
+    });
+}

@@ -1,0 +1,75 @@
+// The seed book's text as it may be found on disk or in a browser's storage:
+// any bytes read without a crash, every entry read back from what is written,
+// and an answer merged in by the rules whatever the book held.
+
+#include "fuzz_driver.h"
+
+#include "core/seed_book.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+bool SameEntry(const SeedBookEntry& a, const SeedBookEntry& b)
+{
+    return a.method == b.method && a.seed == b.seed && a.last == b.last && a.when == b.when && a.userHost == b.userHost
+        && a.check == b.check && a.confirmed == b.confirmed && a.givenAway == b.givenAway;
+}
+
+}  // namespace
+
+void FuzzOne(const std::uint8_t* data, std::size_t size)
+{
+    // The answer's numbers come from the end of the input, the book's text is the rest.
+    FuzzedDataProvider input(data, size);
+    const SeedBookSalt salt{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    SeedBookChallenge challenge;
+    challenge.method = input.ConsumeIntegralInRange(0, 3);
+    challenge.count = input.ConsumeIntegral<std::int32_t>();
+    challenge.check = input.ConsumeIntegral<std::uint16_t>();
+    const auto kind = static_cast<SeedBookAnswerKind>(input.ConsumeIntegralInRange(0, 2));
+    const auto pick = input.ConsumeIntegral<std::uint16_t>();
+    const std::string userHost = input.ConsumeBool() ? "alice@host" : "";
+    const std::string text = input.ConsumeRemainingBytesAsString();
+
+    SeedBookText read = ParseSeedBook(text, salt);
+    if (read.status == SeedBookText::Status::TooNew)
+        return;
+    FUZZ_CHECK(read.fresh || read.status == SeedBookText::Status::Damaged || !text.empty());
+    FUZZ_CHECK((read.dropped == 0) == (read.status == SeedBookText::Status::Ok));
+
+    // What is written reads back whole and unchanged.
+    const std::string written = FormatSeedBook(read.book);
+    const SeedBookText again = ParseSeedBook(written, salt);
+    FUZZ_CHECK(again.status == SeedBookText::Status::Ok);
+    FUZZ_CHECK(again.book.salt == read.book.salt);
+    FUZZ_CHECK(again.book.entries.size() == read.book.entries.size());
+    for (std::size_t i = 0; i < read.book.entries.size(); ++i)
+        FUZZ_CHECK(SameEntry(again.book.entries[i], read.book.entries[i]));
+    FUZZ_CHECK(FormatSeedBook(again.book) == written);
+
+    // An answer merged in, on an entry of the book or a new one: `last` only goes
+    // down, except where --init starts again.
+    if (!read.book.entries.empty() && pick % 2 == 1) {
+        const SeedBookEntry& entry = read.book.entries[pick / 2 % read.book.entries.size()];
+        challenge.method = entry.method;
+        challenge.seed = entry.seed;
+    } else {
+        challenge.seed = "ke" + std::to_string(pick);
+    }
+    const SeedBookEntry* before = read.book.Find(challenge.method, challenge.seed);
+    const std::int32_t count = challenge.count < 0 ? 0 : challenge.count;
+    const std::int32_t expected =
+        before == nullptr || kind == SeedBookAnswerKind::Init ? count : std::min(before->last, count);
+    MergeSeedBook(read.book, {challenge, kind, userHost, 1});
+    const SeedBookEntry* after = read.book.Find(challenge.method, challenge.seed);
+    FUZZ_CHECK(after != nullptr);
+    FUZZ_CHECK(after->last == expected);
+    FUZZ_CHECK(read.book.entries.size() <= kSeedBookMaxEntries);
+    FUZZ_CHECK(ParseSeedBook(FormatSeedBook(read.book), salt).status == SeedBookText::Status::Ok);
+}

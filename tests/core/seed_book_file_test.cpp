@@ -1,0 +1,319 @@
+// The desktop's seed book on disk: where it lives, its modes, damage, refusal
+// of places that are not the user's own, and writers at once.
+
+#include "core_test_util.h"
+
+#include "core/otp.h"
+#include "core/seed_book.h"
+#include "core/seed_book_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int32_t kMd5 = 1;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text, mode_t mode = 0600)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+SeedBookAnswer Answer(const std::string& seed, std::int32_t count, std::uint16_t check,
+                      SeedBookAnswerKind kind = SeedBookAnswerKind::Plain)
+{
+    return {{kMd5, seed, count, check}, kind, "", 1765600000};
+}
+
+class SeedBookFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char root[] = "/tmp/quillet-book-XXXXXX";
+        ASSERT_NE(::mkdtemp(root), nullptr);
+        m_root = root;
+        // A folder two levels down that does not exist yet, as ~/.local/state/quillet may not.
+        m_folder = m_root + "/state/quillet";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_root); }
+
+    [[nodiscard]] std::string Book() const { return SeedBookPath(m_folder); }
+
+    /** A book with one entry, written as the front ends write it. */
+    SeedBookSalt MakeBook()
+    {
+        const SeedBookLoad load = LoadSeedBookFile(m_folder);
+        EXPECT_EQ(load.warning, "");
+        EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("ke1234", 99, 0x1234), load.book.salt), "");
+        return load.book.salt;
+    }
+
+    std::string m_root;
+    std::string m_folder;
+};
+
+TEST_F(SeedBookFile, FollowsXdgStateHome)
+{
+    const char* saved = std::getenv("XDG_STATE_HOME");
+    const std::string before = saved != nullptr ? saved : "";
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome != nullptr ? savedHome : "";
+    ::setenv("XDG_STATE_HOME", "/somewhere/state", 1);
+    EXPECT_EQ(DefaultSeedBookFolder(), "/somewhere/state/quillet");
+    // A relative one is ignored, as the base directory rules say.
+    ::setenv("XDG_STATE_HOME", "relative", 1);
+    ::setenv("HOME", "/home/alice", 1);
+    EXPECT_EQ(DefaultSeedBookFolder(), "/home/alice/.local/state/quillet");
+    if (saved != nullptr)
+        ::setenv("XDG_STATE_HOME", before.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+    if (savedHome != nullptr)
+        ::setenv("HOME", home.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}
+
+TEST_F(SeedBookFile, RecordsIntoAPrivateFolder)
+{
+    const SeedBookLoad empty = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(empty.warning, "");
+    EXPECT_TRUE(empty.book.entries.empty());
+    // Loading writes nothing: the book is written only after an answer.
+    EXPECT_NE(::access(m_folder.c_str(), F_OK), 0);
+
+    ASSERT_EQ(RecordSeedBookFile(m_folder, Answer("ke1234", 99, 0x1234), empty.book.salt), "");
+    EXPECT_EQ(ModeOf(m_folder), 0700u);
+    EXPECT_EQ(ModeOf(Book()), 0600u);
+    EXPECT_NE(::access((m_folder + "/seed-book.new").c_str(), F_OK), 0);
+
+    ASSERT_EQ(RecordSeedBookFile(m_folder, Answer("ke1234", 98, 0x1234), empty.book.salt), "");
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "");
+    EXPECT_EQ(load.book.salt, empty.book.salt);
+    ASSERT_EQ(load.book.entries.size(), 1u);
+    EXPECT_EQ(load.book.entries[0].last, 98);
+    EXPECT_TRUE(load.book.entries[0].confirmed);
+}
+
+TEST_F(SeedBookFile, ForgettingKeepsTheSalt)
+{
+    const SeedBookSalt salt = MakeBook();
+    ASSERT_EQ(ForgetSeedBookFile(m_folder), "");
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "");
+    EXPECT_TRUE(load.book.entries.empty());
+    EXPECT_EQ(load.book.salt, salt);
+}
+
+TEST_F(SeedBookFile, AnAnswerCheckedWithAnotherSaltIsNotRecorded)
+{
+    // Two first runs at once: each made its own salt; the second to write finds the first's.
+    SeedBookSalt salt = MakeBook();
+    salt[0] ^= 1;
+    const std::string warning = RecordSeedBookFile(m_folder, Answer("other", 99, 0x1234), salt);
+    EXPECT_NE(warning.find("another Quillet"), std::string::npos) << warning;
+    EXPECT_EQ(LoadSeedBookFile(m_folder).book.entries.size(), 1u);
+}
+
+TEST_F(SeedBookFile, ADamagedBookWarnsOnceAndKeepsItsGoodEntries)
+{
+    const SeedBookSalt salt = MakeBook();
+    std::string text = ReadFile(Book());
+    text += "\x01\x02 binary \xff\n";
+    text += "otp-md5 second 50 1 1234 - -\n";
+    text += "otp-md5 cut 5";
+    WriteFile(Book(), text);
+
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "The seed book " + Book() + " was damaged; 2 lines of it were dropped.");
+    EXPECT_EQ(load.book.entries.size(), 2u);
+    // The next writer repairs it without a second warning.
+    EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("third", 50, 0x1234), salt), "");
+    const SeedBookLoad repaired = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(repaired.warning, "");
+    EXPECT_EQ(repaired.book.entries.size(), 3u);
+}
+
+TEST_F(SeedBookFile, APlaceNotTheUsersOwnIsNotUsed)
+{
+    struct Case {
+        const char* name;
+        std::string path;  // made unsafe
+        mode_t mode;       // 0: given to another user instead
+    };
+    const std::string book = Book();
+    const Case cases[] = {
+        {"folder writable by the group", m_folder, 0770}, {"folder writable by all", m_folder, 0703},
+        {"book writable by the group", book, 0620},       {"book writable by all", book, 0606},
+        {"folder of another user", m_folder, 0},          {"book of another user", book, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SeedBookSalt salt = MakeBook();
+        if (c.mode == 0) {
+            if (::geteuid() != 0) {
+                GTEST_LOG_(INFO) << "not root: cannot give a file to another user, so \"" << c.name << "\" is left out";
+                continue;
+            }
+            ASSERT_EQ(::chown(c.path.c_str(), 65534, 65534), 0);
+        } else {
+            ASSERT_EQ(::chmod(c.path.c_str(), c.mode), 0);
+        }
+        const std::string before = ReadFile(book);
+        const std::string unsafe =
+            "The seed book " + book + " is not used: it or its folder is not owned by you or is writable by others.";
+        const SeedBookLoad load = LoadSeedBookFile(m_folder);
+        EXPECT_EQ(load.warning, unsafe);
+        EXPECT_TRUE(load.book.entries.empty());
+        EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("ke1234", 10, 0x1234), salt), unsafe);
+        EXPECT_EQ(ForgetSeedBookFile(m_folder), unsafe);
+        EXPECT_EQ(ReadFile(book), before);
+        std::filesystem::remove_all(m_root + "/state");
+    }
+}
+
+TEST_F(SeedBookFile, ALinkInPlaceOfTheBookIsNotFollowed)
+{
+    MakeBook();
+    const std::string elsewhere = m_root + "/elsewhere";
+    WriteFile(elsewhere, ReadFile(Book()));
+    ASSERT_EQ(::unlink(Book().c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), Book().c_str()), 0);
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_NE(load.warning.find("cannot be read"), std::string::npos) << load.warning;
+    EXPECT_TRUE(load.book.entries.empty());
+}
+
+TEST_F(SeedBookFile, ABookThatCannotBeKeptCostsOnlyAWarning)
+{
+    // The folder is a file.
+    ASSERT_EQ(::mkdir((m_root + "/state").c_str(), 0700), 0);
+    WriteFile(m_folder, "not a folder");
+    SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning,
+              "The seed book " + Book() + " cannot be read (Not a directory); this answer is not checked.");
+    EXPECT_TRUE(load.book.entries.empty());
+    EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("ke1234", 99, 1), load.book.salt),
+              "The seed book " + Book() + " cannot be written (Not a directory); this answer is not recorded.");
+    ASSERT_EQ(::unlink(m_folder.c_str()), 0);
+
+    // The temporary file cannot be made (even root cannot unlink a folder in its place).
+    const SeedBookSalt salt = MakeBook();
+    ASSERT_EQ(::mkdir((m_folder + "/seed-book.new").c_str(), 0700), 0);
+    const std::string warning = RecordSeedBookFile(m_folder, Answer("ke1234", 98, 0x1234), salt);
+    EXPECT_NE(warning.find("cannot be written"), std::string::npos) << warning;
+    load = LoadSeedBookFile(m_folder);
+    ASSERT_EQ(load.book.entries.size(), 1u);
+    EXPECT_EQ(load.book.entries[0].last, 99);
+
+    // A later version's book is neither used nor written over.
+    ASSERT_EQ(::rmdir((m_folder + "/seed-book.new").c_str()), 0);
+    WriteFile(Book(), "quillet-seed-book 2\nfuture\n");
+    load = LoadSeedBookFile(m_folder);
+    EXPECT_NE(load.warning.find("newer Quillet"), std::string::npos) << load.warning;
+    EXPECT_NE(RecordSeedBookFile(m_folder, Answer("ke1234", 98, 0x1234), salt), "");
+    EXPECT_EQ(ReadFile(Book()), "quillet-seed-book 2\nfuture\n");
+}
+
+TEST_F(SeedBookFile, SixteenWritersAtOnceAllLand)
+{
+    const SeedBookSalt salt = MakeBook();
+    constexpr int kWriters = 16;
+    // The children wait on one pipe, so they start as nearly at once as they can.
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t children[kWriters];
+    for (int i = 0; i < kWriters; ++i) {
+        children[i] = ::fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) {
+            ::close(start[1]);
+            char go;
+            if (::read(start[0], &go, 1) != 0)
+                ::_exit(3);
+            const std::string warning =
+                RecordSeedBookFile(m_folder, Answer("writer" + std::to_string(i), 90 - i, 0x1234), salt);
+            ::_exit(warning.empty() ? 0 : 1);
+        }
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "");
+    ASSERT_EQ(load.book.entries.size(), std::size_t(kWriters) + 1);
+    for (int i = 0; i < kWriters; ++i) {
+        const SeedBookEntry* entry = load.book.Find(kMd5, "writer" + std::to_string(i));
+        ASSERT_NE(entry, nullptr) << i;
+        EXPECT_EQ(entry->last, 90 - i);
+    }
+}
+
+TEST_F(SeedBookFile, HoldsNoPassPhraseAndNoAnswer)
+{
+    // A whole calculation as a front end runs it: load, check, answer, record.
+    const std::u16string passPhrase = u"A Quite Unguessable Pass";
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    const std::uint16_t check = SeedBookCheck(passPhrase, load.book.salt);
+    OtpRequest request{kMd5, u"99 ke1234", passPhrase};
+    const OtpResult result = CalculateOtp(request);
+    ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+    SeedBookChallenge challenge{kMd5, SeedBookKey(u"ke1234"), 99, check};
+    ASSERT_EQ(RecordSeedBookFile(m_folder, {challenge, SeedBookAnswerKind::Plain, "", 1}, load.book.salt), "");
+
+    std::string text = ReadFile(Book());
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string pass(passPhrase.begin(), passPhrase.end()), words(result.response.begin(), result.response.end());
+    for (std::string* s : {&pass, &words})
+        for (char& c : *s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(text.find(pass), std::string::npos);
+    EXPECT_EQ(text.find(words.substr(0, words.size() - 1)), std::string::npos);
+    // Nor the answer as 64 bits of hex.
+    WordList folded;
+    ASSERT_TRUE(FindOtpChain(kMd5)(99, Bytes("ke1234"), Bytes(std::string(passPhrase.begin(), passPhrase.end())), 1,
+                                   folded, nullptr));
+    std::string hex = FoldedHex(folded[0], folded[1]);
+    for (char& c : hex)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(text.find(hex), std::string::npos);
+    // Every line but the header is what the format allows, and the entry holds its 16-bit check.
+    char field[8];
+    std::snprintf(field, sizeof field, " %04x ", unsigned(check));
+    EXPECT_NE(text.find(std::string("otp-md5 ke1234 99 1") + field + "- -\n"), std::string::npos) << text;
+}
+
+}  // namespace
