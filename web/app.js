@@ -127,7 +127,10 @@ function setBusy(on) {
 }
 
 function cancel() {
-  if (busy) worker.postMessage({ type: 'cancel' });
+  if (!busy) return;
+  // The chain stops at once, and whatever it held goes with its worker.
+  startWorker(false);
+  handlers.cancelled();
 }
 
 function takeServerLine(line) {

@@ -42,6 +42,12 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
     }
 
+    def end_headers(self):
+        # Files come from the service worker's caches or from here, never from the
+        # browser's own cache, which would hide a file the service worker lost.
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
@@ -321,6 +327,11 @@ class WebAppTest(unittest.TestCase):
         self.driver.execute_script("return 1")
         self.assertLess(time.monotonic() - started, 1.0)
         self.axe("a long chain")
+        requests = [
+            e for e in self.driver.get_log("performance")
+            if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"
+        ]
+        self.assertEqual(requests, [], "requests while the chain ran")
         self.el("progress-cancel").click()
         started = time.monotonic()
         self.wait_for(lambda: not self.dialog_open("progress"), timeout=5)
@@ -331,11 +342,6 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.value("result"), RFC_ANSWER)
         self.assertEqual(self.storage()["Settings/LastChallenge"], "98 TeSt")
         self.assertFalse(self.el("calculate").get_property("disabled"))
-        requests = [
-            e for e in self.driver.get_log("performance")
-            if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"
-        ]
-        self.assertEqual(requests, [], "requests while the chain ran")
 
     # -- offline, installable, the build's files --
 
@@ -357,15 +363,13 @@ class WebAppTest(unittest.TestCase):
         manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(manifest.get("errors"), [])
 
-    def test_new_build_replaces_the_old_one_whole(self):
-        self.open()
-        self.wait_for_service_worker()
-        old_files = set(self.driver.execute_script("return performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)"))
-        # A second build of changed sources, served in the first one's place.
+    def second_build(self):
+        """The site built again from changed sources: the same files, other hashes and another build id."""
         source = os.path.join(self.folder, "web")
         shutil.copytree(ARGS.web_source, source)
-        with open(os.path.join(source, "app.js"), "a", encoding="utf-8") as f:
-            f.write("\n// the next build\n")
+        for name in ("app.js", "worker.js"):
+            with open(os.path.join(source, name), "a", encoding="utf-8") as f:
+                f.write("\n// the next build\n")
         second = os.path.join(self.folder, "dist")
         wasm = next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.endswith(".wasm"))
         subprocess.run(
@@ -383,13 +387,15 @@ class WebAppTest(unittest.TestCase):
         self.site.stop()
         self.site.folder = second
         self.site.start()
+        return second
+
+    def test_new_build_replaces_the_old_one_whole(self):
+        self.open()
+        self.wait_for_service_worker()
+        old_files = set(self.driver.execute_script("return performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)"))
+        second = self.second_build()
         # The first visit after it still shows the old build and fetches the new one...
         self.driver.get(self.site.url)
-        self.wait_for(
-            lambda: self.driver.execute_script("return caches.keys().then((k) => k.length)") == 1
-            and self.driver.execute_script("return navigator.serviceWorker.controller.scriptURL") is not None,
-            timeout=30,
-        )
         new_app = next(f for f in os.listdir(second) if f.startswith("app."))
         self.wait_for(lambda: self._cached_has(new_app), timeout=30)
         # ...the next one is the new build, and only the new build.
@@ -400,6 +406,36 @@ class WebAppTest(unittest.TestCase):
         second_files = {"/" + os.path.relpath(os.path.join(d, f), second) for d, _, fs in os.walk(second) for f in fs}
         self.assertTrue(loaded <= second_files, f"files of another build: {sorted(loaded - second_files)}")
         self.assertTrue(loaded - old_files, "nothing new was loaded")
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        # With no page of it open, the old build's files are gone.
+        self.open()
+        self.wait_for(lambda: not any(self._cached_has(f) for f in old_files if f.startswith("/app.")), timeout=30)
+
+    def test_page_of_an_old_build_calculates_after_a_new_build_takes_over(self):
+        self.open()
+        self.wait_for_service_worker()
+        self.fill("otp-sha1", "100000000 seed", "a pass phrase")
+        second = self.second_build()
+        new_app = next(f for f in os.listdir(second) if f.startswith("app."))
+        # The new build installs and takes over while the old page stays open.
+        self.driver.execute_script("navigator.serviceWorker.getRegistration().then((r) => r.update())")
+        self.wait_for(lambda: self._cached_has(new_app), timeout=30)
+        self.wait_for(
+            lambda: self.driver.execute_script(
+                "return navigator.serviceWorker.getRegistration()"
+                ".then((r) => r.active !== null && r.active.state === 'activated' && !r.installing && !r.waiting)"
+            ),
+            timeout=30,
+        )
+        self.el("calculate").click()
+        self.wait_for(lambda: self.dialog_open("progress"), timeout=5)
+        self.el("progress-cancel").click()
+        self.wait_for(lambda: not self.dialog_open("progress"), timeout=5)
+        self.assertEqual(self.method(), 2)
+        self.assertEqual(self.value("challenge"), "100000000 seed")
+        # The page started a new calculator from its own build's files.
         self.fill("otp-md5", "99 TeSt", "This is a test.")
         self.el("calculate").click()
         self.assertEqual(self.wait_for_result(), RFC_ANSWER)
