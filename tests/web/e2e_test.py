@@ -208,6 +208,29 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.method(), 1)
         self.assertEqual(self.el("announce").text, "Result: " + RFC_ANSWER.strip())
 
+    def test_copy_gives_the_answer_without_the_trailing_space(self):
+        self.open()
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        # What the clipboard is given, through the clipboard's own call and through
+        # the older copy command a browser without it falls back to.
+        for refused in (False, True):
+            with self.subTest(clipboard_refused=refused):
+                self.driver.execute_script(
+                    "window.__copied = [];"
+                    "navigator.clipboard.writeText = (text) => arguments[0]"
+                    " ? Promise.reject(new DOMException('refused', 'NotAllowedError'))"
+                    " : (window.__copied.push(text), Promise.resolve());"
+                    "if (arguments[0]) document.addEventListener('copy', (e) => { const r = document.getElementById('result');"
+                    " window.__copied.push(r.value.slice(r.selectionStart, r.selectionEnd)); }, { once: true });",
+                    refused,
+                )
+                self.el("copy").click()
+                self.wait_for(lambda: self.driver.execute_script("return window.__copied.length") > 0)
+                self.assertEqual(self.driver.execute_script("return window.__copied"), [RFC_ANSWER.strip()])
+        self.assertEqual(self.value("result"), RFC_ANSWER, "the field shows the answer as it was")
+
     def test_next_challenge_and_settings_survive_a_reload_and_nothing_else_is_kept(self):
         self.open()
         self.fill("otp-md5", "99 TeSt", "This is a test.")
