@@ -309,6 +309,8 @@ class WebAppTest(unittest.TestCase):
         self.assertTrue(self.el("sha1-rfc").is_selected())
         self.el("sha1-rfc").click()
         self.assertEqual(self.storage().get("Settings/Sha1RfcOrder"), "0")
+        self.open()
+        self.assertFalse(self.el("sha1-rfc").is_selected(), "a stored 0 read as on")
 
     @staticmethod
     def rfc_sha1_words(count, seed):
@@ -478,6 +480,8 @@ class WebAppTest(unittest.TestCase):
             ("de-DE,de", "Verfahren", "Berechnen", "Die Challenge muss das Format [iter] <space> [seed] haben!"),
             ("ja", None, "計算(C)", None),
             ("it-IT,en", "Method", "Calculate", "Challenge must be in the format of [iter] <space> [seed]!"),
+            # English first means English, whatever follows it.
+            ("en-US,de", "Method", "Calculate", "Challenge must be in the format of [iter] <space> [seed]!"),
         ):
             with self.subTest(language=language):
                 self.driver.quit()
@@ -487,7 +491,7 @@ class WebAppTest(unittest.TestCase):
                 if method:
                     self.assertEqual(self.el("method").get_attribute("aria-label"), method)
                 html_lang = self.driver.execute_script("return document.documentElement.lang")
-                self.assertEqual(html_lang, language.split(",")[0].split("-")[0] if language != "it-IT,en" else "en")
+                self.assertEqual(html_lang, "en" if "en" in language else language.split("-")[0])
                 if message:
                     self.fill("otp-md5", "99", "secret")
                     self.el("calculate").click()
