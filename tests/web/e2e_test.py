@@ -862,8 +862,10 @@ def main():
     missing = [tool for tool in tools if not os.access(tool, os.X_OK)]
     if missing:
         # scripts/deps.sh installs every engine; CI must run them all.
-        print(f"{ARGS.engine}: not installed ({', '.join(missing)}); its tests are skipped", flush=True)
-        sys.exit(1 if os.environ.get("CI") == "true" else 77)
+        in_ci = os.environ.get("CI") == "true"
+        outcome = "CI runs every engine: failed" if in_ci else "its tests are skipped"
+        print(f"{ARGS.engine}: not installed ({', '.join(missing)}); {outcome}", flush=True)
+        sys.exit(1 if in_ci else 77)
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
