@@ -19,7 +19,7 @@ test_packages=(
   valgrind xvfb xauth
   dpkg-dev file lintian desktop-file-utils appstream bash-completion
   qt6-translations-l10n fonts-ipafont-gothic
-  chromium chromium-driver python3-selenium
+  chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
 )
 
 case "${1:-all}" in

@@ -127,7 +127,10 @@ function setBusy(on) {
 }
 
 function cancel() {
-  if (busy) worker.postMessage({ type: 'cancel' });
+  if (!busy) return;
+  // The chain stops at once, and whatever it held goes with its worker.
+  startWorker(false);
+  handlers.cancelled();
 }
 
 function takeServerLine(line) {
@@ -243,10 +246,13 @@ $('about-open').addEventListener('click', () => {
 $('about-ok').addEventListener('click', () => $('about').close());
 
 $('copy').addEventListener('click', async () => {
+  // The field shows the answer with a space after it; a login prompt would keep that space.
+  const answer = result.value.trimEnd();
   try {
-    await navigator.clipboard.writeText(result.value);
+    await navigator.clipboard.writeText(answer);
   } catch {
-    result.select();
+    result.focus();
+    result.setSelectionRange(0, answer.length);
     document.execCommand('copy');
   }
 });

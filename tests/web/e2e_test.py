@@ -1,10 +1,22 @@
 #!/usr/bin/python3
-"""The built site in a real headless Chromium, driven by Selenium and chromedriver.
+"""The built site in a real browser: the same tests in each engine.
 
-    e2e_test.py --dist DIR --axe axe.min.js --web-source DIR [--screenshot PNG] [unittest args]
+    e2e_test.py --engine chromium|webkit --dist DIR --axe axe.min.js --web-source DIR [--screenshot PNG] [unittest args]
 
 Each test serves the site on 127.0.0.1 from a server of its own, which it can
 stop, and starts a browser with a new empty profile.
+
+Chromium runs headless under chromedriver. WebKitGTK is MiniBrowser under
+WebKitWebDriver, on the display it is given (Xvfb). What an engine cannot
+check is skipped there with the reason, or left out of a test with a comment:
+- only Chromium tells which requests a page sent, whether the page is
+  installable, and emulates touch and the dark theme;
+- WebKitGTK's window is at least 447 px wide, so its phone layout is checked in
+  a 360 px frame, without touch or the dark theme; it takes the page's
+  languages from the system's locale, which a test cannot set for one browser;
+  WebDriver gives no console there, so errors and policy violations are the
+  page's own events, watched from just after each load, and the console at a
+  load is MiniBrowser's own output when run by itself, read in a test of its own.
 """
 
 import argparse
@@ -21,13 +33,29 @@ import time
 import unittest
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 ARGS = None
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+VIOLATIONS = (
+    "window.__violations = [];"
+    "document.addEventListener('securitypolicyviolation',"
+    " (e) => window.__violations.push(e.violatedDirective + ' ' + e.blockedURI));"
+)
+# Errors and policy violations as the page itself sees them; for engines whose
+# driver shows no console.
+WATCH_ERRORS = (
+    "window.__errors = window.__errors || [];"
+    "if (!window.__watching) { window.__watching = true;"
+    " window.addEventListener('error', (e) => window.__errors.push('error: ' + e.message));"
+    " window.addEventListener('unhandledrejection', (e) => window.__errors.push('rejection: ' + e.reason));"
+    " document.addEventListener('securitypolicyviolation',"
+    " (e) => window.__errors.push('policy: ' + e.violatedDirective + ' ' + e.blockedURI)); }"
+)
 
 BAD_CHALLENGE = "Challenge must be in the format of [iter] <space> [seed]!"
 UNKNOWN_METHOD = "Unknown OTP generation method!"
@@ -42,6 +70,27 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".webmanifest": "application/manifest+json",
     }
+
+    def end_headers(self):
+        # Files come from the service worker's caches or from here, never from the
+        # browser's own cache, which would hide a file the service worker lost.
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def do_GET(self):
+        if self.path == "/phone-frame.html":
+            # The page in a frame of a phone's size, for an engine whose window cannot be that narrow.
+            body = (
+                b'<!doctype html><meta charset="utf-8"><style>body{margin:0}iframe{border:0}</style>'
+                b'<iframe id="phone" src="./" width="360" height="640"></iframe>'
+            )
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        super().do_GET()
 
     def log_message(self, *args):
         pass
@@ -74,6 +123,10 @@ class Site:
 
 
 def new_browser(profile, width=1024, height=768, language=None):
+    if ARGS.engine == "webkit":
+        return new_webkit(profile, width, height, language)
+    if ARGS.engine == "firefox":
+        return FirefoxDriver(profile, width, height, language)
     options = webdriver.ChromeOptions()
     if language:
         options.add_argument(f"--lang={language}")
@@ -97,25 +150,177 @@ def new_browser(profile, width=1024, height=768, language=None):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+class FirefoxElement:
+    """An element as the tests use one, found afresh by a script on every use."""
+
+    def __init__(self, driver, locate):
+        self.driver = driver
+        self.locate = locate
+
+    def _run(self, body):
+        return self.driver.execute_script(f"const e = {self.locate}; {body}")
+
+    def get_property(self, name):
+        return self._run(f"return e[{json.dumps(name)}];")
+
+    def get_attribute(self, name):
+        return self._run(f"return e.getAttribute({json.dumps(name)});")
+
+    @property
+    def text(self):
+        return self._run("return e.innerText.trim();")
+
+    def is_selected(self):
+        return self._run("return Boolean(e.checked || e.selected);")
+
+    def clear(self):
+        self._run("e.value = ''; e.dispatchEvent(new Event('input', {bubbles: true})); e.dispatchEvent(new Event('change', {bubbles: true}));")
+
+    def click(self):
+        self.driver.call("click", target=self.locate)
+
+    def send_keys(self, *values):
+        self.driver.call("keys", target=self.locate, text="".join(values))
+
+
+class FirefoxSwitch:
+    def __init__(self, driver):
+        self.driver = driver
+
+    @property
+    def active_element(self):
+        return FirefoxElement(self.driver, "document.activeElement")
+
+    def default_content(self):
+        pass
+
+
+class FirefoxDriver:
+    """What the tests ask of a Selenium driver, done by puppeteer-core over WebDriver BiDi (firefox_bridge.mjs)."""
+
+    def __init__(self, profile, width, height, language):
+        self.process = subprocess.Popen(
+            [ARGS.node, os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox_bridge.mjs"),
+             ARGS.npm, profile, str(width), str(height), language or ""],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+        )
+        self.next_id = 0
+        hello = self.process.stdout.readline()
+        if not hello:
+            raise RuntimeError("Firefox did not start")
+        self.switch_to = FirefoxSwitch(self)
+
+    def call(self, op, **fields):
+        self.next_id += 1
+        self.process.stdin.write(json.dumps({"id": self.next_id, "op": op, **fields}) + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        if "error" in answer:
+            raise WebDriverException(f"{op}: {answer['error']}")
+        return answer["value"]
+
+    def get(self, url):
+        self.call("get", url=url)
+
+    def execute_script(self, body, *args):
+        return self.call("evaluate", expression=f"(function () {{ {body}\n}}).apply(null, {json.dumps(args)})")
+
+    def execute_async_script(self, body, *args):
+        return self.call(
+            "evaluate",
+            expression=f"new Promise((done) => (function () {{ {body}\n}}).apply(null, [...{json.dumps(args)}, done]))",
+        )
+
+    def set_script_timeout(self, seconds):
+        pass
+
+    def find_element(self, by, value):
+        assert by == By.ID
+        return FirefoxElement(self, f"document.getElementById({json.dumps(value)})")
+
+    def find_elements(self, by, value):
+        selector = value if by == By.CSS_SELECTOR else value.lower()
+        count = self.execute_script("return document.querySelectorAll(arguments[0]).length", selector)
+        return [FirefoxElement(self, f"document.querySelectorAll({json.dumps(selector)})[{i}]") for i in range(count)]
+
+    def select(self, element_id, text):
+        self.call("select", target=f"#{element_id}", value=text)
+
+    def preload(self, source):
+        self.call("preload", source=source)
+
+    def set_viewport(self, width, height):
+        self.call("viewport", width=width, height=height)
+
+    def get_log(self, kind):
+        assert kind == "browser"
+        return [{"level": "SEVERE", "message": m} for m in self.call("errors")]
+
+    def get_cookies(self):
+        return self.call("cookies")
+
+    def save_screenshot(self, file):
+        self.call("screenshot", file=file)
+
+    def quit(self):
+        try:
+            self.call("quit")
+        finally:
+            self.process.wait(30)
+
+
+def new_webkit(profile, width, height, language):
+    os.makedirs(profile, exist_ok=True)
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = MINIBROWSER
+    options.add_argument("--automation")
+    # MiniBrowser keeps its data under XDG_DATA_HOME and XDG_CACHE_HOME, and
+    # takes the page's languages from the environment's.
+    saved = dict(os.environ)
+    os.environ.update(XDG_DATA_HOME=os.path.join(profile, "data"), XDG_CACHE_HOME=os.path.join(profile, "cache"))
+    if language:
+        os.environ["LANGUAGE"] = ":".join(tag.replace("-", "_") for tag in language.split(","))
+    try:
+        driver = webdriver.WebKitGTK(
+            executable_path="/usr/bin/WebKitWebDriver", options=options, service_log_path=os.path.join(profile, "driver.log")
+        )
+    finally:
+        os.environ.clear()
+        os.environ.update(saved)
+    driver.set_window_size(width, height)
+    return driver
+
+
 class WebAppTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="quillet-web-")
         self.site = Site(ARGS.dist)
         self.site.start()
         self.driver = new_browser(os.path.join(self.folder, "profile"))
+        self.chromium = ARGS.engine == "chromium"
+        # Engines whose console the driver reads; the others' is the page's own events.
+        self.console = ARGS.engine in ("chromium", "firefox")
         # Policy violations anywhere in the page are collected from the start.
+        if self.chromium:
+            self.watch_from_the_start()
+        elif ARGS.engine == "firefox":
+            self.driver.preload(VIOLATIONS)
+
+    def watch_from_the_start(self):
         self.driver.execute_cdp_cmd(
             "Page.addScriptToEvaluateOnNewDocument",
             {
-                "source": "window.__violations = [];"
-                "document.addEventListener('securitypolicyviolation',"
-                " (e) => window.__violations.push(e.violatedDirective + ' ' + e.blockedURI));"
+                "source": VIOLATIONS
             },
         )
 
     def tearDown(self):
         try:
-            errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+            self.driver.switch_to.default_content()
+            if self.console:
+                errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+            else:
+                errors = self.page_errors()
             violations = self.driver.execute_script("return window.__violations || []")
         finally:
             self.driver.quit()
@@ -126,11 +331,26 @@ class WebAppTest(unittest.TestCase):
 
     # -- helpers --
 
-    def open(self):
-        self.driver.get(self.site.url)
+    def page_errors(self):
+        try:
+            return self.driver.execute_script("return window.__errors || []")
+        except Exception:  # a page that is gone has nothing to say
+            return []
+
+    def open(self, url=None):
+        if not self.console:
+            # What the page leaving saw; the next one is watched afresh.
+            self.assertEqual(self.page_errors(), [], "errors in the page")
+        self.driver.get(url or self.site.url)
         WebDriverWait(self.driver, 20).until(
-            lambda d: d.execute_script("return document.body.dataset.ready === 'true'")
+            lambda d: d.execute_script("return document.readyState === 'complete' && document.body.dataset.ready === 'true'")
         )
+        if not self.console:
+            self.driver.execute_script(WATCH_ERRORS)
+
+    def needs(self, engines, what):
+        if ARGS.engine not in engines:
+            self.skipTest(f"{ARGS.engine} cannot check {what}")
 
     def el(self, element_id):
         return self.driver.find_element(By.ID, element_id)
@@ -143,13 +363,19 @@ class WebAppTest(unittest.TestCase):
 
     def fill(self, method, challenge, password):
         if method is not None:
-            Select(self.el("method")).select_by_visible_text(method)
+            self.choose(method)
         field = self.el("challenge")
         field.clear()
         field.send_keys(challenge)
         field = self.el("password")
         field.clear()
         field.send_keys(password)
+
+    def choose(self, method):
+        if ARGS.engine == "firefox":
+            self.driver.select("method", method)
+        else:
+            Select(self.el("method")).select_by_visible_text(method)
 
     def wait_for(self, condition, timeout=20):
         WebDriverWait(self.driver, timeout).until(lambda d: condition())
@@ -201,7 +427,31 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.value("challenge"), "98 TeSt")
         self.assertEqual(self.value("password"), "")
         self.assertEqual(self.method(), 1)
-        self.assertEqual(self.el("announce").text, "Result: " + RFC_ANSWER.strip())
+        # Read as its text: a hidden element has no rendered text in every engine.
+        self.assertEqual(self.el("announce").get_property("textContent").strip(), "Result: " + RFC_ANSWER.strip())
+
+    def test_copy_gives_the_answer_without_the_trailing_space(self):
+        self.open()
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        # What the clipboard is given, through the clipboard's own call and through
+        # the older copy command a browser without it falls back to.
+        for refused in (False, True):
+            with self.subTest(clipboard_refused=refused):
+                self.driver.execute_script(
+                    "window.__copied = [];"
+                    "navigator.clipboard.writeText = (text) => arguments[0]"
+                    " ? Promise.reject(new DOMException('refused', 'NotAllowedError'))"
+                    " : (window.__copied.push(text), Promise.resolve());"
+                    "if (arguments[0]) document.addEventListener('copy', (e) => { const r = document.getElementById('result');"
+                    " window.__copied.push(r.value.slice(r.selectionStart, r.selectionEnd)); }, { once: true });",
+                    refused,
+                )
+                self.el("copy").click()
+                self.wait_for(lambda: self.driver.execute_script("return window.__copied.length") > 0)
+                self.assertEqual(self.driver.execute_script("return window.__copied"), [RFC_ANSWER.strip()])
+        self.assertEqual(self.value("result"), RFC_ANSWER, "the field shows the answer as it was")
 
     def test_next_challenge_and_settings_survive_a_reload_and_nothing_else_is_kept(self):
         self.open()
@@ -219,7 +469,7 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.driver.get_cookies(), [])
         self.assertEqual(self.driver.execute_script("return sessionStorage.length"), 0)
         # Choosing a method is stored at once; calculating does not store it.
-        Select(self.el("method")).select_by_visible_text("otp-rmd160")
+        self.choose("otp-rmd160")
         self.assertEqual(self.storage()["Settings/LastMethod"], "3")
 
     def test_pasted_server_line_selects_its_method(self):
@@ -260,7 +510,7 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.el("message-body").text, UNKNOWN_METHOD)
         self.el("message-ok").click()
         self.assertEqual(self.value("password"), "This is a test.")
-        Select(self.el("method")).select_by_visible_text("otp-md5")
+        self.choose("otp-md5")
         self.el("calculate").click()
         self.wait_for(lambda: self.value("challenge") == "97 TeSt")
         self.assertNotEqual(self.value("result"), RFC_ANSWER)
@@ -290,6 +540,8 @@ class WebAppTest(unittest.TestCase):
         self.assertTrue(self.el("sha1-rfc").is_selected())
         self.el("sha1-rfc").click()
         self.assertEqual(self.storage().get("Settings/Sha1RfcOrder"), "0")
+        self.open()
+        self.assertFalse(self.el("sha1-rfc").is_selected(), "a stored 0 read as on")
 
     @staticmethod
     def rfc_sha1_words(count, seed):
@@ -316,7 +568,8 @@ class WebAppTest(unittest.TestCase):
         self.fill("otp-md5", "99 TeSt", "This is a test.")
         self.el("calculate").click()
         self.wait_for_result()
-        self.driver.get_log("performance")  # what loading the page asked for
+        if self.chromium:
+            self.driver.get_log("performance")  # what loading the page asked for
         self.fill("otp-sha1", "100000000 seed", "a pass phrase")
         self.el("calculate").click()
         self.wait_for(lambda: self.dialog_open("progress"), timeout=5)
@@ -331,6 +584,12 @@ class WebAppTest(unittest.TestCase):
         self.driver.execute_script("return 1")
         self.assertLess(time.monotonic() - started, 1.0)
         self.axe("a long chain")
+        if self.chromium:  # the only engine that tells
+            requests = [
+                e for e in self.driver.get_log("performance")
+                if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"
+            ]
+            self.assertEqual(requests, [], "requests while the chain ran")
         self.el("progress-cancel").click()
         started = time.monotonic()
         self.wait_for(lambda: not self.dialog_open("progress"), timeout=5)
@@ -341,11 +600,6 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.value("result"), RFC_ANSWER)
         self.assertEqual(self.storage()["Settings/LastChallenge"], "98 TeSt")
         self.assertFalse(self.el("calculate").get_property("disabled"))
-        requests = [
-            e for e in self.driver.get_log("performance")
-            if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"
-        ]
-        self.assertEqual(requests, [], "requests while the chain ran")
 
     # -- offline, installable, the build's files --
 
@@ -357,9 +611,11 @@ class WebAppTest(unittest.TestCase):
         self.fill("otp-md5", "99 TeSt", "This is a test.")
         self.el("calculate").click()
         self.assertEqual(self.wait_for_result(), RFC_ANSWER)
-        self.driver.get_log("browser")  # the failed background checks of sw.js are expected
+        if self.console:
+            self.driver.get_log("browser")  # the failed background checks of sw.js are expected
 
     def test_installable_without_errors(self):
+        self.needs(["chromium"], "whether a page is installable")
         self.open()
         self.wait_for_service_worker()
         errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
@@ -367,15 +623,13 @@ class WebAppTest(unittest.TestCase):
         manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(manifest.get("errors"), [])
 
-    def test_new_build_replaces_the_old_one_whole(self):
-        self.open()
-        self.wait_for_service_worker()
-        old_files = set(self.driver.execute_script("return performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)"))
-        # A second build of changed sources, served in the first one's place.
+    def second_build(self):
+        """The site built again from changed sources: the same files, other hashes and another build id."""
         source = os.path.join(self.folder, "web")
         shutil.copytree(ARGS.web_source, source)
-        with open(os.path.join(source, "app.js"), "a", encoding="utf-8") as f:
-            f.write("\n// the next build\n")
+        for name in ("app.js", "worker.js"):
+            with open(os.path.join(source, name), "a", encoding="utf-8") as f:
+                f.write("\n// the next build\n")
         second = os.path.join(self.folder, "dist")
         wasm = next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.endswith(".wasm"))
         subprocess.run(
@@ -393,13 +647,15 @@ class WebAppTest(unittest.TestCase):
         self.site.stop()
         self.site.folder = second
         self.site.start()
+        return second
+
+    def test_new_build_replaces_the_old_one_whole(self):
+        self.open()
+        self.wait_for_service_worker()
+        old_files = set(self.driver.execute_script("return performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)"))
+        second = self.second_build()
         # The first visit after it still shows the old build and fetches the new one...
         self.driver.get(self.site.url)
-        self.wait_for(
-            lambda: self.driver.execute_script("return caches.keys().then((k) => k.length)") == 1
-            and self.driver.execute_script("return navigator.serviceWorker.controller.scriptURL") is not None,
-            timeout=30,
-        )
         new_app = next(f for f in os.listdir(second) if f.startswith("app."))
         self.wait_for(lambda: self._cached_has(new_app), timeout=30)
         # ...the next one is the new build, and only the new build.
@@ -413,6 +669,36 @@ class WebAppTest(unittest.TestCase):
         self.fill("otp-md5", "99 TeSt", "This is a test.")
         self.el("calculate").click()
         self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        # With no page of it open, the old build's files are gone.
+        self.open()
+        self.wait_for(lambda: not any(self._cached_has(f) for f in old_files if f.startswith("/app.")), timeout=30)
+
+    def test_page_of_an_old_build_calculates_after_a_new_build_takes_over(self):
+        self.open()
+        self.wait_for_service_worker()
+        self.fill("otp-sha1", "100000000 seed", "a pass phrase")
+        second = self.second_build()
+        new_app = next(f for f in os.listdir(second) if f.startswith("app."))
+        # The new build installs and takes over while the old page stays open.
+        self.driver.execute_script("navigator.serviceWorker.getRegistration().then((r) => r.update())")
+        self.wait_for(lambda: self._cached_has(new_app), timeout=30)
+        self.wait_for(
+            lambda: self.driver.execute_script(
+                "return navigator.serviceWorker.getRegistration()"
+                ".then((r) => r.active !== null && r.active.state === 'activated' && !r.installing && !r.waiting)"
+            ),
+            timeout=30,
+        )
+        self.el("calculate").click()
+        self.wait_for(lambda: self.dialog_open("progress"), timeout=5)
+        self.el("progress-cancel").click()
+        self.wait_for(lambda: not self.dialog_open("progress"), timeout=5)
+        self.assertEqual(self.method(), 2)
+        self.assertEqual(self.value("challenge"), "100000000 seed")
+        # The page started a new calculator from its own build's files.
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
 
     def _cached_has(self, name):
         return self.driver.execute_async_script(
@@ -422,13 +708,34 @@ class WebAppTest(unittest.TestCase):
             name,
         )
 
+    def test_console_is_quiet_at_a_load(self):
+        # WebKitGTK's driver gives no console, and MiniBrowser under it writes
+        # none out; run by itself it writes it to its standard error.
+        self.needs(["webkit"], "its console apart from its driver (the others' is read in every test)")
+        profile = os.path.join(self.folder, "console")
+        env = dict(os.environ, XDG_DATA_HOME=os.path.join(profile, "data"), XDG_CACHE_HOME=os.path.join(profile, "cache"))
+        browser = subprocess.Popen(
+            [MINIBROWSER, "--enable-write-console-messages-to-stdout=true", self.site.url],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, text=True,
+        )
+        try:
+            time.sleep(8)  # the page loads, its worker starts and the service worker installs
+        finally:
+            browser.terminate()
+            output = browser.communicate(timeout=10)[1]
+        self.assertEqual([l for l in output.splitlines() if l.startswith("CONSOLE")], [], "the console at a load")
+
     # -- languages --
 
     def test_follows_the_browsers_language_with_the_windows_translations(self):
+        # WebKitGTK takes its languages from the system's locale, which a test cannot set for one browser.
+        self.needs(["chromium", "firefox"], "a browser's own languages")
         for language, method, calculate, message in (
             ("de-DE,de", "Verfahren", "Berechnen", "Die Challenge muss das Format [iter] <space> [seed] haben!"),
             ("ja", None, "計算(C)", None),
             ("it-IT,en", "Method", "Calculate", "Challenge must be in the format of [iter] <space> [seed]!"),
+            # English first means English, whatever follows it.
+            ("en-US,de", "Method", "Calculate", "Challenge must be in the format of [iter] <space> [seed]!"),
         ):
             with self.subTest(language=language):
                 self.driver.quit()
@@ -438,7 +745,7 @@ class WebAppTest(unittest.TestCase):
                 if method:
                     self.assertEqual(self.el("method").get_attribute("aria-label"), method)
                 html_lang = self.driver.execute_script("return document.documentElement.lang")
-                self.assertEqual(html_lang, language.split(",")[0].split("-")[0] if language != "it-IT,en" else "en")
+                self.assertEqual(html_lang, "en" if "en" in language else language.split("-")[0])
                 if message:
                     self.fill("otp-md5", "99", "secret")
                     self.el("calculate").click()
@@ -454,12 +761,23 @@ class WebAppTest(unittest.TestCase):
     # -- the phone --
 
     def test_phone_layout_at_360_by_640_with_touch(self):
-        self.driver.execute_cdp_cmd(
-            "Emulation.setDeviceMetricsOverride",
-            {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True},
-        )
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.open()
+        if self.chromium:
+            self.driver.execute_cdp_cmd(
+                "Emulation.setDeviceMetricsOverride",
+                {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True},
+            )
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            self.open()
+        elif ARGS.engine == "firefox":
+            # WebDriver BiDi sets the size, but has no touch.
+            self.driver.set_viewport(360, 640)
+            self.open()
+        else:
+            # A window this narrow is not to be had: the page in a frame of the phone's size, without touch.
+            self.driver.get(self.site.url + "phone-frame.html")
+            self.driver.switch_to.frame(self.el("phone"))
+            self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"))
+            self.driver.execute_script(WATCH_ERRORS)
         self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 360)
         # A check box is touched through its label.
         small = self.driver.execute_script(
@@ -490,6 +808,9 @@ class WebAppTest(unittest.TestCase):
         self.el("calculate").click()
         self.assertEqual(self.wait_for_result(), RFC_ANSWER)
         self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"), 360)
+        if not self.chromium:  # the only engine here that emulates the dark theme
+            self.assertEqual(self.page_errors(), [], "errors in the page")
+            return
         # The dark theme follows the system's, and reads as well.
         self.driver.execute_cdp_cmd(
             "Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "dark"}]}
@@ -513,7 +834,7 @@ class WebAppTest(unittest.TestCase):
         labels = [l.text for l in self.driver.find_elements(By.CSS_SELECTOR, "form label")]
         self.assertEqual(labels, ["Method:", "Challenge:", "Password:", "Result:", "SHA-1 as RFC 2289"])
         self.assertEqual(self.el("calculate").text, "Calculate")
-        options = [o.text for o in Select(self.el("method")).options]
+        options = self.driver.execute_script("return [...document.getElementById('method').options].map((o) => o.text)")
         self.assertEqual(options, ["otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"])
         # Tab order is the form's order; everything by keys alone.
         self.el("method").click()
@@ -533,6 +854,9 @@ class WebAppTest(unittest.TestCase):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
+    parser.add_argument("--engine", choices=["chromium", "firefox", "webkit"], default="chromium")
+    parser.add_argument("--npm", help="the folder where npm ci installed puppeteer-core, for Firefox")
+    parser.add_argument("--node", default="node", help="node, for Firefox")
     parser.add_argument("--dist", required=True)
     parser.add_argument("--axe", required=True)
     parser.add_argument("--web-source", required=True)
@@ -540,6 +864,18 @@ def main():
     parser.add_argument("--data", required=True)
     parser.add_argument("--screenshot")
     ARGS, rest = parser.parse_known_args()
+    tools = {
+        "chromium": ["/usr/bin/chromium", "/usr/bin/chromedriver"],
+        "firefox": ["/usr/bin/firefox-esr"],
+        "webkit": [MINIBROWSER, "/usr/bin/WebKitWebDriver"],
+    }[ARGS.engine]
+    missing = [tool for tool in tools if not os.access(tool, os.X_OK)]
+    if missing:
+        # scripts/deps.sh installs every engine; CI must run them all.
+        in_ci = os.environ.get("CI") == "true"
+        outcome = "CI runs every engine: failed" if in_ci else "its tests are skipped"
+        print(f"{ARGS.engine}: not installed ({', '.join(missing)}); {outcome}", flush=True)
+        sys.exit(1 if in_ci else 77)
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
