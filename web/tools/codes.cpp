@@ -1,4 +1,4 @@
-// Writes the JavaScript module of the web boundary's result codes and fields,
+// Writes the JavaScript module of the web boundary's result codes, fields and values,
 // from the C++ lists themselves: built for node by the web build and run there.
 //
 // node quillet_codes_generator.js <quillet_codes.js>
@@ -24,6 +24,11 @@ int main(int argc, char** argv)
     QUILLET_RESULT_CODES(QUILLET_WRITE)
     std::fputs("});\n\n/** The texts a calculation handle holds. */\nexport const Field = Object.freeze({\n", out);
     QUILLET_RESULT_FIELDS(QUILLET_WRITE)
+    std::fputs(
+        "});\n\n/** The numbers a calculation handle holds about its seed book. */\nexport const Value = "
+        "Object.freeze({\n",
+        out);
+    QUILLET_RESULT_VALUES(QUILLET_WRITE)
 #undef QUILLET_WRITE
     std::fputs("});\n", out);
     return std::fclose(out) == 0 ? 0 : 1;
