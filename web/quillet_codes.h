@@ -49,6 +49,17 @@ inline constexpr char kPassPhraseTooLongMessage[] = "The password must not be lo
     X(AboveLast, 8)   /* a note: the count is above the lowest answered */                                             \
     X(GivenAway, 9)   /* a note: an answer was given past the skipped-counts question before */
 
+// X(name, message): the seed book's questions, notes and storage warnings, which
+// the page translates and fills in (%1, %2, %3 as noted in seed_book_messages.h).
+#define QUILLET_BOOK_TEXTS(X)                                                                                          \
+    X(CheckFailed, kSeedBookCheckFailedMessage)                                                                        \
+    X(Skipped, kSeedBookSkippedMessage)                                                                                \
+    X(LowCount, kSeedBookLowCountMessage)                                                                              \
+    X(AboveLast, kSeedBookAboveLastMessage)                                                                            \
+    X(GivenAway, kSeedBookGivenAwayMessage)                                                                            \
+    X(Unreadable, kSeedBookUnreadableMessage)                                                                          \
+    X(Unwritable, kSeedBookUnwritableMessage)
+
 #define QUILLET_ENUMERATOR(name, value, ...) name = value,
 enum class QuilletCode : std::int32_t { QUILLET_RESULT_CODES(QUILLET_ENUMERATOR) };
 enum class QuilletField : std::int32_t { QUILLET_RESULT_FIELDS(QUILLET_ENUMERATOR) };
