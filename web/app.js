@@ -204,10 +204,12 @@ function selectMethod(index) {
 
 let worker = null;
 let busy = false;
+let cancelling = false;
 let progressTimer = 0;
 
 function setBusy(on) {
   busy = on;
+  cancelling = false;
   calculate.disabled = on;
   form.setAttribute('aria-busy', String(on));
   clearTimeout(progressTimer);
@@ -223,7 +225,9 @@ function setBusy(on) {
 }
 
 function cancel() {
-  if (busy) worker.postMessage({ type: 'cancel' });
+  if (!busy) return;
+  cancelling = true;
+  worker.postMessage({ type: 'cancel' });
 }
 
 function takeServerLine(line) {
@@ -242,6 +246,11 @@ async function handOver() {
       book = await withBook('shared', readBook);
     } catch (error) {
       readWarnings = [bookWarning({ text: BookText.Unreadable, detail: error.name })];
+    }
+    // Cancelled while another tab held the book: nothing was handed over, the form stays as typed.
+    if (cancelling) {
+      setBusy(false);
+      return;
     }
   }
   // The text goes to the worker and the page keeps nothing of it: the field is
@@ -281,6 +290,11 @@ const handlers = {
     $('progress-bar').value = due > 0 ? Math.floor((done * 1000) / due) : 0;
   },
   ask({ verdict }) {
+    if (cancelling) {
+      // Cancel came first: the worker answers nothing.
+      worker.postMessage({ type: 'reply', value: false });
+      return;
+    }
     // The chain waits for the user's word; the progress dialog comes back if it goes on.
     clearTimeout(progressTimer);
     if ($('progress').open) $('progress').close();
@@ -303,6 +317,9 @@ const handlers = {
     ];
     notes.replaceChildren(...paragraphs(lines));
     $('announce').textContent = [`${tr('Result:')} ${response}`, ...lines].join(' ');
+    // The answer is shown; the form stays busy, without the progress dialog, until the book is written.
+    clearTimeout(progressTimer);
+    if ($('progress').open) $('progress').close();
     if (record) recordAnswer().finally(() => setBusy(false));
     else setBusy(false);
   },
@@ -320,6 +337,7 @@ const handlers = {
   },
   cancelled() {
     // The form stays as typed; the pass phrase was the module's alone, and is gone.
+    if ($('question').open) $('question').close();
     setBusy(false);
     password.focus();
   },
