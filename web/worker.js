@@ -112,7 +112,7 @@ async function calculate(q, request) {
       // The book as it stands now, read by the page under the writers' lock; null when it could not be read.
       const text = await pageReply();
       const read = typeof text === 'string' ? calc.book(text) : null;
-      const merged = read === null || read.code === Code.BookTooNew ? read : calc.merge(forced);
+      const merged = read !== null && read.code !== Code.BookTooNew ? calc.merge(forced) : null;
       postMessage({
         type: 'merged',
         text: merged?.text ?? null,
@@ -141,7 +141,9 @@ onmessage = async (event) => {
   const request = event.data;
   if (request.type === 'cancel') {
     cancelled = true;
-    reply?.(false);
+    const resolve = reply;
+    reply = null;
+    resolve?.(false);
     return;
   }
   if (request.type === 'reply') {

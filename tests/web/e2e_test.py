@@ -376,20 +376,30 @@ class WebAppTest(unittest.TestCase):
         self.fill("otp-md5", "99 TeSt", "This is a test.")
         self.el("calculate").click()
         self.wait_for_result()
-        self.wait_until_idle()
         header, entries = self.book_entries()
         self.assertEqual(len(entries), 1)
         self.el("forget-seeds").click()
         self.wait_for(lambda: self.book_entries()[1] == [])
         self.assertEqual(self.book_entries()[0], header)
 
+        # A damaged line: dropped with one warning, and the book written again without it.
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", header + "garbage\n")
+        self.fill(None, "12 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for_result(RFC_ANSWER)
+        self.assertEqual(self.el("notes").text, "The seed book SeedBook was damaged; 1 lines of it were dropped.")
+        self.assertEqual(self.book_entries()[0], header)
+        self.assertEqual(len(self.book_entries()[1]), 1)
+
         self.el("remember-seeds").click()
         self.assertEqual(self.storage().get("Settings/RememberSeeds"), "0")
+        book = self.storage()["SeedBook"]
         self.fill(None, "5 TeSt", "This is a test.")
         self.el("calculate").click()
         self.wait_for(lambda: self.value("challenge") == "4 TeSt")
         self.assertEqual(self.el("notes").text, "", "a book that is off notes nothing")
-        self.assertEqual(self.book_entries(), (header, []))
+        self.assertEqual(self.storage()["SeedBook"], book)
+        self.assertEqual(self.book_entries()[1][0].split()[:3], ["otp-md5", "test", "12"])
         self.open()
         self.assertFalse(self.el("remember-seeds").is_selected())
 
