@@ -169,7 +169,7 @@ export class Calculation {
   /**
    * Starts a calculation; the pass phrase is wiped in the module before this
    * returns. With `remember`, its check is made first with the salt of the book
-   * read with book() (about a second), for judge() and merge(). { code, message }:
+   * read with book() (a third of a second or so), for judge() and merge(). { code, message }:
    * Ok means under way (step), otherwise the fixed message to show.
    */
   start(method, challenge, passPhrase, rfcSha1 = false, remember = false) {

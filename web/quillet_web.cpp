@@ -180,7 +180,7 @@ std::int32_t quillet_book(quillet_calc* calc, std::int32_t units)
  * Starts a calculation on `challengeUnits` units of challenge at the input area
  * and the `passUnits` units of pass phrase right behind them (not written when
  * they are too many). With `remember`, the check of the pass phrase is made first
- * with the salt of the book the handle holds (about a second: PBKDF2 with
+ * with the salt of the book the handle holds (a third of a second or so: PBKDF2 with
  * kSeedBookCheckIterations rounds), for quillet_judge and quillet_merge. The
  * whole input area is wiped before this returns. Ok: the passes are under way
  * (quillet_step); Misuse to remember without a book; otherwise the refusal.
