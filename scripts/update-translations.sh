@@ -32,9 +32,15 @@ quote() { sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'; }
     sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&amp;/\&/g' | quote |
     while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("AppStream", "%s");\n' "$text"; done
   # The web app's own texts (its buttons); the rest of its texts are the window's.
-  # ...and the messages of the web module's own (the pass phrase's length).
+  # ...and the messages of the web module's own (the pass phrase's length), and
+  # the seed book's texts that web/quillet_codes.h names (a constant's string
+  # may go on over several lines).
   { sed -n -E 's/.*data-tr-web="([^"]*)".*/\1/p' web/index.html
     sed -n -E 's/^inline constexpr char k[A-Za-z]+Message\[\] = "([^"]*)";$/\1/p' web/quillet_codes.h
+    for name in $(grep -o 'kSeedBook[A-Za-z]*Message' web/quillet_codes.h | sort -u); do
+      sed -e ':a' -e 'N' -e '$!ba' -e 's/=\n[[:space:]]*"/= "/g' -e 's/"\n[[:space:]]*"//g' core/seed_book_messages.h |
+        sed -n -E "s/^inline constexpr char $name\\[\\] = \"(.*)\";\$/\\1/p" | sed 's/\\"/"/g'
+    done
   } | sort -u | quote |
     while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("WebApp", "%s");\n' "$text"; done
 } > "$scratch/desktop_files.cpp"

@@ -137,5 +137,57 @@
         <source>The password must not be longer than 65536 characters!</source>
         <translation>Das Passwort darf nicht länger als 65536 Zeichen sein!</translation>
     </message>
+    <message>
+        <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
+        <translation>Eine Antwort auf diesen Seed wurde trotz der Warnung vor übersprungenen Zählern gegeben, daher sind die Antworten darüber preisgegeben. „quillet-cli --init“ initialisiert den Seed neu.</translation>
+    </message>
+    <message>
+        <source>Answer anyway</source>
+        <translation>Trotzdem antworten</translation>
+    </message>
+    <message>
+        <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
+        <translation>Zähler %1 liegt über dem niedrigsten für diesen Seed beantworteten Zähler (%2). Wurde der Server mit demselben Seed und Passwort zurückgesetzt, sind schon gesendete Antworten wieder gültig.</translation>
+    </message>
+    <message>
+        <source>Forget all seeds</source>
+        <translation>Alle Seeds vergessen</translation>
+    </message>
+    <message>
+        <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
+        <translation>Verbleibende Anmeldungen mit diesem Seed nach dieser: %1. „quillet-cli --init“ initialisiert ihn neu.</translation>
+    </message>
+    <message>
+        <source>Remember seeds</source>
+        <translation>Seeds merken</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
+        <translation>Das Seed-Buch %1 kann nicht gelesen werden (%2); diese Antwort wird nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
+        <translation>Das Seed-Buch %1 kann nicht geschrieben werden (%2); diese Antwort wird nicht vermerkt.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <translation>Das Seed-Buch %1 war beschädigt; %2 Zeilen davon wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
+        <translation>Das Seed-Buch %1 wurde gleichzeitig von einem anderen Quillet angelegt; diese Antwort wird nicht vermerkt.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
+        <translation>Das Seed-Buch %1 wurde von einem neueren Quillet geschrieben; es wird weder benutzt noch geändert.</translation>
+    </message>
+    <message>
+        <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
+        <translation>Der Server fragt nach Zähler %1, aber für diesen Seed wurde Zähler %2 schon beantwortet. Diese Antwort würde %3 Anmeldungen preisgeben: Wer sie sieht, kann die Antworten für jeden Zähler darüber berechnen. Ein gefälschter Server fragt nach einem niedrigen Zähler, um viele Anmeldungen auf einmal zu sammeln.</translation>
+    </message>
+    <message>
+        <source>This is not the pass phrase you used for this seed before.</source>
+        <translation>Das ist nicht das Passwort, das Sie zuvor für diesen Seed verwendet haben.</translation>
+    </message>
 </context>
 </TS>

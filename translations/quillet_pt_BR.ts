@@ -137,5 +137,57 @@
         <source>The password must not be longer than 65536 characters!</source>
         <translation>A senha não deve ter mais de 65536 caracteres!</translation>
     </message>
+    <message>
+        <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
+        <translation>Uma resposta nesta semente foi dada apesar do aviso de contadores pulados, então as respostas acima dela foram entregues. &quot;quillet-cli --init&quot; reinicializa a semente.</translation>
+    </message>
+    <message>
+        <source>Answer anyway</source>
+        <translation>Responder mesmo assim</translation>
+    </message>
+    <message>
+        <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
+        <translation>O contador %1 está acima do menor contador respondido para esta semente (%2). Se o servidor foi reiniciado com a mesma semente e senha, respostas já enviadas voltam a valer.</translation>
+    </message>
+    <message>
+        <source>Forget all seeds</source>
+        <translation>Esquecer todas as sementes</translation>
+    </message>
+    <message>
+        <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
+        <translation>Logins restantes nesta semente depois deste: %1. &quot;quillet-cli --init&quot; a reinicializa.</translation>
+    </message>
+    <message>
+        <source>Remember seeds</source>
+        <translation>Lembrar sementes</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
+        <translation>O livro de sementes %1 não pode ser lido (%2); esta resposta não é verificada.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
+        <translation>O livro de sementes %1 não pode ser gravado (%2); esta resposta não é registrada.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <translation>O livro de sementes %1 estava danificado; %2 linhas dele foram descartadas.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
+        <translation>O livro de sementes %1 foi criado por outro Quillet ao mesmo tempo; esta resposta não é registrada.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
+        <translation>O livro de sementes %1 foi gravado por um Quillet mais novo; ele não é usado nem alterado.</translation>
+    </message>
+    <message>
+        <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
+        <translation>O servidor pede o contador %1, mas o contador %2 já foi respondido para esta semente. Esta resposta entregaria %3 logins: quem a vir pode calcular as respostas de todos os contadores acima dela. Um servidor falso pede um contador baixo para coletar muitos logins de uma vez.</translation>
+    </message>
+    <message>
+        <source>This is not the pass phrase you used for this seed before.</source>
+        <translation>Esta não é a senha que você usou antes para esta semente.</translation>
+    </message>
 </context>
 </TS>

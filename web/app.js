@@ -1,14 +1,19 @@
-// The page: the form, its two settings, and the dialogs. Every calculation, and
-// everything the calculator knows (its methods, messages and version), comes
-// from the core in the worker.
+// The page: the form, its settings, the seed book's storage, and the dialogs.
+// Every calculation, and everything the calculator knows (its methods, messages,
+// version and the seed book's rules), comes from the core in the worker.
 
-import { Code } from './quillet_codes.js';
+import { BookText, Code } from './quillet_codes.js';
 import catalogue from './translations.js';
 
 const kSettings = 'Settings';
 const kLastMethod = `${kSettings}/LastMethod`;
 const kLastChallenge = `${kSettings}/LastChallenge`;
 const kSha1RfcOrder = `${kSettings}/Sha1RfcOrder`;
+const kRememberSeeds = `${kSettings}/RememberSeeds`;
+// The seed book: one text that every tab of the site shares, so each read, and
+// each read, merge and write, holds the lock of that name.
+const kSeedBook = 'SeedBook';
+const kSeedBookLock = 'quillet-seed-book';
 // A short chain ends before a dialog would be noticed.
 const kShowProgressAfterMs = 250;
 
@@ -20,6 +25,8 @@ const password = $('password');
 const calculate = $('calculate');
 const result = $('result');
 const sha1Rfc = $('sha1-rfc');
+const rememberSeeds = $('remember-seeds');
+const notes = $('notes');
 
 /**
  * The first of the browser's languages that has a translation, looked for as
@@ -41,6 +48,9 @@ const language = chooseLanguage();
 const texts = language === null ? {} : catalogue[language];
 const tr = (source) => texts[source] ?? source;
 const withoutAccessKey = (text) => text.replace(/&(.)/g, '$1');
+/** A text translated, with %1, %2, ... filled in as QString::arg fills them. */
+const trArgs = (source, ...args) =>
+  tr(source).replace(/%([1-9])/g, (whole, n) => (n <= args.length ? String(args[n - 1]) : whole));
 
 /** Shows a text with an access key (&) as the window does: the key underlined, and Alt plus it to reach `target`. */
 function showAccessKeyed(element, text, target) {
@@ -99,6 +109,92 @@ function showMessage(text, code) {
   $('message-ok').focus();
 }
 
+/** Runs `task` holding the seed book's lock ('shared' to read, 'exclusive' to write), or at once without locks. */
+function withBook(mode, task) {
+  return navigator.locks ? navigator.locks.request(kSeedBookLock, { mode }, task) : Promise.resolve().then(task);
+}
+
+/** The book's text, empty for none; throws when the browser's storage cannot be read. */
+const readBook = () => localStorage.getItem(kSeedBook) ?? '';
+
+/** A storage warning of the book, { text, detail }: the book's name and the lines dropped or the browser's reason. */
+const bookWarning = ({ text, detail }) => trArgs(text, kSeedBook, detail);
+
+function paragraphs(lines) {
+  return lines.map((line) => {
+    const p = document.createElement('p');
+    p.textContent = line;
+    return p;
+  });
+}
+
+/** The notes that come with an answer, in the order of the core's own front ends. */
+function verdictNotes(verdict) {
+  if (verdict === null) return [];
+  const lines = [];
+  if (verdict.givenAway) lines.push(trArgs(BookText.GivenAway));
+  if (verdict.lowCount) lines.push(trArgs(BookText.LowCount, verdict.count));
+  if (verdict.aboveLast) lines.push(trArgs(BookText.AboveLast, verdict.count, verdict.last));
+  return lines;
+}
+
+// What the worker says back within a calculation or a forget, and warnings of the page's own read.
+let merged = null;
+let forgotten = null;
+let readWarnings = [];
+
+/**
+ * Records the answer just shown: under the writers' lock, the book as it stands
+ * now goes to the worker, which merges the answer by the book's rules, and what
+ * comes back is stored.
+ */
+function recordAnswer() {
+  return withBook('exclusive', async () => {
+    let text = null;
+    const lines = [];
+    try {
+      text = readBook();
+    } catch (error) {
+      lines.push(bookWarning({ text: BookText.Unwritable, detail: error.name }));
+    }
+    worker.postMessage({ type: 'reply', value: text });
+    const answer = await new Promise((resolve) => (merged = resolve));
+    lines.push(...answer.warnings.map(({ text: warning, dropped }) => bookWarning({ text: warning, detail: dropped })));
+    if (answer.text !== null) {
+      try {
+        localStorage.setItem(kSeedBook, answer.text);
+      } catch (error) {
+        lines.push(bookWarning({ text: BookText.Unwritable, detail: error.name }));
+      }
+    }
+    // A damaged book says so at the read for the check and again at this one.
+    const shown = new Set(Array.from(notes.children, (p) => p.textContent));
+    notes.append(...paragraphs(lines.filter((line) => !shown.has(line))));
+  });
+}
+
+/** "Forget all seeds": every entry goes, the salt stays, so checks made later still hold. */
+function forgetSeeds() {
+  return withBook('exclusive', async () => {
+    const text = readBook();
+    if (text === '') return;
+    worker.postMessage({ type: 'forget', text });
+    const answer = await new Promise((resolve) => (forgotten = resolve));
+    if (answer !== null) localStorage.setItem(kSeedBook, answer);
+  })
+    .catch(() => {
+      // Storage that cannot be reached holds no book to forget.
+    })
+    .finally(() => notes.replaceChildren());
+}
+
+/** The user's word on a question: only "Answer anyway" goes on. */
+function answerQuestion(goOn) {
+  $('question').close();
+  worker.postMessage({ type: 'reply', value: goOn });
+  if (goOn) setBusy(true);
+}
+
 /** The selected index, -1 when nothing is selected, as the window reads its list. */
 const selectedMethod = () => method.selectedIndex;
 
@@ -130,6 +226,9 @@ function cancel() {
   if (!busy) return;
   // The chain stops at once, and whatever it held goes with its worker.
   startWorker(false);
+  // Whatever waited on the worker that is gone gives up, as after a trap.
+  handlers.merged({ text: null, warnings: [] });
+  handlers.forgotten({ text: null });
   handlers.cancelled();
 }
 
@@ -140,7 +239,21 @@ function takeServerLine(line) {
   settings.write(kLastMethod, line.method);
 }
 
-function handOver() {
+async function handOver() {
+  // The book as it stands, for the worker to check the pass phrase and the count against.
+  let book = null;
+  readWarnings = [];
+  if (rememberSeeds.checked) {
+    const calculator = worker;
+    try {
+      book = await withBook('shared', readBook);
+    } catch (error) {
+      readWarnings = [bookWarning({ text: BookText.Unreadable, detail: error.name })];
+    }
+    // Cancelled while another tab held the book: the worker was replaced, nothing
+    // was handed over and the form stays as typed.
+    if (worker !== calculator) return;
+  }
   // The text goes to the worker and the page keeps nothing of it: the field is
   // emptied and no variable of the page holds it after this.
   worker.postMessage({
@@ -149,6 +262,7 @@ function handOver() {
     challenge: challenge.value,
     passPhrase: password.value,
     rfcSha1: sha1Rfc.checked,
+    book,
   });
   password.value = '';
 }
@@ -160,6 +274,7 @@ const handlers = {
     selectMethod(Number.isNaN(stored) ? 0 : stored);
     challenge.value = settings.read(kLastChallenge) ?? '';
     sha1Rfc.checked = settings.read(kSha1RfcOrder) === '1';
+    rememberSeeds.checked = settings.read(kRememberSeeds) !== '0';
     $('about-build').textContent = tr('Build %1').replace('%1', version);
     calculate.disabled = false;
     document.body.dataset.ready = 'true';
@@ -175,12 +290,42 @@ const handlers = {
   progress({ done, due }) {
     $('progress-bar').value = due > 0 ? Math.floor((done * 1000) / due) : 0;
   },
-  done({ response, nextChallenge }) {
-    setBusy(false);
+  ask({ verdict }) {
+    // The chain waits for the user's word; the progress dialog comes back if it goes on.
+    clearTimeout(progressTimer);
+    if ($('progress').open) $('progress').close();
+    const lines = [];
+    if (verdict.checkFailed) lines.push(trArgs(BookText.CheckFailed));
+    if (verdict.askSkipped) lines.push(trArgs(BookText.Skipped, verdict.count, verdict.last, verdict.skipped));
+    $('question-body').replaceChildren(...paragraphs(lines));
+    $('question').showModal();
+    // The default answers nothing.
+    $('question-cancel').focus();
+  },
+  done({ response, nextChallenge, verdict, warnings, record }) {
     result.value = response;
     challenge.value = nextChallenge;
     settings.write(kLastChallenge, nextChallenge);
-    $('announce').textContent = `${tr('Result:')} ${response}`;
+    const lines = [
+      ...verdictNotes(verdict),
+      ...readWarnings,
+      ...warnings.map(({ text, dropped }) => bookWarning({ text, detail: dropped })),
+    ];
+    notes.replaceChildren(...paragraphs(lines));
+    $('announce').textContent = [`${tr('Result:')} ${response}`, ...lines].join(' ');
+    // The answer is shown; the form stays busy, without the progress dialog, until the book is written.
+    clearTimeout(progressTimer);
+    if ($('progress').open) $('progress').close();
+    if (record) recordAnswer().finally(() => setBusy(false));
+    else setBusy(false);
+  },
+  merged(answer) {
+    merged?.(answer);
+    merged = null;
+  },
+  forgotten({ text }) {
+    forgotten?.(text);
+    forgotten = null;
   },
   failed({ code, message }) {
     setBusy(false);
@@ -188,11 +333,16 @@ const handlers = {
   },
   cancelled() {
     // The form stays as typed; the pass phrase was the module's alone, and is gone.
+    if ($('question').open) $('question').close();
     setBusy(false);
     password.focus();
   },
   broken({ message }) {
     setBusy(false);
+    // Whatever waited on the worker that is gone gives up.
+    if ($('question').open) $('question').close();
+    handlers.merged({ text: null, warnings: [] });
+    handlers.forgotten({ text: null });
     showMessage(message, Code.UnknownMethod);
     // One that worked before gets a successor; one that never started would fail again.
     if (document.body.dataset.ready === 'true') startWorker(false);
@@ -230,6 +380,16 @@ form.addEventListener('submit', (event) => {
 method.addEventListener('change', () => settings.write(kLastMethod, selectedMethod()));
 // Stored the moment it changes; it matters to otp-sha1 alone.
 sha1Rfc.addEventListener('change', () => settings.write(kSha1RfcOrder, sha1Rfc.checked ? 1 : 0));
+rememberSeeds.addEventListener('change', () => settings.write(kRememberSeeds, rememberSeeds.checked ? 1 : 0));
+$('forget-seeds').addEventListener('click', forgetSeeds);
+
+$('question-go').addEventListener('click', () => answerQuestion(true));
+$('question-cancel').addEventListener('click', () => answerQuestion(false));
+$('question').addEventListener('cancel', (event) => {
+  // Escape is the default: nothing is answered.
+  event.preventDefault();
+  answerQuestion(false);
+});
 
 $('progress-cancel').addEventListener('click', cancel);
 $('progress').addEventListener('cancel', (event) => {

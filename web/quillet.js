@@ -2,9 +2,9 @@
 // page's worker and by the tests under node; it loads nothing itself: the caller
 // hands over the module's bytes.
 
-import { Code, Field } from './quillet_codes.js';
+import { Code, Field, Value } from './quillet_codes.js';
 
-export { Code, Field };
+export { Code, Field, Value };
 
 /** The zero-ended ASCII text at `at` in `memory`. */
 function ascii(memory, at) {
@@ -22,6 +22,11 @@ export class Quillet {
         memory,
         // Views are made afresh on every use, so a grown memory needs no notice.
         emscripten_notify_memory_growth() {},
+        // The seed book's salt: the browser's own random source (at most 256 bytes a call).
+        getentropy(at, length) {
+          crypto.getRandomValues(new Uint8Array(memory.buffer, at, length));
+          return 0;
+        },
       },
       wasi_snapshot_preview1: {
         proc_exit(code) {
@@ -66,7 +71,7 @@ export class Quillet {
   }
 }
 
-/** One calculation handle of the module: split and check, start, step, finish, free. */
+/** One calculation handle of the module: split and check, book, start, judge, step, finish, merge, free. */
 export class Calculation {
   #q;
   #handle;
@@ -103,6 +108,51 @@ export class Calculation {
     return { code, message: this.#q.message(code) };
   }
 
+  #values() {
+    const values = {};
+    for (const [name, item] of Object.entries(Value)) {
+      const value = this.#q.exports.quillet_value(this.#handle, item);
+      values[name[0].toLowerCase() + name.slice(1)] = value;
+    }
+    return values;
+  }
+
+  /**
+   * Reads the seed book's text (empty for a new book) for a start that checks,
+   * a merge or a forget: { code, message, dropped }, Ok, BookDamaged (read all
+   * the same) or BookTooNew (not to be used or written over).
+   */
+  book(text) {
+    const code = this.#put(text) ? this.#q.exports.quillet_book(this.#handle, text.length) : Code.Misuse;
+    return { ...this.#answer(code), dropped: this.#values().dropped };
+  }
+
+  /**
+   * What the book says about the challenge started with `remember`: { code,
+   * verdict }, Ok to answer (the verdict may carry notes) or Asks for the user's
+   * word; the verdict's numbers as named in Value (known, last, count, ...).
+   */
+  judge() {
+    const code = this.#q.exports.quillet_judge(this.#handle);
+    const { dropped, ...verdict } = this.#values();
+    return { code, verdict };
+  }
+
+  /**
+   * Records the answer just finished in the book, read again with book() under
+   * the writers' lock: { code, message, text }, the text to store when Ok.
+   */
+  merge(forced, now = Date.now() / 1000) {
+    const code = this.#q.exports.quillet_merge(this.#handle, forced ? 1 : 0, now);
+    return { ...this.#answer(code), text: code === Code.Ok ? this.#text(Field.BookText) : null };
+  }
+
+  /** The book read with book(), emptied but for its salt: { code, text }. */
+  forget() {
+    const code = this.#q.exports.quillet_forget(this.#handle);
+    return { code, text: code === Code.Ok ? this.#text(Field.BookText) : null };
+  }
+
   /** A pasted server line as { method, challenge }, or null when the text is none. */
   split(line) {
     if (!this.#put(line)) return null;
@@ -118,10 +168,11 @@ export class Calculation {
 
   /**
    * Starts a calculation; the pass phrase is wiped in the module before this
-   * returns. { code, message }: Ok means under way (step), otherwise the fixed
-   * message to show.
+   * returns. With `remember`, its check is made first with the salt of the book
+   * read with book() (a third of a second or so), for judge() and merge(). { code, message }:
+   * Ok means under way (step), otherwise the fixed message to show.
    */
-  start(method, challenge, passPhrase, rfcSha1 = false) {
+  start(method, challenge, passPhrase, rfcSha1 = false, remember = false) {
     // A pass phrase too long to go in is not written: the module refuses it by its length.
     const put = this.#put(challenge, passPhrase) || this.#put(challenge);
     const code = this.#q.exports.quillet_start(
@@ -130,6 +181,7 @@ export class Calculation {
       put ? challenge.length : -1,
       passPhrase.length,
       rfcSha1 ? 1 : 0,
+      remember ? 1 : 0,
     );
     return this.#answer(code);
   }

@@ -1,11 +1,12 @@
 #pragma once
 
-// The web boundary's result codes and result fields, listed here alone. The
+// The web boundary's result codes, result fields and values, listed here alone. The
 // module returns them; the build writes the JavaScript constants the page and
 // its worker use from these same lists (tools/codes.cpp), so no number is ever
 // written out twice.
 
 #include "core/messages.h"
+#include "core/seed_book_messages.h"
 
 #include <cstdint>
 
@@ -21,16 +22,46 @@ inline constexpr char kPassPhraseTooLongMessage[] = "The password must not be lo
     X(BadChallenge, 3, kOtpBadChallengeMessage)                                                                        \
     X(UnknownMethod, 4, kOtpUnknownMethodMessage)                                                                      \
     X(PassPhraseTooLong, 5, kPassPhraseTooLongMessage)                                                                 \
-    X(Cancelled, 6, "") /* finished before every pass was done */                                                      \
-    X(Misuse, 7, "")    /* a call out of turn, or text that does not fit */
+    X(Cancelled, 6, "")                        /* finished before every pass was done */                               \
+    X(Misuse, 7, "")                           /* a call out of turn, or text that does not fit */                     \
+    X(Asks, 8, "")                             /* the seed book asks before answering: the values say why */           \
+    X(BookDamaged, 9, kSeedBookDamagedMessage) /* read all the same; the Dropped value says how many lines went */     \
+    X(BookTooNew, 10, kSeedBookTooNewMessage)  /* neither used nor to be written over */                               \
+    X(BookRace, 11, kSeedBookRaceMessage)      /* another salt than the check's: the answer is not recorded */
 
 // X(name, value): the texts a calculation handle holds for the caller to read.
 #define QUILLET_RESULT_FIELDS(X)                                                                                       \
     X(Response, 0)      /* six words, each followed by one space */                                                    \
     X(NextChallenge, 1) /* "<max(count-1, 0)> <seed>" */                                                               \
-    X(LineChallenge, 2) /* a pasted server line's challenge */
+    X(LineChallenge, 2) /* a pasted server line's challenge */                                                         \
+    X(BookText, 3)      /* the seed book's text after a merge or a forget, to be stored */
+
+// X(name, value): the numbers a handle holds about its seed book, 0 and 1 for no and yes.
+#define QUILLET_RESULT_VALUES(X)                                                                                       \
+    X(Dropped, 0)     /* damaged lines the last book read dropped */                                                   \
+    X(Known, 1)       /* the book has an entry for the method and seed */                                              \
+    X(Last, 2)        /* its lowest count answered */                                                                  \
+    X(Count, 3)       /* the count asked, 0 for one below 0 */                                                         \
+    X(CheckFailed, 4) /* a question: not the pass phrase used for the seed before */                                   \
+    X(AskSkipped, 5)  /* a question: more than 10 counts skipped */                                                    \
+    X(Skipped, 6)     /* the logins the answer gives away */                                                           \
+    X(LowCount, 7)    /* a note: 10 or fewer logins left */                                                            \
+    X(AboveLast, 8)   /* a note: the count is above the lowest answered */                                             \
+    X(GivenAway, 9)   /* a note: an answer was given past the skipped-counts question before */
+
+// X(name, message): the seed book's questions, notes and storage warnings, which
+// the page translates and fills in (%1, %2, %3 as noted in seed_book_messages.h).
+#define QUILLET_BOOK_TEXTS(X)                                                                                          \
+    X(CheckFailed, kSeedBookCheckFailedMessage)                                                                        \
+    X(Skipped, kSeedBookSkippedMessage)                                                                                \
+    X(LowCount, kSeedBookLowCountMessage)                                                                              \
+    X(AboveLast, kSeedBookAboveLastMessage)                                                                            \
+    X(GivenAway, kSeedBookGivenAwayMessage)                                                                            \
+    X(Unreadable, kSeedBookUnreadableMessage)                                                                          \
+    X(Unwritable, kSeedBookUnwritableMessage)
 
 #define QUILLET_ENUMERATOR(name, value, ...) name = value,
 enum class QuilletCode : std::int32_t { QUILLET_RESULT_CODES(QUILLET_ENUMERATOR) };
 enum class QuilletField : std::int32_t { QUILLET_RESULT_FIELDS(QUILLET_ENUMERATOR) };
+enum class QuilletValue : std::int32_t { QUILLET_RESULT_VALUES(QUILLET_ENUMERATOR) };
 #undef QUILLET_ENUMERATOR

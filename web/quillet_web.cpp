@@ -10,11 +10,13 @@
 
 #include "core/challenge.h"
 #include "core/otp.h"
+#include "core/seed_book.h"
 #include "core/wipe.h"
 #include "quillet/version.h"
 #include "web/quillet_codes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <new>
@@ -30,6 +32,7 @@ constexpr std::int32_t kChallengeMaxUnits = 65536;
 constexpr std::int32_t kInputUnits = kChallengeMaxUnits + kPassPhraseMaxUnits;
 #define QUILLET_COUNT(...) +1
 constexpr std::int32_t kFieldCount = 0 QUILLET_RESULT_FIELDS(QUILLET_COUNT);
+constexpr std::int32_t kValueCount = 0 QUILLET_RESULT_VALUES(QUILLET_COUNT);
 #undef QUILLET_COUNT
 
 }  // namespace
@@ -39,6 +42,14 @@ struct quillet_calc {
     COtpStepper stepper;
     char16_t input[kInputUnits] = {};
     std::u16string fields[kFieldCount];
+    std::int32_t values[kValueCount] = {};
+
+    // The seed book as last read (quillet_book), and what an answer leaves in it:
+    // the challenge with the check of its pass phrase, and the salt that check was made with.
+    std::optional<SeedBook> book;
+    std::optional<SeedBookChallenge> challenge;
+    SeedBookSalt checkSalt{};
+    bool answered = false;
 
     ~quillet_calc() { WipeUnits(input, kInputUnits); }
 };
@@ -77,6 +88,17 @@ QuilletCode Check(const quillet_calc& calc, std::int32_t method, std::int32_t ch
     if (passUnits < 0 || passUnits > kPassPhraseMaxUnits)
         return QuilletCode::PassPhraseTooLong;
     return QuilletCode::Ok;
+}
+
+void SetValue(quillet_calc& calc, QuilletValue item, std::int64_t value) noexcept
+{
+    calc.values[Value(item)] = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, INT32_MAX));
+}
+
+void SetBookText(quillet_calc& calc)
+{
+    const std::string text = FormatSeedBook(*calc.book);
+    calc.fields[Value(QuilletField::BookText)].assign(text.begin(), text.end());
 }
 
 }  // namespace
@@ -128,20 +150,61 @@ std::int32_t quillet_check(quillet_calc* calc, std::int32_t method, std::int32_t
 }
 
 /**
+ * Reads the seed book's text, `units` units at the input area, into the handle,
+ * for a start that checks (quillet_start), a merge or a forget. An empty text is
+ * a new book: with a new salt, or with the salt of the empty book this handle
+ * read before, so that a check made with it still holds. Ok; BookDamaged when
+ * lines were dropped (the Dropped value), the rest is read; BookTooNew when a
+ * later version wrote it, and the handle has no book.
+ */
+std::int32_t quillet_book(quillet_calc* calc, std::int32_t units)
+{
+    if (units < 0 || units > kInputUnits)
+        return Value(QuilletCode::Misuse);
+    std::string text(static_cast<std::size_t>(units), '\0');
+    // The book is ASCII; a unit past one byte is damage, never another byte's disguise.
+    std::transform(calc->input, calc->input + units, text.begin(),
+                   [](char16_t unit) { return static_cast<char>(unit > 0xff ? 0xff : unit); });
+    WipeUnits(calc->input, kInputUnits);
+    SeedBookText read = ParseSeedBook(text, calc->book ? calc->book->salt : NewSeedBookSalt());
+    SetValue(*calc, QuilletValue::Dropped, static_cast<std::int64_t>(read.dropped));
+    if (read.status == SeedBookText::Status::TooNew) {
+        calc->book.reset();
+        return Value(QuilletCode::BookTooNew);
+    }
+    calc->book = std::move(read.book);
+    return Value(read.status == SeedBookText::Status::Damaged ? QuilletCode::BookDamaged : QuilletCode::Ok);
+}
+
+/**
  * Starts a calculation on `challengeUnits` units of challenge at the input area
  * and the `passUnits` units of pass phrase right behind them (not written when
- * they are too many). The whole input area is wiped before this returns. Ok: the
- * passes are under way (quillet_step); otherwise the refusal.
+ * they are too many). With `remember`, the check of the pass phrase is made first
+ * with the salt of the book the handle holds (a third of a second or so: PBKDF2 with
+ * kSeedBookCheckIterations rounds), for quillet_judge and quillet_merge. The
+ * whole input area is wiped before this returns. Ok: the passes are under way
+ * (quillet_step); Misuse to remember without a book; otherwise the refusal.
  */
 std::int32_t quillet_start(quillet_calc* calc, std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits,
-                           std::int32_t rfcSha1)
+                           std::int32_t rfcSha1, std::int32_t remember)
 {
     QuilletCode code = Check(*calc, method, challengeUnits, passUnits);
+    calc->challenge.reset();
+    calc->answered = false;
+    if (code == QuilletCode::Ok && remember != 0 && !calc->book)
+        code = QuilletCode::Misuse;
     if (code == QuilletCode::Ok) {
         OtpRequest request{method, std::u16string(calc->input, challengeUnits),
                            std::u16string(calc->input + challengeUnits, passUnits)};
         const ScopedWipe wipePassPhrase(request.passPhrase);
         WipeUnits(calc->input, kInputUnits);
+        if (remember != 0) {
+            // The pass phrase is wiped once the chain has its first pass, so its check is made now.
+            const std::optional<OtpChallenge> parsed = ParseOtpChallenge(request.challenge);
+            calc->challenge = SeedBookChallenge{method, SeedBookKey(parsed->seed), parsed->count,
+                                                SeedBookCheck(request.passPhrase, calc->book->salt)};
+            calc->checkSalt = calc->book->salt;
+        }
         const OtpOutcome started =
             calc->stepper.Start(request, rfcSha1 != 0 ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
         code = started == OtpOutcome::Ok          ? QuilletCode::Ok
@@ -151,6 +214,69 @@ std::int32_t quillet_start(quillet_calc* calc, std::int32_t method, std::int32_t
     WipeUnits(calc->input, kInputUnits);
     WipeStackBelow();
     return Value(code);
+}
+
+/**
+ * What the book the handle holds says about the challenge started with
+ * `remember`: Ok when the answer may go ahead (the values may carry notes), Asks
+ * when it waits for the user's word (the values say why); Misuse without a
+ * check or a book. The values are set either way.
+ */
+std::int32_t quillet_judge(quillet_calc* calc)
+{
+    if (!calc->challenge || !calc->book)
+        return Value(QuilletCode::Misuse);
+    const SeedBookVerdict verdict =
+        JudgeSeedBook(calc->book->Find(calc->challenge->method, calc->challenge->seed), *calc->challenge);
+    SetValue(*calc, QuilletValue::Known, verdict.known);
+    SetValue(*calc, QuilletValue::Last, verdict.last);
+    SetValue(*calc, QuilletValue::Count, verdict.count);
+    SetValue(*calc, QuilletValue::CheckFailed, verdict.checkFailed);
+    SetValue(*calc, QuilletValue::AskSkipped, verdict.askSkipped);
+    SetValue(*calc, QuilletValue::Skipped, verdict.skipped);
+    SetValue(*calc, QuilletValue::LowCount, verdict.lowCount);
+    SetValue(*calc, QuilletValue::AboveLast, verdict.aboveLast);
+    SetValue(*calc, QuilletValue::GivenAway, verdict.givenAway);
+    return Value(verdict.Asks() ? QuilletCode::Asks : QuilletCode::Ok);
+}
+
+/**
+ * Records the answer just finished (a start with `remember`, then a finish that
+ * gave the response) in the book the handle holds, read again for this
+ * (quillet_book) under the writers' lock; `forced` when the user went on past
+ * the questions, `now` in seconds since the epoch. Ok with the BookText field
+ * set; BookRace when the book now has another salt than the check's; Misuse with
+ * no answer or no book.
+ */
+std::int32_t quillet_merge(quillet_calc* calc, std::int32_t forced, double now)
+{
+    if (!calc->answered || !calc->challenge || !calc->book)
+        return Value(QuilletCode::Misuse);
+    if (calc->book->salt != calc->checkSalt)
+        return Value(QuilletCode::BookRace);
+    SeedBookAnswer answer;
+    answer.challenge = *calc->challenge;
+    answer.kind = forced != 0 ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
+    answer.now = std::isfinite(now) && now > 0 ? static_cast<std::int64_t>(std::min(now, 9.0e15)) : 0;
+    MergeSeedBook(*calc->book, answer);
+    SetBookText(*calc);
+    return Value(QuilletCode::Ok);
+}
+
+/** Empties the book the handle holds, keeping its salt: Ok with the BookText field set; Misuse with no book. */
+std::int32_t quillet_forget(quillet_calc* calc)
+{
+    if (!calc->book)
+        return Value(QuilletCode::Misuse);
+    calc->book->entries.clear();
+    SetBookText(*calc);
+    return Value(QuilletCode::Ok);
+}
+
+/** A value of the last book read or judgement; 0 for no such value. */
+std::int32_t quillet_value(const quillet_calc* calc, std::int32_t item)
+{
+    return item >= 0 && item < kValueCount ? calc->values[item] : 0;
 }
 
 /** Runs at most `passes` more passes: More while passes are due, Done once all are; Misuse with none under way. */
@@ -188,6 +314,7 @@ std::int32_t quillet_finish(quillet_calc* calc)
         return Value(QuilletCode::Cancelled);
     calc->fields[Value(QuilletField::Response)] = std::move(result.response);
     calc->fields[Value(QuilletField::NextChallenge)] = std::move(result.nextChallenge);
+    calc->answered = true;
     return Value(QuilletCode::Ok);
 }
 

@@ -1,6 +1,11 @@
 // Runs the calculation off the page's thread. The chain goes in slices of about
 // a fiftieth of a second; between them the worker returns to its event loop, so
 // a Cancel is heard at once and the page hears how far it has come.
+//
+// The seed book lives in the page's local storage, which a worker cannot reach:
+// the page hands its text over with the calculation, and again, under the
+// writers' lock, once the answer is shown; the check of the pass phrase, made
+// here in the start that takes the pass phrase, and the rules stay in the module.
 
 import { Code, Quillet } from './quillet.js';
 
@@ -14,6 +19,9 @@ const ready = fetch('quillet.wasm')
   .then((bytes) => Quillet.load(bytes));
 
 let cancelled = false;
+// What the page says next within a calculation: its word on a question, the book to merge into.
+let reply = null;
+const pageReply = () => new Promise((resolve) => (reply = resolve));
 
 // A message to ourselves comes back as a task of its own, without the minimum
 // delay that nested timers get.
@@ -39,16 +47,47 @@ function check(q, { method, challenge, passUnits }) {
   }
 }
 
+/** The book's text read for a start that checks: whether to check, and a warning to show with the answer. */
+function readBook(calc, text) {
+  if (text === null) return { remember: false, warnings: [] };
+  const { code, message, dropped } = calc.book(text);
+  if (code === Code.BookTooNew) return { remember: false, warnings: [{ text: message }] };
+  return { remember: true, warnings: code === Code.BookDamaged ? [{ text: message, dropped }] : [] };
+}
+
 async function calculate(q, request) {
   cancelled = false;
   const calc = q.create();
   try {
-    const { code, message } = calc.start(request.method, request.challenge, request.passPhrase, request.rfcSha1);
+    const { remember, warnings } = readBook(calc, request.book);
+    const { code, message } = calc.start(
+      request.method,
+      request.challenge,
+      request.passPhrase,
+      request.rfcSha1,
+      remember,
+    );
     // The module holds the only copy now, and has wiped what it was given.
     request.passPhrase = null;
     if (code !== Code.Ok) {
       postMessage({ type: 'failed', code, message });
       return;
+    }
+    let verdict = null;
+    let forced = false;
+    if (remember) {
+      const judged = calc.judge();
+      verdict = judged.verdict;
+      if (judged.code === Code.Asks) {
+        // The first pass waits in the module for the user's word; without it nothing is answered.
+        postMessage({ type: 'ask', verdict });
+        forced = (await pageReply()) === true;
+        if (!forced || cancelled) {
+          calc.finish();
+          postMessage({ type: 'cancelled' });
+          return;
+        }
+      }
     }
     let passes = 2048;
     for (;;) {
@@ -64,7 +103,35 @@ async function calculate(q, request) {
     }
     // Before the last pass, finishing cancels: the passes held are wiped either way.
     const result = calc.finish();
-    postMessage(result === null ? { type: 'cancelled' } : { type: 'done', ...result });
+    if (result === null) {
+      postMessage({ type: 'cancelled' });
+      return;
+    }
+    postMessage({ type: 'done', ...result, verdict, warnings, record: remember });
+    if (remember) {
+      // The book as it stands now, read by the page under the writers' lock; null when it could not be read.
+      const text = await pageReply();
+      const read = typeof text === 'string' ? calc.book(text) : null;
+      const merged = read !== null && read.code !== Code.BookTooNew ? calc.merge(forced) : null;
+      postMessage({
+        type: 'merged',
+        text: merged?.text ?? null,
+        warnings: [read, merged]
+          .filter((r) => r !== null && r.message !== '')
+          .map((r) => ({ text: r.message, dropped: r.dropped })),
+      });
+    }
+  } finally {
+    calc.free();
+  }
+}
+
+/** "Forget all seeds": the book's text without its entries, its salt kept; null for a book to leave alone. */
+function forget(q, { text }) {
+  const calc = q.create();
+  try {
+    const read = calc.book(text);
+    postMessage({ type: 'forgotten', text: read.code === Code.BookTooNew ? null : calc.forget().text });
   } finally {
     calc.free();
   }
@@ -74,6 +141,15 @@ onmessage = async (event) => {
   const request = event.data;
   if (request.type === 'cancel') {
     cancelled = true;
+    const resolve = reply;
+    reply = null;
+    resolve?.(false);
+    return;
+  }
+  if (request.type === 'reply') {
+    const resolve = reply;
+    reply = null;
+    resolve?.(request.value);
     return;
   }
   let q;
@@ -87,6 +163,7 @@ onmessage = async (event) => {
     if (request.type === 'hello') postMessage({ type: 'ready', methods: q.methods(), version: q.version() });
     else if (request.type === 'check') check(q, request);
     else if (request.type === 'calculate') await calculate(q, request);
+    else if (request.type === 'forget') forget(q, request);
   } catch (error) {
     // A trap in the module (out of memory, say): whatever it held goes with this
     // worker, and the page starts a new one.

@@ -24,6 +24,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -61,6 +62,7 @@ BAD_CHALLENGE = "Challenge must be in the format of [iter] <space> [seed]!"
 UNKNOWN_METHOD = "Unknown OTP generation method!"
 PASS_PHRASE_TOO_LONG = "The password must not be longer than 65536 characters!"
 RFC_ANSWER = "BAIL TUFT BITS GANG CHEF THY "
+BOOK_HEADER = re.compile(r"quillet-seed-book 1\nsalt [0-9a-f]{32}\n")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -382,7 +384,12 @@ class WebAppTest(unittest.TestCase):
 
     def wait_for_result(self, previous=""):
         self.wait_for(lambda: self.value("result") != previous)
+        self.wait_until_idle()
         return self.value("result")
+
+    def wait_until_idle(self):
+        """Until the page is done with a calculation, the seed book written."""
+        self.wait_for(lambda: self.el("form").get_attribute("aria-busy") == "false")
 
     def storage(self):
         return self.driver.execute_script(
@@ -463,9 +470,15 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.value("challenge"), "98 TeSt")
         self.assertEqual(self.value("password"), "")
         self.assertEqual(self.value("result"), "")
-        self.assertEqual(
-            self.storage(), {"Settings/LastMethod": "1", "Settings/LastChallenge": "98 TeSt"}
-        )
+        stored = self.storage()
+        book = stored.pop("SeedBook")
+        self.assertEqual(stored, {"Settings/LastMethod": "1", "Settings/LastChallenge": "98 TeSt"})
+        # The seed book: its salt and the entry, with no pass phrase and no answer in it.
+        header = BOOK_HEADER.match(book)
+        self.assertTrue(header, book)
+        self.assertRegex(book[header.end():], r"^otp-md5 test 99 [0-9]+ [0-9a-f]{4} - -\n$")
+        for secret in ["This is a test.", *RFC_ANSWER.split()]:
+            self.assertNotIn(secret.lower(), book.lower())
         self.assertEqual(self.driver.get_cookies(), [])
         self.assertEqual(self.driver.execute_script("return sessionStorage.length"), 0)
         # Choosing a method is stored at once; calculating does not store it.
@@ -542,6 +555,105 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.storage().get("Settings/Sha1RfcOrder"), "0")
         self.open()
         self.assertFalse(self.el("sha1-rfc").is_selected(), "a stored 0 read as on")
+
+    # -- the seed book --
+
+    def book_entries(self):
+        book = self.storage().get("SeedBook", "")
+        header = BOOK_HEADER.match(book)
+        self.assertTrue(header, book)
+        return header.group(0), book[header.end():].splitlines()
+
+    def test_seed_book_questions_answer_nothing_by_default_and_answering_anyway_records(self):
+        self.open()
+        self.assertTrue(self.el("remember-seeds").is_selected())
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.assertEqual(self.wait_for_result(), RFC_ANSWER)
+        self.assertEqual(self.el("notes").text, "")
+        header, entries = self.book_entries()
+
+        # Another pass phrase: a question whose default, Enter, answers nothing.
+        self.fill(None, "98 TeSt", "This is a tesT.")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.dialog_open("question"))
+        self.assertEqual(self.el("question-body").text, "This is not the pass phrase you used for this seed before.")
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "question-cancel")
+        self.assertEqual(self.el("question").get_attribute("role"), "alertdialog")
+        self.axe("a question")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait_for(lambda: not self.dialog_open("question"))
+        self.wait_until_idle()
+        self.assertEqual(self.value("result"), RFC_ANSWER)
+        self.assertEqual(self.value("challenge"), "98 TeSt")
+        self.assertEqual(self.book_entries(), (header, entries))
+
+        # 48 counts skipped: Escape answers nothing either; "Answer anyway" answers and records.
+        for go_on in (False, True):
+            self.fill(None, "50 TeSt", "This is a test.")
+            self.el("calculate").click()
+            self.wait_for(lambda: self.dialog_open("question"))
+            self.assertEqual(
+                self.el("question-body").text,
+                "The server asks for count 50, but count 99 was already answered for this seed. This answer would "
+                "give away 48 logins: whoever sees it can compute the answers for every count above it. A fake "
+                "server asks for a low count to collect many logins at once.",
+            )
+            if go_on:
+                self.el("question-go").click()
+                self.wait_for(lambda: self.value("challenge") == "49 TeSt")
+            else:
+                self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                self.wait_for(lambda: not self.dialog_open("question"))
+                self.wait_until_idle()
+                self.assertEqual(self.value("challenge"), "50 TeSt")
+                self.assertEqual(self.book_entries(), (header, entries))
+        self.assertNotEqual(self.value("result"), RFC_ANSWER)
+        self.wait_for(lambda: self.book_entries()[1][0].startswith("otp-md5 test 50 "))
+        self.assertRegex(self.book_entries()[1][0], r" cg -$")
+
+        # A low count of a seed the book does not know: answered, with its note.
+        self.fill(None, "3 other", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.value("challenge") == "2 other")
+        self.assertEqual(
+            self.el("notes").text,
+            'Logins left on this seed after this one: 3. "quillet-cli --init" re-initialises it.',
+        )
+        self.wait_for(lambda: len(self.book_entries()[1]) == 2)
+        self.assertEqual(self.book_entries()[0], header)
+
+    def test_remember_seeds_off_writes_nothing_and_forget_all_seeds_keeps_the_salt(self):
+        self.open()
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for_result()
+        header, entries = self.book_entries()
+        self.assertEqual(len(entries), 1)
+        self.el("forget-seeds").click()
+        self.wait_for(lambda: self.book_entries()[1] == [])
+        self.assertEqual(self.book_entries()[0], header)
+
+        # A damaged line: dropped with one warning, and the book written again without it.
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", header + "garbage\n")
+        self.fill(None, "12 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for_result(RFC_ANSWER)
+        self.assertEqual(self.el("notes").text, "The seed book SeedBook was damaged; 1 lines of it were dropped.")
+        self.assertEqual(self.book_entries()[0], header)
+        self.assertEqual(len(self.book_entries()[1]), 1)
+
+        self.el("remember-seeds").click()
+        self.assertEqual(self.storage().get("Settings/RememberSeeds"), "0")
+        book = self.storage()["SeedBook"]
+        self.fill(None, "5 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.value("challenge") == "4 TeSt")
+        self.assertEqual(self.el("notes").text, "", "a book that is off notes nothing")
+        self.assertEqual(self.storage()["SeedBook"], book)
+        self.assertEqual(self.book_entries()[1][0].split()[:3], ["otp-md5", "test", "12"])
+        self.open()
+        self.assertFalse(self.el("remember-seeds").is_selected())
 
     @staticmethod
     def rfc_sha1_words(count, seed):
@@ -832,7 +944,7 @@ class WebAppTest(unittest.TestCase):
         )
         self.assertEqual(names, ["Method", "Challenge", "Password", "Result"])
         labels = [l.text for l in self.driver.find_elements(By.CSS_SELECTOR, "form label")]
-        self.assertEqual(labels, ["Method:", "Challenge:", "Password:", "Result:", "SHA-1 as RFC 2289"])
+        self.assertEqual(labels, ["Method:", "Challenge:", "Password:", "Result:", "SHA-1 as RFC 2289", "Remember seeds"])
         self.assertEqual(self.el("calculate").text, "Calculate")
         options = self.driver.execute_script("return [...document.getElementById('method').options].map((o) => o.text)")
         self.assertEqual(options, ["otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"])

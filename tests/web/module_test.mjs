@@ -1,10 +1,11 @@
 // The WebAssembly module under node, through the same JavaScript the page's
 // worker uses: RFC 2289's vectors, the failures and their messages, the pasted
-// line, and what the module's memory holds once a calculation is over.
+// line, the seed book's calls, and what the module's memory holds once a
+// calculation is over.
 //
 // node module_test.mjs <quillet.js> <quillet.wasm> <test data folder> <version>
 
-import { createHash } from 'node:crypto';
+import { createHash, pbkdf2Sync } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -19,6 +20,7 @@ const kMethods = ['otp-md4', 'otp-md5', 'otp-sha1', 'otp-rmd160'];
 const kBadChallenge = 'Challenge must be in the format of [iter] <space> [seed]!';
 const kUnknownMethod = 'Unknown OTP generation method!';
 const kPassPhraseTooLong = 'The password must not be longer than 65536 characters!';
+const RFC_ANSWER = 'BAIL TUFT BITS GANG CHEF THY ';
 
 /** Runs a whole calculation on a handle of its own, in steps of `stepPasses`. */
 function calculate(q, method, challenge, passPhrase, { rfcSha1 = false, stepPasses = 1e9 } = {}) {
@@ -62,12 +64,16 @@ test('exports only the boundary, and says its methods and version', async () => 
   const exported = WebAssembly.Module.exports(new WebAssembly.Module(wasm)).map((e) => e.name);
   assert.deepEqual(exported.sort(), [
     '_initialize',
+    'quillet_book',
     'quillet_check',
     'quillet_create',
     'quillet_errstr',
     'quillet_finish',
+    'quillet_forget',
     'quillet_free',
     'quillet_input',
+    'quillet_judge',
+    'quillet_merge',
     'quillet_method_name',
     'quillet_passes_done',
     'quillet_passes_due',
@@ -76,6 +82,7 @@ test('exports only the boundary, and says its methods and version', async () => 
     'quillet_step',
     'quillet_text',
     'quillet_text_units',
+    'quillet_value',
     'quillet_version',
   ]);
   assert.deepEqual(q.methods(), kMethods);
@@ -274,4 +281,119 @@ test('a refused start leaves no copy of the pass phrase in memory', async () => 
       assert.ok(!contains(memory, Buffer.from(piece, 'latin1')), `units ${at}-${at + 7} as bytes, outcome ${outcome}`);
     }
   }
+});
+
+// -- the seed book --
+
+const kSalt = '000102030405060708090a0b0c0d0e0f';
+const kHeader = `quillet-seed-book 1\nsalt ${kSalt}\n`;
+
+/** The book's check of a pass phrase, by node's own PBKDF2: the low 8 bits of each unit, 800,000 rounds, 16 bits. */
+function bookCheck(passPhrase, saltHex) {
+  const bytes = Buffer.from(Array.from(passPhrase, (c) => c.charCodeAt(0) & 0xff));
+  const check = pbkdf2Sync(bytes, Buffer.from(saltHex, 'hex'), 800000, 2, 'sha1').readUInt16BE();
+  return check.toString(16).padStart(4, '0');
+}
+
+/** A start that checks on `book`, its verdict, and, when `answer`, the book the answer leaves. */
+function judgeAndRecord(q, book, method, challenge, passPhrase, { answer = true, forced = false } = {}) {
+  const calc = q.create();
+  try {
+    assert.equal(calc.book(book).code, Code.Ok);
+    assert.equal(calc.start(method, challenge, passPhrase, false, true).code, Code.Ok);
+    const judged = calc.judge();
+    if (!answer) return { judged };
+    while (calc.step(1e9) === Code.More);
+    const { response } = calc.finish();
+    assert.equal(calc.book(book).code, Code.Ok);
+    return { judged, response, merged: calc.merge(forced, 1700000000) };
+  } finally {
+    calc.free();
+  }
+}
+
+test("the seed book: a new book's salt, its check as node's PBKDF2 computes it, the entry an answer leaves", async () => {
+  const q = await load();
+  const passPhrase = 'This is a test.';
+  const { judged, response, merged } = judgeAndRecord(q, '', 1, '99 TeSt', passPhrase);
+  assert.equal(judged.code, Code.Ok);
+  assert.equal(judged.verdict.known, 0);
+  assert.equal(response, RFC_ANSWER);
+  assert.equal(merged.code, Code.Ok);
+  const [, salt] = /^quillet-seed-book 1\nsalt ([0-9a-f]{32})\n/.exec(merged.text);
+  // The seed as hashed, and nothing of pass phrase or answer in the text.
+  assert.equal(merged.text, `quillet-seed-book 1\nsalt ${salt}\notp-md5 test 99 1700000000 ${bookCheck(passPhrase, salt)} - -\n`);
+  // Another new book draws another salt.
+  assert.notEqual(judgeAndRecord(q, '', 1, '99 TeSt', passPhrase).merged.text.split('\n')[1], `salt ${salt}`);
+});
+
+test('the seed book: questions and notes of the rules, and what a forced answer leaves', async () => {
+  const q = await load();
+  const good = 'This is a test.';
+  const check = bookCheck(good, kSalt);
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${check} c -\notp-md4 low 11 1600000000 ${check} c -\n`;
+  const none = { known: 1, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0 };
+  for (const [what, method, challenge, passPhrase, code, verdict] of [
+    ['the next count', 1, '99 TeSt', good, Code.Ok, { ...none, last: 100, count: 99 }],
+    ['10 counts skipped', 1, '89 TEST', good, Code.Ok, { ...none, last: 100, count: 89, skipped: 10 }],
+    ['11 counts skipped', 1, '88 test', good, Code.Asks, { ...none, last: 100, count: 88, skipped: 11, askSkipped: 1 }],
+    ['another pass phrase', 1, '99 test', 'This is a tesT.', Code.Asks, { ...none, last: 100, count: 99, checkFailed: 1 }],
+    ['a count above', 1, '150 test', good, Code.Ok, { ...none, last: 100, count: 150, aboveLast: 1 }],
+    ['a low count, s/key', 0, '10 LOW', good, Code.Ok, { ...none, last: 11, count: 10, lowCount: 1 }],
+    ['another method', 2, '99 test', 'x', Code.Ok, { ...none, known: 0, last: 0, count: 99 }],
+  ]) {
+    assert.deepEqual(judgeAndRecord(q, book, method, challenge, passPhrase, { answer: false }).judged, { code, verdict }, what);
+  }
+  // Answered anyway past the skipped counts: `last` goes down and the entry is marked; the next answer notes it.
+  const { merged } = judgeAndRecord(q, book, 1, '50 test', good, { forced: true });
+  assert.equal(merged.text, `${kHeader}otp-md4 low 11 1600000000 ${check} c -\notp-md5 test 50 1700000000 ${check} cg -\n`);
+  const after = judgeAndRecord(q, merged.text, 1, '49 test', good, { answer: false }).judged;
+  assert.deepEqual(after, { code: Code.Ok, verdict: { ...none, last: 50, count: 49, givenAway: 1 } });
+});
+
+test('the seed book: damage, a newer book, another salt since the check, forget, and calls out of turn', async () => {
+  const q = await load();
+  const calc = q.create();
+  const entry = 'otp-md5 test 100 1600000000 abcd c -\n';
+  assert.deepEqual(calc.book(`${kHeader}garbage\n${entry}otp-md5 cut`), {
+    code: Code.BookDamaged,
+    message: 'The seed book %1 was damaged; %2 lines of it were dropped.',
+    dropped: 2,
+  });
+  assert.deepEqual(calc.forget(), { code: Code.Ok, text: kHeader });
+  assert.equal(calc.book('quillet-seed-book 2\nanything\n').code, Code.BookTooNew);
+  assert.equal(calc.forget().code, Code.Misuse);
+  // Remembering needs a book; judging and merging need a start that remembered and an answer.
+  assert.equal(calc.start(1, '99 test', 'secret', false, true).code, Code.Misuse);
+  assert.equal(calc.book(kHeader + entry).code, Code.Ok);
+  assert.equal(calc.merge(false).code, Code.Misuse);
+  assert.equal(calc.start(1, '99 test', 'secret').code, Code.Ok);
+  assert.equal(calc.judge().code, Code.Misuse);
+  while (calc.step(1e9) === Code.More);
+  assert.ok(calc.finish());
+  assert.equal(calc.merge(false).code, Code.Misuse);
+  // An empty book keeps the salt this handle read last, so a check made with it holds...
+  assert.equal(calc.book('').code, Code.Ok);
+  assert.equal(calc.forget().text, kHeader);
+  // ...but another tab may start the book with another salt after the check: nothing is recorded.
+  assert.equal(calc.start(1, '99 test', 'secret', false, true).code, Code.Ok);
+  while (calc.step(1e9) === Code.More);
+  assert.ok(calc.finish());
+  assert.equal(calc.book(`quillet-seed-book 1\nsalt ${'f'.repeat(32)}\n`).code, Code.Ok);
+  assert.deepEqual(calc.merge(false), {
+    code: Code.BookRace,
+    message: 'The seed book %1 was started by another Quillet at the same time; this answer is not recorded.',
+    text: null,
+  });
+  calc.free();
+});
+
+test('a start that checks leaves no copy of the pass phrase in memory', async () => {
+  const passPhrase = 'Quillet checks and wipes me: 5e81c0d4';
+  const q = await load();
+  const { merged } = judgeAndRecord(q, '', 1, '7 wipe', passPhrase);
+  assert.equal(merged.code, Code.Ok);
+  const memory = q.bytes();
+  assert.ok(!contains(memory, utf16(passPhrase)), 'the pass phrase as UTF-16');
+  assert.ok(!contains(memory, Buffer.from(passPhrase, 'latin1')), 'the pass phrase as bytes');
 });

@@ -1,11 +1,28 @@
-// Writes the JavaScript module of the web boundary's result codes and fields,
-// from the C++ lists themselves: built for node by the web build and run there.
+// Writes the JavaScript module of the web boundary's result codes, fields and
+// values, and of the seed book's texts, from the C++ lists themselves: built for
+// node by the web build and run there.
 //
 // node quillet_codes_generator.js <quillet_codes.js>
 
 #include "web/quillet_codes.h"
 
 #include <cstdio>
+
+namespace {
+
+/** `text` as a JavaScript string literal. */
+void WriteString(std::FILE* out, const char* text)
+{
+    std::fputc('"', out);
+    for (; *text != '\0'; ++text) {
+        if (*text == '"' || *text == '\\')
+            std::fputc('\\', out);
+        std::fputc(*text, out);
+    }
+    std::fputc('"', out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +41,21 @@ int main(int argc, char** argv)
     QUILLET_RESULT_CODES(QUILLET_WRITE)
     std::fputs("});\n\n/** The texts a calculation handle holds. */\nexport const Field = Object.freeze({\n", out);
     QUILLET_RESULT_FIELDS(QUILLET_WRITE)
+    std::fputs(
+        "});\n\n/** The numbers a calculation handle holds about its seed book. */\nexport const Value = "
+        "Object.freeze({\n",
+        out);
+    QUILLET_RESULT_VALUES(QUILLET_WRITE)
+#undef QUILLET_WRITE
+    std::fputs(
+        "});\n\n/** The seed book's texts in English, for the page to translate and fill in. */\n"
+        "export const BookText = Object.freeze({\n",
+        out);
+#define QUILLET_WRITE(name, message)                                                                                   \
+    std::fputs("  " #name ": ", out);                                                                                  \
+    WriteString(out, message);                                                                                         \
+    std::fputs(",\n", out);
+    QUILLET_BOOK_TEXTS(QUILLET_WRITE)
 #undef QUILLET_WRITE
     std::fputs("});\n", out);
     return std::fclose(out) == 0 ? 0 : 1;
