@@ -370,6 +370,7 @@ private slots:
         variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         variables.insert(QStringLiteral("QUILLET_TEST_SCRIPT"), QStringLiteral("texts"));
         variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->Path());
+        variables.insert(QStringLiteral("XDG_STATE_HOME"), m_config->StatePath());
         QProcess window;
         window.setProcessEnvironment(variables);
         window.start(QStringLiteral(SCRIPTED_QUILLET_EXE), {});
