@@ -83,8 +83,8 @@ constexpr const char* kUnsafe = QT_TRANSLATE_NOOP(
 constexpr const char* kDamaged =
     QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 was damaged; %2 lines of it were dropped.");
 //: %1 the seed book's file.
-constexpr const char* kTooNew =
-    QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 was written by a newer Quillet; it is neither used nor changed.");
+constexpr const char* kTooNew = QT_TRANSLATE_NOOP(
+    "CPendraView", "The seed book %1 was written by a newer Quillet; it is neither used nor changed.");
 //: %1 the seed book's file.
 constexpr const char* kRace = QT_TRANSLATE_NOOP(
     "CPendraView", "The seed book %1 was started by another Quillet at the same time; this answer is not recorded.");
@@ -366,8 +366,7 @@ void CPendraView::OnOptionsRememberSeeds()
 void CPendraView::OnOptionsForgetSeeds()
 {
     platform::Application* app = platform::Application::Current();
-    if (app->QuestionBox(Tr(kForgetQuestion), Tr(kForget), Tr(kKeep), platform::kIconExclamation)
-        != platform::kIdOk) {
+    if (app->QuestionBox(Tr(kForgetQuestion), Tr(kForget), Tr(kKeep), platform::kIconExclamation) != platform::kIdOk) {
         return;
     }
     if (const std::string warning = ForgetSeedBookFile(DefaultSeedBookFolder()); !warning.empty()) {
@@ -412,7 +411,8 @@ void CPendraView::OnCalculate()
                 book.salt = load.book.salt;
                 // Before the calculation wipes the pass phrase.
                 book.challenge.check = CheckPassPhrase(request.passPhrase, book.salt);
-                book.verdict = JudgeSeedBook(load.book.Find(book.challenge.method, book.challenge.seed), book.challenge);
+                book.verdict =
+                    JudgeSeedBook(load.book.Find(book.challenge.method, book.challenge.seed), book.challenge);
                 book.used = true;
             } else {
                 // Running out needs no book.
@@ -441,7 +441,8 @@ void CPendraView::OnCalculate()
         if (book.used) {
             // Only an answer computed is written down; the book never costs it.
             const SeedBookAnswer answer{book.challenge,
-                                        forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain, {},
+                                        forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain,
+                                        {},
                                         static_cast<std::int64_t>(std::time(nullptr))};
             std::string written = RecordSeedBookFile(book.folder, answer, book.salt);
             if (book.warning.empty()) {

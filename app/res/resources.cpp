@@ -105,13 +105,15 @@ platform::ResourceTable MakeResources()
     // A command's prompt: status text, then the short name.
     // Only the status text is shown, and translated: the short name is the menu item's.
     table.strings[ID_OPTIONS_SHA1_RFC_ORDER] =
-        QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Answers otp-sha1 as RFC 2289's examples do; turn this on when "
-                                                      "a server refuses the otp-sha1 answers.")) +
-        QStringLiteral("\nSHA-1 as RFC 2289");
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources",
+                                         "Answers otp-sha1 as RFC 2289's examples do; turn this on when "
+                                         "a server refuses the otp-sha1 answers."))
+        + QStringLiteral("\nSHA-1 as RFC 2289");
     table.strings[ID_OPTIONS_REMEMBER_SEEDS] =
-        QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Remembers each seed's lowest count answered and a check of its "
-                                                      "pass phrase, and asks before a login is wasted or given away.")) +
-        QStringLiteral("\nRemember seeds");
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources",
+                                         "Remembers each seed's lowest count answered and a check of its "
+                                         "pass phrase, and asks before a login is wasted or given away."))
+        + QStringLiteral("\nRemember seeds");
     table.strings[ID_OPTIONS_FORGET_SEEDS] =
         QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Empties the seed book.")) + QStringLiteral("\nForget all seeds");
     table.dialogs[IDD_ABOUTBOX] = AboutBox();

@@ -1050,8 +1050,9 @@ private slots:
             });
             ForgetSeedsItem()->trigger();
             QCOMPARE(watcher.Seen(), 1);
-            QCOMPARE(text, QStringLiteral(
-                               "Forget every seed Quillet remembers? The next answer on each seed is not checked."));
+            QCOMPARE(
+                text,
+                QStringLiteral("Forget every seed Quillet remembers? The next answer on each seed is not checked."));
             QCOMPARE(defaultButton, QStringLiteral("&Keep them"));
         };
         forget(QStringLiteral("&Keep them"));
@@ -1075,8 +1076,9 @@ private slots:
             << QStringLiteral("quillet") << false << QStringLiteral("; this answer is not checked.");
         // Not a file of the user's own: not used at all.
         QTest::newRow("the book is a folder") << QStringLiteral("quillet/seed-book") << true
-                                              << QStringLiteral(" is not used: it or its folder is not owned by you "
-                                                                "or is writable by others.");
+                                              << QStringLiteral(
+                                                     " is not used: it or its folder is not owned by you "
+                                                     "or is writable by others.");
     }
 
     void unusableBookStillAnswers()
@@ -1086,8 +1088,7 @@ private slots:
         QFETCH(QString, ending);
         const QString path = m_config->StatePath() + QLatin1Char('/') + blocked;
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(QFile::setPermissions(QFileInfo(path).path(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(QFileInfo(path).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         if (folder) {
             QVERIFY(QDir().mkpath(path));
         } else {

@@ -59,9 +59,9 @@ struct Shown {
     QString unknownMethod;
     QString progress;
     QString cancel;
-    QString question;            // both of the seed book's questions at once
+    QString question;             // both of the seed book's questions at once
     QStringList questionButtons;  // the one that answers anyway first
-    QString note;                // the notes of an answer given anyway at a low count
+    QString note;                 // the notes of an answer given anyway at a low count
     QString forget;
     QStringList forgetButtons;  // the one that forgets first
 };
@@ -245,13 +245,12 @@ private:
         QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
         app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("5 book"));
         app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("Not the same."));
-        shown.question = AnswerQuestion(shown.questionButtons, [this] {
-            QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
-        });
+        shown.question = AnswerQuestion(
+            shown.questionButtons, [this] { QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton); });
         shown.note = Item<QLabel>(IDC_NOTE)->text();
         ExpectFits(view, QStringLiteral("form with notes"));
-        shown.forget = AnswerQuestion(shown.forgetButtons,
-                                      [frame] { QVERIFY(frame->RouteCommand(ID_OPTIONS_FORGET_SEEDS)); });
+        shown.forget =
+            AnswerQuestion(shown.forgetButtons, [frame] { QVERIFY(frame->RouteCommand(ID_OPTIONS_FORGET_SEEDS)); });
         return shown;
     }
 
@@ -331,8 +330,10 @@ private slots:
         QVERIFY(shown.question.startsWith(
             QStringLiteral("This is not the pass phrase you used for this seed before.\n\nThe server asks for count 5, "
                            "but count 50 was already answered for this seed. This answer would give away 44 logins")));
-        QCOMPARE(shown.questionButtons, QStringList({QStringLiteral("&Answer anyway"), QStringLiteral("&Don't answer")}));
-        QVERIFY(shown.note.startsWith(QStringLiteral("An answer on this seed was given past the skipped-counts warning")));
+        QCOMPARE(shown.questionButtons,
+                 QStringList({QStringLiteral("&Answer anyway"), QStringLiteral("&Don't answer")}));
+        QVERIFY(
+            shown.note.startsWith(QStringLiteral("An answer on this seed was given past the skipped-counts warning")));
         QVERIFY(shown.note.endsWith(
             QStringLiteral("\nLogins left on this seed after this one: 5. \"quillet-cli --init\" re-initialises it.")));
         QCOMPARE(shown.forget,
