@@ -4,8 +4,12 @@
 #include "core/challenge.h"
 #include "core/messages.h"
 #include "core/otp.h"
+#include "core/seed_book.h"
+#include "core/seed_book_file.h"
+#include "core/seed_book_messages.h"
 #include "core/wipe.h"
 #include "platform/application.h"
+#include "platform/dialog.h"
 #include "platform/frame_wnd.h"
 
 #include <QComboBox>
@@ -15,10 +19,17 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include <chrono>
+#include <ctime>
+#include <future>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -26,6 +37,7 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kLastMethod = QStringLiteral("LastMethod");
 const QString kLastChallenge = QStringLiteral("LastChallenge");
 const QString kSha1RfcOrder = QStringLiteral("Sha1RfcOrder");
+const QString kRememberSeeds = QStringLiteral("RememberSeeds");
 
 // Shown in the language loaded; the notation [iter] <space> [seed] is what a server prints, in any language.
 //: Keep "[iter] <space> [seed]" as it is: it shows what to type.
@@ -35,6 +47,66 @@ constexpr const char* kUnknownMethod = QT_TRANSLATE_NOOP("CPendraView", "Unknown
 // Spelled out above for the translation tools; the web app shows the core's, so both must agree.
 static_assert(std::string_view(kBadChallenge) == kOtpBadChallengeMessage);
 static_assert(std::string_view(kUnknownMethod) == kOtpUnknownMethodMessage);
+
+// The seed book's texts, the core's own, spelled out for the translation tools as above.
+constexpr const char* kCheckFailed =
+    QT_TRANSLATE_NOOP("CPendraView", "This is not the pass phrase you used for this seed before.");
+//: %1 the count the server asks for, %2 the lowest count answered before, %3 the logins given away (more than 10).
+constexpr const char* kSkipped = QT_TRANSLATE_NOOP(
+    "CPendraView",
+    "The server asks for count %1, but count %2 was already answered for this seed. This answer would give away "
+    "%3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low "
+    "count to collect many logins at once.");
+//: %1 the logins left (0 to 10). Keep "quillet-cli --init" as it is: it is a command.
+constexpr const char* kLowCount = QT_TRANSLATE_NOOP(
+    "CPendraView", "Logins left on this seed after this one: %1. \"quillet-cli --init\" re-initialises it.");
+//: %1 the count the server asks for, %2 the lowest count answered before.
+constexpr const char* kAboveLast = QT_TRANSLATE_NOOP(
+    "CPendraView",
+    "Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed "
+    "and pass phrase, answers already sent are valid again.");
+//: Keep "quillet-cli --init" as it is: it is a command.
+constexpr const char* kGivenAway = QT_TRANSLATE_NOOP(
+    "CPendraView",
+    "An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. "
+    "\"quillet-cli --init\" re-initialises the seed.");
+//: %1 the seed book's file, %2 the system's reason.
+constexpr const char* kUnreadable =
+    QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 cannot be read (%2); this answer is not checked.");
+//: %1 the seed book's file, %2 the system's reason.
+constexpr const char* kUnwritable =
+    QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 cannot be written (%2); this answer is not recorded.");
+//: %1 the seed book's file.
+constexpr const char* kUnsafe = QT_TRANSLATE_NOOP(
+    "CPendraView", "The seed book %1 is not used: it or its folder is not owned by you or is writable by others.");
+//: %1 the seed book's file, %2 the number of lines dropped.
+constexpr const char* kDamaged =
+    QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 was damaged; %2 lines of it were dropped.");
+//: %1 the seed book's file.
+constexpr const char* kTooNew = QT_TRANSLATE_NOOP(
+    "CPendraView", "The seed book %1 was written by a newer Quillet; it is neither used nor changed.");
+//: %1 the seed book's file.
+constexpr const char* kRace = QT_TRANSLATE_NOOP(
+    "CPendraView", "The seed book %1 was started by another Quillet at the same time; this answer is not recorded.");
+static_assert(std::string_view(kCheckFailed) == kSeedBookCheckFailedMessage);
+static_assert(std::string_view(kSkipped) == kSeedBookSkippedMessage);
+static_assert(std::string_view(kLowCount) == kSeedBookLowCountMessage);
+static_assert(std::string_view(kAboveLast) == kSeedBookAboveLastMessage);
+static_assert(std::string_view(kGivenAway) == kSeedBookGivenAwayMessage);
+static_assert(std::string_view(kUnreadable) == kSeedBookUnreadableMessage);
+static_assert(std::string_view(kUnwritable) == kSeedBookUnwritableMessage);
+static_assert(std::string_view(kUnsafe) == kSeedBookUnsafeMessage);
+static_assert(std::string_view(kDamaged) == kSeedBookDamagedMessage);
+static_assert(std::string_view(kTooNew) == kSeedBookTooNewMessage);
+static_assert(std::string_view(kRace) == kSeedBookRaceMessage);
+
+// The window's own: the question's buttons, and "Forget all seeds".
+constexpr const char* kAnswerAnyway = QT_TRANSLATE_NOOP("CPendraView", "&Answer anyway");
+constexpr const char* kDoNotAnswer = QT_TRANSLATE_NOOP("CPendraView", "&Don't answer");
+constexpr const char* kForgetQuestion = QT_TRANSLATE_NOOP(
+    "CPendraView", "Forget every seed Quillet remembers? The next answer on each seed is not checked.");
+constexpr const char* kForget = QT_TRANSLATE_NOOP("CPendraView", "&Forget");
+constexpr const char* kKeep = QT_TRANSLATE_NOOP("CPendraView", "&Keep them");
 
 QString Tr(const char* text)
 {
@@ -54,6 +126,97 @@ std::u16string ToWide(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
+
+/**
+ * A storage warning of the seed book in the language loaded. The core fills its
+ * English texts in; the path and the system's reason are taken back out of it
+ * and put into the translation. A text the window does not know stays as it is.
+ */
+QString TranslateBookWarning(const std::string& warning)
+{
+    const QString english = QString::fromStdString(warning);
+    for (const char* text : {kUnreadable, kUnwritable, kUnsafe, kDamaged, kTooNew, kRace}) {
+        QString pattern = QRegularExpression::escape(QString::fromLatin1(text));
+        // Every %N of these texts comes in order: %1 before %2.
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\%[1-9]")), QStringLiteral("(.*)"));
+        const QRegularExpression whole(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = whole.match(english);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        // All at once, so a path with "%2" in it is never filled in again.
+        return match.lastCapturedIndex() >= 2 ? Tr(text).arg(match.captured(1), match.captured(2))
+                                              : Tr(text).arg(match.captured(1));
+    }
+    return english;
+}
+
+/** The questions of a verdict, translated and filled in: the check first, then the skipped counts. */
+QString BookQuestion(const SeedBookVerdict& verdict)
+{
+    QStringList questions;
+    if (verdict.checkFailed) {
+        questions << Tr(kCheckFailed);
+    }
+    if (verdict.askSkipped) {
+        questions << Tr(kSkipped).arg(verdict.count).arg(verdict.last).arg(verdict.skipped);
+    }
+    return questions.join(QStringLiteral("\n\n"));
+}
+
+/**
+ * The notes that come with an answer, then the one storage warning. An answer
+ * given past the skipped-counts question is itself the one that gives the
+ * counts above it away, so it is noted as the answers after it will be.
+ */
+QString BookNote(const SeedBookVerdict& verdict, bool forced, const std::string& warning)
+{
+    QStringList notes;
+    if (verdict.givenAway || (forced && verdict.askSkipped)) {
+        notes << Tr(kGivenAway);
+    }
+    if (verdict.lowCount) {
+        notes << Tr(kLowCount).arg(verdict.count);
+    }
+    if (verdict.aboveLast) {
+        notes << Tr(kAboveLast).arg(verdict.count).arg(verdict.last);
+    }
+    if (!warning.empty()) {
+        notes << TranslateBookWarning(warning);
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+/**
+ * The pass phrase's check, about a tenth of a second of hashing on purpose, on a
+ * thread of its own while the window keeps painting. Input waits until it is
+ * done, as it would for a calculation on this thread, so nothing typed or
+ * clicked meanwhile acts on a form that is half way through a calculation.
+ */
+std::uint16_t CheckPassPhrase(std::u16string_view passPhrase, const SeedBookSalt& salt)
+{
+    std::future<std::uint16_t> check;
+    try {
+        check = std::async(std::launch::async, [passPhrase, &salt] { return SeedBookCheck(passPhrase, salt); });
+    } catch (const std::system_error&) {
+        return SeedBookCheck(passPhrase, salt);
+    }
+    while (check.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return check.get();
+}
+
+/** What the seed book says about one calculation, and where the answer goes afterwards. */
+struct BookVisit {
+    bool used = false;  // read, so the answer is written
+    std::string folder;
+    SeedBookSalt salt{};
+    SeedBookChallenge challenge;
+    SeedBookVerdict verdict;
+    std::string warning;  // the calculation's first, as the core says it
+};
 
 /**
  * Shows a progress dialog with Cancel once a chain has run for a noticeable
@@ -125,6 +288,9 @@ CPendraView::CPendraView() : platform::FormView(IDD_PENDRA_FORM)
 {
     AddCommand(ID_OPTIONS_SHA1_RFC_ORDER, [this] { OnOptionsSha1RfcOrder(); });
     AddCheck(ID_OPTIONS_SHA1_RFC_ORDER, [this] { return m_bSha1RfcOrder; });
+    AddCommand(ID_OPTIONS_REMEMBER_SEEDS, [this] { OnOptionsRememberSeeds(); });
+    AddCheck(ID_OPTIONS_REMEMBER_SEEDS, [this] { return m_bRememberSeeds; });
+    AddCommand(ID_OPTIONS_FORGET_SEEDS, [this] { OnOptionsForgetSeeds(); });
 }
 
 CPendraView::~CPendraView()
@@ -159,6 +325,7 @@ bool CPendraView::Create(QWidget* parent)
     m_nMethod = app->GetProfileInt(kSettings, kLastMethod, 0);
     m_strChallenge = app->GetProfileString(kSettings, kLastChallenge, QString());
     m_bSha1RfcOrder = app->GetProfileInt(kSettings, kSha1RfcOrder, 0) != 0;
+    m_bRememberSeeds = app->GetProfileInt(kSettings, kRememberSeeds, 1) != 0;
     UpdateData(false);
     return created;
 }
@@ -170,6 +337,7 @@ void CPendraView::DoDataExchange(platform::DataExchange& dx)
     dx.ListIndex(IDC_METHOD, m_nMethod);
     dx.Text(IDC_PASSWORD, m_strPassword);
     dx.Text(IDC_RESULT, m_strResult);
+    dx.Text(IDC_NOTE, m_strNote);
 }
 
 void CPendraView::OnSelchangeMethod()
@@ -185,6 +353,25 @@ void CPendraView::OnOptionsSha1RfcOrder()
 {
     m_bSha1RfcOrder = !m_bSha1RfcOrder;
     platform::Application::Current()->WriteProfileInt(kSettings, kSha1RfcOrder, m_bSha1RfcOrder ? 1 : 0);
+}
+
+/** Off, the seed book is neither read nor written; what it holds stays for when it is on again. */
+void CPendraView::OnOptionsRememberSeeds()
+{
+    m_bRememberSeeds = !m_bRememberSeeds;
+    platform::Application::Current()->WriteProfileInt(kSettings, kRememberSeeds, m_bRememberSeeds ? 1 : 0);
+}
+
+/** Every entry goes; the salt stays, so a check made later tells nothing new about a pass phrase. */
+void CPendraView::OnOptionsForgetSeeds()
+{
+    platform::Application* app = platform::Application::Current();
+    if (app->QuestionBox(Tr(kForgetQuestion), Tr(kForget), Tr(kKeep), platform::kIconExclamation) != platform::kIdOk) {
+        return;
+    }
+    if (const std::string warning = ForgetSeedBookFile(DefaultSeedBookFolder()); !warning.empty()) {
+        app->MessageBox(TranslateBookWarning(warning), platform::kIconExclamation);
+    }
 }
 
 /** The six words alone: a strict login prompt would keep the space that ends the field. */
@@ -207,19 +394,62 @@ void CPendraView::OnCalculate()
     OtpRequest request{m_nMethod, ToWide(m_strChallenge), ToWide(typed)};
     // The request's pass phrase is wiped on every way out, whatever the outcome.
     const ScopedWipe wipe(request.passPhrase);
+    platform::Application* app = platform::Application::Current();
     OtpResult result;
+    BookVisit book;
+    bool forced = false;
     {
         const BusyFrame busy(this);
+        // A challenge the calculation will refuse has nothing to look up.
+        const std::optional<OtpChallenge> parsed = ParseOtpChallenge(request.challenge);
+        if (parsed && m_nMethod >= 0 && m_nMethod < static_cast<int>(std::size(kOtpMethodNames))) {
+            book.challenge = {m_nMethod, SeedBookKey(parsed->seed), parsed->count, 0};
+            if (m_bRememberSeeds) {
+                book.folder = DefaultSeedBookFolder();
+                SeedBookLoad load = LoadSeedBookFile(book.folder);
+                book.warning = std::move(load.warning);
+                book.salt = load.book.salt;
+                // Before the calculation wipes the pass phrase.
+                book.challenge.check = CheckPassPhrase(request.passPhrase, book.salt);
+                book.verdict =
+                    JudgeSeedBook(load.book.Find(book.challenge.method, book.challenge.seed), book.challenge);
+                book.used = true;
+            } else {
+                // Running out needs no book.
+                book.verdict = JudgeSeedBook(nullptr, book.challenge);
+            }
+        }
+        if (book.verdict.Asks()) {
+            if (app->QuestionBox(BookQuestion(book.verdict), Tr(kAnswerAnyway), Tr(kDoNotAnswer),
+                                 platform::kIconExclamation)
+                != platform::kIdOk) {
+                // Left as after a message: the fields keep what was typed, the answer shown stays.
+                WipeIfSole(typed);
+                return;
+            }
+            forced = true;
+        }
         ChainProgress progress(this);
         result = CalculateOtp(request, &progress, m_bSha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
     }
-    platform::Application* app = platform::Application::Current();
 
     // Whatever the outcome, the member behind the password field ends empty: New,
     // Open or any other writing of the members into the form would otherwise put
     // a wiped copy, spaces that look like the dots, back into the field.
     switch (result.outcome) {
     case OtpOutcome::Ok:
+        if (book.used) {
+            // Only an answer computed is written down; the book never costs it.
+            const SeedBookAnswer answer{book.challenge,
+                                        forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain,
+                                        {},
+                                        static_cast<std::int64_t>(std::time(nullptr))};
+            std::string written = RecordSeedBookFile(book.folder, answer, book.salt);
+            if (book.warning.empty()) {
+                book.warning = std::move(written);
+            }
+        }
+        m_strNote = BookNote(book.verdict, forced, book.warning);
         m_strResult = QString::fromStdU16String(result.response);
         m_strChallenge = QString::fromStdU16String(result.nextChallenge);
         app->WriteProfileString(kSettings, kLastChallenge, m_strChallenge);

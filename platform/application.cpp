@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -387,6 +388,18 @@ int Application::MessageBox(const QString& text, unsigned type)
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return kIdOk;
+}
+
+int Application::QuestionBox(const QString& text, const QString& go, const QString& stay, unsigned type)
+{
+    QMessageBox box(IconFor(type), AppName(), text, QMessageBox::NoButton, MainWindow());
+    box.setTextFormat(Qt::PlainText);
+    const QAbstractButton* goButton = box.addButton(go, QMessageBox::AcceptRole);
+    QPushButton* stayButton = box.addButton(stay, QMessageBox::RejectRole);
+    box.setDefaultButton(stayButton);
+    box.setEscapeButton(stayButton);
+    box.exec();
+    return box.clickedButton() == goButton ? kIdOk : kIdCancel;
 }
 
 void Application::OnFileNew()

@@ -75,6 +75,12 @@ public:
 
     /** Modal box with an OK button, the application's name as caption and the icon class of `type`. */
     int MessageBox(const QString& text, unsigned type);
+    /**
+     * A question that a careless Enter does not answer: `stay` (the default
+     * button, and what Escape and closing the box give) leaves everything as it
+     * is; only `go` does what was asked. Returns kIdOk for `go`, else kIdCancel.
+     */
+    int QuestionBox(const QString& text, const QString& go, const QString& stay, unsigned type);
 
 protected:
     void OnFileNew();

@@ -83,6 +83,10 @@ QWidget* MakeControl(QWidget& parent, const ControlTemplate& control, QSize pixe
         auto* label = new QLabel(ShownText(control), &parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if ((control.style & style::kNote) != 0) {
+            label->setWordWrap(true);
+            label->setVisible(!label->text().isEmpty());
+        }
         return label;
     }
     case ControlKind::Icon:
@@ -111,6 +115,11 @@ QWidget* MakeControl(QWidget& parent, const ControlTemplate& control, QSize pixe
 bool IsField(ControlKind kind)
 {
     return kind == ControlKind::Edit || kind == ControlKind::ComboBox;
+}
+
+bool IsNote(const ControlTemplate& control)
+{
+    return control.kind == ControlKind::Label && (control.style & style::kNote) != 0;
 }
 
 /** What a label says about its field: without access-key marks and without the colon that leads into it. */
@@ -169,7 +178,7 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
     int bottomEdge = 0;
     for (const ControlTemplate& control : tmpl.controls) {
         rightEdge = std::max(rightEdge, control.box.x() + control.box.width());
-        if (control.kind != ControlKind::ComboBox) {
+        if (control.kind != ControlKind::ComboBox && !IsNote(control)) {
             bottomEdge = std::max(bottomEdge, control.box.y() + control.box.height());
         }
     }
@@ -186,10 +195,11 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
     for (const ControlTemplate& control : tmpl.controls) {
         QRect pixels = units.ToPixels(control.box);
         QWidget* widget = MakeControl(parent, control, pixels.size());
-        const int textWidth = control.kind == ControlKind::Label ? widget->sizeHint().width() : 0;
+        const bool note = IsNote(control);
+        const int textWidth = control.kind == ControlKind::Label && !note ? widget->sizeHint().width() : 0;
         const bool reachesRight = control.box.x() + control.box.width() == rightEdge;
         templateRights.push_back(pixels.right());
-        if (control.kind == ControlKind::Label) {
+        if (control.kind == ControlKind::Label && !note) {
             // Desktop fonts run wider than the one the templates were measured with, and
             // translations run longer than the texts they were measured for; a label never
             // loses the end of its text, nor, in a script with taller letters, their bottoms.
@@ -212,7 +222,8 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
             pixels.setHeight(std::min(pixels.height(), widget->sizeHint().height()));
         }
         Placed placed{widget, pixels};
-        placed.widens = reachesRight && IsField(control.kind);
+        placed.note = note;
+        placed.widens = reachesRight && (IsField(control.kind) || note);
         placed.follows = reachesRight && !placed.widens;
         placed.deepens = control.kind == ControlKind::Edit && (control.style & style::kMultiline) != 0
             && control.box.y() + control.box.height() == bottomEdge;
@@ -238,7 +249,7 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
     int shift = 0;
     int column = std::numeric_limits<int>::max();
     for (std::size_t label = 0; label < m_placed.size(); ++label) {
-        if (kinds[label] != ControlKind::Label) {
+        if (kinds[label] != ControlKind::Label || m_placed[label].note) {
             continue;
         }
         const QRect& box = m_placed[label].natural;
@@ -273,6 +284,10 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
         for (std::size_t i = 0; i < m_placed.size(); ++i) {
             if (m_placed[i].natural.x() >= column) {
                 m_placed[i].natural.translate(shift, 0);
+                templateRights[i] += shift;
+            } else if (m_placed[i].note) {
+                // A note spans the form, which is wider by as much.
+                m_placed[i].natural.setWidth(m_placed[i].natural.width() + shift);
                 templateRights[i] += shift;
             }
         }
@@ -311,6 +326,32 @@ QSize ControlSet::Build(QWidget& parent, const DialogTemplate& tmpl)
     }
     if (!m_placed.empty() && reach > formRight) {
         m_natural.rwidth() += reach - formRight;
+        for (Placed& placed : m_placed) {
+            if (placed.note) {
+                placed.natural.setWidth(placed.natural.width() + reach - formRight);
+            }
+        }
+    }
+    m_withoutNotes = m_natural;
+    m_noteMargin = leftEdge == std::numeric_limits<int>::max() ? 0 : leftEdge;
+    return Refit();
+}
+
+QSize ControlSet::Refit()
+{
+    m_natural = m_withoutNotes;
+    for (Placed& placed : m_placed) {
+        if (!placed.note) {
+            continue;
+        }
+        auto* label = static_cast<QLabel*>(placed.widget);
+        const bool shown = !label->text().isEmpty();
+        label->setVisible(shown);
+        if (shown) {
+            // As many lines as the text takes at the natural width; a wider form only needs fewer.
+            placed.natural.setHeight(std::max(label->heightForWidth(placed.natural.width()), 1));
+            m_natural.setHeight(std::max(m_natural.height(), placed.natural.bottom() + 1 + m_noteMargin));
+        }
     }
     Arrange(m_natural);
     return m_natural;
@@ -330,6 +371,9 @@ void ControlSet::Arrange(QSize area) const
         }
         if (placed.deepens) {
             box.setHeight(box.height() + taller);
+        }
+        if (placed.note) {
+            box.translate(0, taller);
         }
         placed.widget->setGeometry(box);
     }

@@ -28,6 +28,8 @@ public:
     QSize Build(QWidget& parent, const DialogTemplate& tmpl);
     /** Places the controls for a form of `area` pixels; never smaller than the natural layout. */
     void Arrange(QSize area) const;
+    /** Shows or hides the notes for their texts now; returns the natural pixel size that gives them. */
+    QSize Refit();
     [[nodiscard]] QWidget* Item(int id) const;
 
 private:
@@ -37,10 +39,13 @@ private:
         bool widens = false;   // takes extra width
         bool follows = false;  // moves right by the extra width
         bool deepens = false;  // takes extra height
+        bool note = false;     // shown with a text only; moves down as the fields above deepen
     };
 
     std::vector<Placed> m_placed;
     QSize m_natural;
+    QSize m_withoutNotes;  // the natural size while every note is hidden
+    int m_noteMargin = 0;  // kept under a note shown, as the form keeps at its left
     std::map<int, QWidget*> m_items;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/control_set.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -22,6 +23,12 @@ void DataExchange::Text(int id, QString& value)
             value = text->toPlainText();
         } else {
             text->setPlainText(value);
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(item)) {
+        if (m_saveAndValidate) {
+            value = label->text();
+        } else {
+            label->setText(value);
         }
     }
 }

@@ -12,7 +12,7 @@ public:
     DataExchange(const ControlSet& controls, bool saveAndValidate)
         : m_controls(controls), m_saveAndValidate(saveAndValidate)
     {}
-    /** An edit control's whole text. */
+    /** An edit control's whole text, or a label's. */
     void Text(int id, QString& value);
     /** The selected item of a list, -1 for none; writing an index outside the list clears the selection. */
     void ListIndex(int id, int& index);

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 
+#include <QLayout>
 #include <QResizeEvent>
 
 namespace platform {
@@ -30,7 +31,28 @@ bool FormView::UpdateData(bool saveAndValidate)
 {
     DataExchange dx(m_controls, saveAndValidate);
     DoDataExchange(dx);
+    if (!saveAndValidate) {
+        FitNotes();
+    }
     return true;
+}
+
+void FormView::FitNotes()
+{
+    const QSize natural = m_controls.Refit();
+    if (natural != minimumSize()) {
+        setMinimumSize(natural);
+        updateGeometry();
+        // The window takes the new least size now, growing if it was smaller, so a
+        // note is whole when the user looks.
+        if (QWidget* top = window(); top != this && top->layout() != nullptr) {
+            top->layout()->activate();
+        }
+        if (width() < natural.width() || height() < natural.height()) {
+            resize(size().expandedTo(natural));
+        }
+    }
+    m_controls.Arrange(size());
 }
 
 void FormView::DoDataExchange(DataExchange& /*dx*/) {}

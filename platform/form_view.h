@@ -16,7 +16,10 @@ public:
     virtual bool Create(QWidget* parent);
     /** Called once the document is ready: shows the members. */
     virtual void OnInitialUpdate();
-    /** Reads the controls into the members (true) or writes the members into the controls. */
+    /**
+     * Reads the controls into the members (true) or writes the members into the
+     * controls (false); writing also fits the form to its notes (style::kNote).
+     */
     bool UpdateData(bool saveAndValidate = true);
     [[nodiscard]] QWidget* GetDlgItem(int id) const { return m_controls.Item(id); }
     /** The template's layout is the natural size and the least the form needs. */
@@ -27,6 +30,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitNotes();
+
     int m_templateId;
     ControlSet m_controls;
 };

@@ -41,6 +41,12 @@ inline constexpr unsigned kBorder = 0x4;
 inline constexpr unsigned kPassword = 0x10;
 inline constexpr unsigned kMultiline = 0x20;
 inline constexpr unsigned kReadOnly = 0x40;
+/**
+ * A label under every other control that says something about the latest
+ * outcome: it wraps its words, is shown only while it has a text, and the form
+ * grows by the lines it needs, so nothing of it is cut off in any language.
+ */
+inline constexpr unsigned kNote = 0x80;
 }  // namespace style
 
 /** One control of a dialog template; geometry in dialog units. For an icon, `text` is the icon id. */

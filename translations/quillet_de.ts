@@ -27,6 +27,80 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>This is not the pass phrase you used for this seed before.</source>
+        <translation>Das ist nicht die Passphrase, die Sie für diesen Seed zuvor verwendet haben.</translation>
+    </message>
+    <message>
+        <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before, %3 the logins given away (more than 10).</extracomment>
+        <translation>Der Server fragt nach Zähler %1, aber für diesen Seed wurde Zähler %2 bereits beantwortet. Diese Antwort würde %3 Logins preisgeben: Wer sie sieht, kann die Antworten für jeden höheren Zähler berechnen. Ein gefälschter Server fragt nach einem niedrigen Zähler, um viele Logins auf einmal zu sammeln.</translation>
+    </message>
+    <message>
+        <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
+        <extracomment>%1 the logins left (0 to 10). Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Verbleibende Logins mit diesem Seed nach diesem: %1. „quillet-cli --init“ initialisiert ihn neu.</translation>
+    </message>
+    <message>
+        <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before.</extracomment>
+        <translation>Zähler %1 liegt über dem niedrigsten beantworteten Zähler dieses Seeds (%2). Wurde der Server mit demselben Seed und derselben Passphrase zurückgesetzt, gelten bereits gesendete Antworten wieder.</translation>
+    </message>
+    <message>
+        <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
+        <extracomment>Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Eine Antwort auf diesen Seed wurde trotz der Warnung vor übersprungenen Zählern gegeben, daher sind die Antworten darüber preisgegeben. „quillet-cli --init“ initialisiert den Seed neu.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Das Seed-Buch %1 kann nicht gelesen werden (%2); diese Antwort wird nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Das Seed-Buch %1 kann nicht geschrieben werden (%2); diese Antwort wird nicht festgehalten.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 is not used: it or its folder is not owned by you or is writable by others.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Das Seed-Buch %1 wird nicht verwendet: Es oder sein Ordner gehört nicht Ihnen oder ist für andere beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the number of lines dropped.</extracomment>
+        <translation>Das Seed-Buch %1 war beschädigt; %2 Zeilen davon wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Das Seed-Buch %1 wurde von einem neueren Quillet geschrieben; es wird weder verwendet noch geändert.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Das Seed-Buch %1 wurde gleichzeitig von einem anderen Quillet angelegt; diese Antwort wird nicht festgehalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer anyway</source>
+        <translation>&amp;Trotzdem antworten</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t answer</source>
+        <translation>&amp;Nicht antworten</translation>
+    </message>
+    <message>
+        <source>Forget every seed Quillet remembers? The next answer on each seed is not checked.</source>
+        <translation>Alle Seeds vergessen, die Quillet sich gemerkt hat? Die nächste Antwort auf jeden Seed wird nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Vergessen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep them</source>
+        <translation>&amp;Behalten</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -121,6 +195,22 @@
     <message>
         <source>Co&amp;py</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remember seeds</source>
+        <translation>Seeds &amp;merken</translation>
+    </message>
+    <message>
+        <source>&amp;Forget all seeds...</source>
+        <translation>Alle Seeds &amp;vergessen...</translation>
+    </message>
+    <message>
+        <source>Remembers each seed&apos;s lowest count answered and a check of its pass phrase, and asks before a login is wasted or given away.</source>
+        <translation>Merkt sich für jeden Seed den niedrigsten beantworteten Zähler und eine Prüfung der Passphrase und fragt, bevor ein Login verschwendet oder preisgegeben wird.</translation>
+    </message>
+    <message>
+        <source>Empties the seed book.</source>
+        <translation>Leert das Seed-Buch.</translation>
     </message>
 </context>
 <context>

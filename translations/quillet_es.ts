@@ -27,6 +27,80 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>This is not the pass phrase you used for this seed before.</source>
+        <translation>Esta no es la frase de contraseña que usó antes para esta semilla.</translation>
+    </message>
+    <message>
+        <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before, %3 the logins given away (more than 10).</extracomment>
+        <translation>El servidor pide el contador %1, pero el contador %2 ya se respondió para esta semilla. Esta respuesta entregaría %3 inicios de sesión: quien la vea puede calcular las respuestas de todos los contadores por encima. Un servidor falso pide un contador bajo para reunir muchos inicios de sesión a la vez.</translation>
+    </message>
+    <message>
+        <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
+        <extracomment>%1 the logins left (0 to 10). Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Inicios de sesión que quedan en esta semilla después de este: %1. &quot;quillet-cli --init&quot; la reinicializa.</translation>
+    </message>
+    <message>
+        <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before.</extracomment>
+        <translation>El contador %1 está por encima del contador más bajo respondido para esta semilla (%2). Si el servidor se reinició con la misma semilla y frase de contraseña, las respuestas ya enviadas vuelven a ser válidas.</translation>
+    </message>
+    <message>
+        <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
+        <extracomment>Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Se dio una respuesta en esta semilla pese al aviso de contadores saltados, así que las respuestas por encima quedaron entregadas. &quot;quillet-cli --init&quot; reinicializa la semilla.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>El libro de semillas %1 no se puede leer (%2); esta respuesta no se comprueba.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>El libro de semillas %1 no se puede escribir (%2); esta respuesta no se registra.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 is not used: it or its folder is not owned by you or is writable by others.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>El libro de semillas %1 no se usa: él o su carpeta no le pertenecen o otros pueden escribir en ellos.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the number of lines dropped.</extracomment>
+        <translation>El libro de semillas %1 estaba dañado; se descartaron %2 líneas.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>El libro de semillas %1 lo escribió un Quillet más reciente; no se usa ni se modifica.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Otro Quillet creó el libro de semillas %1 al mismo tiempo; esta respuesta no se registra.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer anyway</source>
+        <translation>&amp;Responder de todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t answer</source>
+        <translation>&amp;No responder</translation>
+    </message>
+    <message>
+        <source>Forget every seed Quillet remembers? The next answer on each seed is not checked.</source>
+        <translation>¿Olvidar todas las semillas que Quillet recuerda? La próxima respuesta de cada semilla no se comprobará.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Olvidar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep them</source>
+        <translation>&amp;Conservar</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -121,6 +195,22 @@
     <message>
         <source>Co&amp;py</source>
         <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>&amp;Remember seeds</source>
+        <translation>&amp;Recordar las semillas</translation>
+    </message>
+    <message>
+        <source>&amp;Forget all seeds...</source>
+        <translation>&amp;Olvidar todas las semillas...</translation>
+    </message>
+    <message>
+        <source>Remembers each seed&apos;s lowest count answered and a check of its pass phrase, and asks before a login is wasted or given away.</source>
+        <translation>Recuerda de cada semilla el contador más bajo respondido y una comprobación de su frase de contraseña, y pregunta antes de que un inicio de sesión se desperdicie o se entregue.</translation>
+    </message>
+    <message>
+        <source>Empties the seed book.</source>
+        <translation>Vacía el libro de semillas.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,80 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>This is not the pass phrase you used for this seed before.</source>
+        <translation>Ce n&apos;est pas la phrase secrète que vous avez utilisée auparavant pour cette graine.</translation>
+    </message>
+    <message>
+        <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before, %3 the logins given away (more than 10).</extracomment>
+        <translation>Le serveur demande le compteur %1, mais le compteur %2 a déjà reçu une réponse pour cette graine. Cette réponse livrerait %3&#xa0;connexions&#xa0;: quiconque la voit peut calculer les réponses de chaque compteur au-dessus. Un faux serveur demande un compteur bas pour récolter de nombreuses connexions d&apos;un coup.</translation>
+    </message>
+    <message>
+        <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
+        <extracomment>%1 the logins left (0 to 10). Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Connexions restantes sur cette graine après celle-ci&#xa0;: %1. «&#xa0;quillet-cli --init&#xa0;» la réinitialise.</translation>
+    </message>
+    <message>
+        <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before.</extracomment>
+        <translation>Le compteur %1 est au-dessus du plus bas compteur ayant reçu une réponse pour cette graine (%2). Si le serveur a été réinitialisé avec la même graine et la même phrase secrète, les réponses déjà envoyées sont de nouveau valables.</translation>
+    </message>
+    <message>
+        <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
+        <extracomment>Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Une réponse sur cette graine a été donnée malgré l&apos;avertissement de compteurs sautés, les réponses au-dessus ont donc été livrées. «&#xa0;quillet-cli --init&#xa0;» réinitialise la graine.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le carnet des graines %1 ne peut pas être lu (%2)&#xa0;; cette réponse n&apos;est pas vérifiée.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le carnet des graines %1 ne peut pas être écrit (%2)&#xa0;; cette réponse n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 is not used: it or its folder is not owned by you or is writable by others.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Le carnet des graines %1 n&apos;est pas utilisé&#xa0;: lui ou son dossier ne vous appartient pas ou est modifiable par d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the number of lines dropped.</extracomment>
+        <translation>Le carnet des graines %1 était endommagé&#xa0;; %2&#xa0;lignes ont été écartées.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Le carnet des graines %1 a été écrit par un Quillet plus récent&#xa0;; il n&apos;est ni utilisé ni modifié.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Le carnet des graines %1 a été créé au même moment par un autre Quillet&#xa0;; cette réponse n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer anyway</source>
+        <translation>&amp;Répondre quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t answer</source>
+        <translation>&amp;Ne pas répondre</translation>
+    </message>
+    <message>
+        <source>Forget every seed Quillet remembers? The next answer on each seed is not checked.</source>
+        <translation>Oublier toutes les graines que Quillet a retenues&#xa0;? La prochaine réponse de chaque graine ne sera pas vérifiée.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Oublier</translation>
+    </message>
+    <message>
+        <source>&amp;Keep them</source>
+        <translation>&amp;Conserver</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -121,6 +195,22 @@
     <message>
         <source>Co&amp;py</source>
         <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>&amp;Remember seeds</source>
+        <translation>&amp;Mémoriser les graines</translation>
+    </message>
+    <message>
+        <source>&amp;Forget all seeds...</source>
+        <translation>&amp;Oublier toutes les graines...</translation>
+    </message>
+    <message>
+        <source>Remembers each seed&apos;s lowest count answered and a check of its pass phrase, and asks before a login is wasted or given away.</source>
+        <translation>Retient pour chaque graine le plus bas compteur ayant reçu une réponse et une vérification de sa phrase secrète, et demande avant qu&apos;une connexion soit gâchée ou livrée.</translation>
+    </message>
+    <message>
+        <source>Empties the seed book.</source>
+        <translation>Vide le carnet des graines.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,80 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>This is not the pass phrase you used for this seed before.</source>
+        <translation>これは、このシードで以前に使ったパスフレーズではありません。</translation>
+    </message>
+    <message>
+        <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before, %3 the logins given away (more than 10).</extracomment>
+        <translation>サーバーはカウント %1 を求めていますが、このシードではカウント %2 に既に応答しています。この応答はログイン %3 回分を明け渡します。これを見た人は、それより上のすべてのカウントの応答を計算できます。偽のサーバーは、多くのログインを一度に集めるために低いカウントを求めます。</translation>
+    </message>
+    <message>
+        <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
+        <extracomment>%1 the logins left (0 to 10). Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>このシードでこの後に残るログイン: %1 回。&quot;quillet-cli --init&quot; で再初期化できます。</translation>
+    </message>
+    <message>
+        <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before.</extracomment>
+        <translation>カウント %1 は、このシードで応答した最小のカウント (%2) より上です。同じシードとパスフレーズでサーバーがリセットされた場合、送信済みの応答が再び有効になります。</translation>
+    </message>
+    <message>
+        <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
+        <extracomment>Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>このシードではカウント飛ばしの警告を越えて応答したため、それより上の応答は明け渡されています。&quot;quillet-cli --init&quot; でシードを再初期化できます。</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>シード帳 %1 を読み込めません (%2)。この応答は確認されません。</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>シード帳 %1 に書き込めません (%2)。この応答は記録されません。</translation>
+    </message>
+    <message>
+        <source>The seed book %1 is not used: it or its folder is not owned by you or is writable by others.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>シード帳 %1 は使用しません。このファイルかそのフォルダーがあなたの所有でないか、他のユーザーが書き込めます。</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the number of lines dropped.</extracomment>
+        <translation>シード帳 %1 が破損していました。%2 行を破棄しました。</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>シード帳 %1 は新しい Quillet で書かれています。使用も変更もしません。</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>シード帳 %1 は別の Quillet が同時に作成しました。この応答は記録されません。</translation>
+    </message>
+    <message>
+        <source>&amp;Answer anyway</source>
+        <translation>それでも応答する(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t answer</source>
+        <translation>応答しない(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Forget every seed Quillet remembers? The next answer on each seed is not checked.</source>
+        <translation>Quillet が記憶しているすべてのシードを忘れますか? 各シードの次の応答は確認されません。</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>忘れる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep them</source>
+        <translation>残す(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -121,6 +195,22 @@
     <message>
         <source>Co&amp;py</source>
         <translation>コピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Remember seeds</source>
+        <translation>シードを記憶する(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Forget all seeds...</source>
+        <translation>すべてのシードを忘れる(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Remembers each seed&apos;s lowest count answered and a check of its pass phrase, and asks before a login is wasted or given away.</source>
+        <translation>シードごとに応答した最小のカウントとパスフレーズの確認値を記憶し、ログインが無駄になる前や明け渡される前に確認します。</translation>
+    </message>
+    <message>
+        <source>Empties the seed book.</source>
+        <translation>シード帳を空にします。</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,80 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>This is not the pass phrase you used for this seed before.</source>
+        <translation>Esta não é a frase secreta que você usou antes para esta semente.</translation>
+    </message>
+    <message>
+        <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before, %3 the logins given away (more than 10).</extracomment>
+        <translation>O servidor pede o contador %1, mas o contador %2 já foi respondido para esta semente. Esta resposta entregaria %3 logins: quem a vir pode calcular as respostas de todos os contadores acima dele. Um servidor falso pede um contador baixo para coletar muitos logins de uma vez.</translation>
+    </message>
+    <message>
+        <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
+        <extracomment>%1 the logins left (0 to 10). Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Logins restantes nesta semente depois deste: %1. &quot;quillet-cli --init&quot; a reinicializa.</translation>
+    </message>
+    <message>
+        <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
+        <extracomment>%1 the count the server asks for, %2 the lowest count answered before.</extracomment>
+        <translation>O contador %1 está acima do menor contador respondido para esta semente (%2). Se o servidor foi reiniciado com a mesma semente e frase secreta, as respostas já enviadas voltam a valer.</translation>
+    </message>
+    <message>
+        <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
+        <extracomment>Keep &quot;quillet-cli --init&quot; as it is: it is a command.</extracomment>
+        <translation>Uma resposta nesta semente foi dada apesar do aviso de contadores pulados, então as respostas acima dela foram entregues. &quot;quillet-cli --init&quot; reinicializa a semente.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>O livro de sementes %1 não pode ser lido (%2); esta resposta não é verificada.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>O livro de sementes %1 não pode ser gravado (%2); esta resposta não é registrada.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 is not used: it or its folder is not owned by you or is writable by others.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>O livro de sementes %1 não é usado: ele ou sua pasta não pertence a você ou pode ser gravado por outros.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <extracomment>%1 the seed book&apos;s file, %2 the number of lines dropped.</extracomment>
+        <translation>O livro de sementes %1 estava danificado; %2 linhas foram descartadas.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>O livro de sementes %1 foi gravado por um Quillet mais novo; ele não é usado nem alterado.</translation>
+    </message>
+    <message>
+        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
+        <extracomment>%1 the seed book&apos;s file.</extracomment>
+        <translation>Outro Quillet criou o livro de sementes %1 ao mesmo tempo; esta resposta não é registrada.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer anyway</source>
+        <translation>&amp;Responder mesmo assim</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t answer</source>
+        <translation>&amp;Não responder</translation>
+    </message>
+    <message>
+        <source>Forget every seed Quillet remembers? The next answer on each seed is not checked.</source>
+        <translation>Esquecer todas as sementes que o Quillet lembra? A próxima resposta de cada semente não será verificada.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Esquecer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep them</source>
+        <translation>&amp;Manter</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -121,6 +195,22 @@
     <message>
         <source>Co&amp;py</source>
         <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>&amp;Remember seeds</source>
+        <translation>&amp;Lembrar as sementes</translation>
+    </message>
+    <message>
+        <source>&amp;Forget all seeds...</source>
+        <translation>&amp;Esquecer todas as sementes...</translation>
+    </message>
+    <message>
+        <source>Remembers each seed&apos;s lowest count answered and a check of its pass phrase, and asks before a login is wasted or given away.</source>
+        <translation>Lembra de cada semente o menor contador respondido e uma verificação de sua frase secreta, e pergunta antes que um login seja desperdiçado ou entregue.</translation>
+    </message>
+    <message>
+        <source>Empties the seed book.</source>
+        <translation>Esvazia o livro de sementes.</translation>
     </message>
 </context>
 <context>

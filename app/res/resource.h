@@ -15,6 +15,7 @@ inline constexpr int IDC_PASSWORD = 1002;
 inline constexpr int IDC_CALCULATE = 1003;
 inline constexpr int IDC_RESULT = 1004;
 inline constexpr int IDC_COPY = 1005;
+inline constexpr int IDC_NOTE = 1006;
 
 inline constexpr int ID_FILE_NEW = platform::cmd::kFileNew;
 inline constexpr int ID_FILE_OPEN = platform::cmd::kFileOpen;
@@ -24,6 +25,8 @@ inline constexpr int ID_EDIT_CUT = 57635;
 inline constexpr int ID_EDIT_PASTE = 57637;
 inline constexpr int ID_EDIT_UNDO = 57643;
 inline constexpr int ID_OPTIONS_SHA1_RFC_ORDER = 32771;
+inline constexpr int ID_OPTIONS_REMEMBER_SEEDS = 32772;
+inline constexpr int ID_OPTIONS_FORGET_SEEDS = 32773;
 inline constexpr int ID_APP_ABOUT = platform::cmd::kAppAbout;
 inline constexpr int ID_APP_EXIT = platform::cmd::kAppExit;
 inline constexpr int ID_NEXT_PANE = 57680;

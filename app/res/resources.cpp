@@ -37,6 +37,8 @@ platform::DialogTemplate CalculatorForm()
         {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Challenge:")), QRect(7, 25, 35, 8), 0},
         {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Password:")), QRect(7, 45, 34, 8), 0},
         {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Result:")), QRect(7, 83, 24, 8), 0},
+        // What the seed book says about the answer, in full: the form grows by its lines.
+        {IDC_NOTE, ControlKind::Label, {}, QRect(7, 124, 121, 8), ws::kNote},
     };
     form.listItems = {
         {IDC_METHOD, QStringLiteral("otp-md4")},
@@ -79,7 +81,9 @@ platform::ResourceTable MakeResources()
           {{}, 0},
           {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "E&xit")), ID_APP_EXIT}}},
         {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Options")),
-         {{QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&SHA-1 as RFC 2289")), ID_OPTIONS_SHA1_RFC_ORDER}}},
+         {{QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&SHA-1 as RFC 2289")), ID_OPTIONS_SHA1_RFC_ORDER},
+          {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Remember seeds")), ID_OPTIONS_REMEMBER_SEEDS},
+          {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Forget all seeds...")), ID_OPTIONS_FORGET_SEEDS}}},
     };
     table.accelerators[IDR_MAINFRAME] = {
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
@@ -101,9 +105,17 @@ platform::ResourceTable MakeResources()
     // A command's prompt: status text, then the short name.
     // Only the status text is shown, and translated: the short name is the menu item's.
     table.strings[ID_OPTIONS_SHA1_RFC_ORDER] =
-        QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Answers otp-sha1 as RFC 2289's examples do; turn this on when "
-                                                      "a server refuses the otp-sha1 answers.")) +
-        QStringLiteral("\nSHA-1 as RFC 2289");
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources",
+                                         "Answers otp-sha1 as RFC 2289's examples do; turn this on when "
+                                         "a server refuses the otp-sha1 answers."))
+        + QStringLiteral("\nSHA-1 as RFC 2289");
+    table.strings[ID_OPTIONS_REMEMBER_SEEDS] =
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources",
+                                         "Remembers each seed's lowest count answered and a check of its "
+                                         "pass phrase, and asks before a login is wasted or given away."))
+        + QStringLiteral("\nRemember seeds");
+    table.strings[ID_OPTIONS_FORGET_SEEDS] =
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Empties the seed book.")) + QStringLiteral("\nForget all seeds");
     table.dialogs[IDD_ABOUTBOX] = AboutBox();
     table.dialogs[IDD_PENDRA_FORM] = CalculatorForm();
     // The 64-pixel icon and the doubled bitmap serve screens at twice the density.

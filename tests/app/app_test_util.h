@@ -30,13 +30,18 @@ inline QString AppName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-/** A fresh folder that is the configuration home while it lives; the profile goes inside. */
+/**
+ * A fresh folder that is the configuration home while it lives, the profile
+ * inside it; and the state home, so the seed book is the test's own too and
+ * no window test ever writes into the real home.
+ */
 class ConfigFolder {
 public:
     ConfigFolder()
     {
         if (m_dir.isValid()) {
             qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+            qputenv("XDG_STATE_HOME", StatePath().toLocal8Bit());
         }
     }
     ~ConfigFolder()
@@ -49,6 +54,14 @@ public:
 
     [[nodiscard]] bool IsValid() const { return m_dir.isValid(); }
     [[nodiscard]] QString Path() const { return m_dir.path(); }
+    [[nodiscard]] QString StatePath() const { return m_dir.path() + QStringLiteral("/state"); }
+    /** The seed book's file. */
+    [[nodiscard]] QString BookFile() const { return StatePath() + QStringLiteral("/quillet/seed-book"); }
+    [[nodiscard]] QByteArray BookBytes() const
+    {
+        QFile file(BookFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     [[nodiscard]] QString ProfileFile() const
     {
         return Path() + QStringLiteral("/Quillet/") + AppName() + QStringLiteral(".conf");

@@ -134,6 +134,7 @@ private:
     [[nodiscard]] QPushButton* Calculate() const { return Item<QPushButton>(IDC_CALCULATE); }
     [[nodiscard]] QPlainTextEdit* Result() const { return Item<QPlainTextEdit>(IDC_RESULT); }
     [[nodiscard]] QPushButton* Copy() const { return Item<QPushButton>(IDC_COPY); }
+    [[nodiscard]] QLabel* Note() const { return Item<QLabel>(IDC_NOTE); }
 
     /** Picks a method from the keyboard, as the list's own keys do. */
     void ChooseMethod(int index) const
@@ -181,6 +182,66 @@ private:
         return nullptr;
     }
     [[nodiscard]] QAction* Sha1RfcOrderItem() const { return MenuItem(QStringLiteral("&SHA-1 as RFC 2289")); }
+    [[nodiscard]] QAction* RememberSeedsItem() const { return MenuItem(QStringLiteral("&Remember seeds")); }
+    [[nodiscard]] QAction* ForgetSeedsItem() const { return MenuItem(QStringLiteral("&Forget all seeds...")); }
+
+    /** Answers one challenge that asks nothing, as a person would. */
+    void AnswerPlainly(int method, const QString& challenge, const QString& passPhrase) const
+    {
+        ChooseMethod(method);
+        Fill(challenge, passPhrase);
+        QVERIFY(PressCalculate().empty());
+        QVERIFY(!Result()->toPlainText().isEmpty());
+    }
+
+    /**
+     * Presses Calculate and answers the question box it opens: Enter, which must
+     * press the default button, or a click on the other one. Returns the box's text.
+     */
+    QString PressCalculateAndAnswer(bool goOn, QString* defaultButton = nullptr) const
+    {
+        QString text;
+        QString shownDefault;
+        const ModalWatcher watcher([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) {
+                modal->close();
+                return;
+            }
+            text = box->text();
+            shownDefault = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+            if (!goOn) {
+                QTest::keyClick(box, Qt::Key_Return);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("&Answer anyway")) {
+                    button->click();
+                }
+            }
+        });
+        QTest::mouseClick(Calculate(), Qt::LeftButton);
+        if (defaultButton != nullptr) {
+            *defaultButton = shownDefault;
+        }
+        return text;
+    }
+    /** The book's entries, without its header and salt. */
+    [[nodiscard]] QList<QByteArray> BookEntries() const
+    {
+        QList<QByteArray> lines = m_config->BookBytes().split('\n');
+        lines.removeAll(QByteArray());
+        return lines.mid(2);
+    }
+    /** The note is shown whole, inside the form: nothing of it needs a click or a scroll to be read. */
+    void ExpectNoteShown() const
+    {
+        QVERIFY(Note()->isVisible());
+        QVERIFY(View()->rect().contains(Note()->geometry()));
+        QVERIFY(Note()->height() >= Note()->heightForWidth(Note()->width()));
+        QVERIFY(!Note()->geometry().intersects(Result()->geometry()));
+        QVERIFY(!Note()->geometry().intersects(Copy()->geometry()));
+    }
     [[nodiscard]] QToolBar* CommandBar() const { return m_app->MainWindow()->findChild<QToolBar*>(); }
     [[nodiscard]] QLabel* LabelOf(const QWidget* field) const
     {
@@ -242,7 +303,7 @@ private slots:
         QCOMPARE(fileItems[2]->text(), QStringLiteral("E&xit"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&Options"));
         const QList<QAction*> optionItems = menus[1]->menu()->actions();
-        QCOMPARE(optionItems.size(), 1);
+        QCOMPARE(optionItems.size(), 3);
         QCOMPARE(optionItems[0]->text(), QStringLiteral("&SHA-1 as RFC 2289"));
         QVERIFY(optionItems[0]->isCheckable());
         QVERIFY(!optionItems[0]->isChecked());
@@ -250,6 +311,12 @@ private slots:
         QCOMPARE(optionItems[0]->statusTip(),
                  QStringLiteral("Answers otp-sha1 as RFC 2289's examples do; turn this on when a server refuses the "
                                 "otp-sha1 answers."));
+        QCOMPARE(optionItems[1]->text(), QStringLiteral("&Remember seeds"));
+        QVERIFY(optionItems[1]->isCheckable());
+        QVERIFY(optionItems[1]->isChecked());
+        QCOMPARE(optionItems[2]->text(), QStringLiteral("&Forget all seeds..."));
+        QVERIFY(!optionItems[2]->isCheckable());
+        QVERIFY(optionItems[2]->isEnabled());
 
         const QList<QAction*> buttons = CommandBar()->actions();
         QCOMPARE(buttons.size(), 2);
@@ -686,6 +753,10 @@ private slots:
                 expected.setSize(expected.size() + QSize(kWider, kTaller));
             } else if (control == Calculate()) {
                 expected.translate(kWider, 0);
+            } else if (control == Note()) {
+                // Hidden while it has nothing to say, still under the result and as wide as the form.
+                expected.translate(0, kTaller);
+                expected.setWidth(expected.width() + kWider);
             }
             QCOMPARE(control->geometry(), expected);
         }
@@ -824,6 +895,218 @@ private slots:
         OtpRequest plain{2, u"99 TeSt", u"This is a test."};
         QCOMPARE(Result()->toPlainText(), QString::fromStdU16String(CalculateOtp(plain).response));
         QVERIFY(Result()->toPlainText() != QStringLiteral("GAFF WAIT SKID GIG SKY EYED "));
+    }
+
+    void seedBookQuestion_data()
+    {
+        QTest::addColumn<QString>("secondPassPhrase");
+        QTest::addColumn<QString>("secondChallenge");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("goOn");
+        const QString check = QStringLiteral("This is not the pass phrase you used for this seed before.");
+        const QString skipped = QStringLiteral(
+            "The server asks for count 30, but count 50 was already answered for this seed. This answer would give "
+            "away 19 logins: whoever sees it can compute the answers for every count above it. A fake server asks "
+            "for a low count to collect many logins at once.");
+        for (const bool goOn : {false, true}) {
+            const char* how = goOn ? "answered anyway" : "Enter answers nothing";
+            QTest::addRow("another pass phrase, %s", how)
+                << QStringLiteral("Not the same.") << QStringLiteral("49 BoOk") << check << goOn;
+            QTest::addRow("19 counts skipped, %s", how) << kPassPhrase << QStringLiteral("30 BoOk") << skipped << goOn;
+            QTest::addRow("both, %s", how) << QStringLiteral("Not the same.") << QStringLiteral("30 BoOk")
+                                           << check + QStringLiteral("\n\n") + skipped << goOn;
+        }
+    }
+
+    void seedBookQuestion()
+    {
+        QFETCH(QString, secondPassPhrase);
+        QFETCH(QString, secondChallenge);
+        QFETCH(QString, question);
+        QFETCH(bool, goOn);
+        Start();
+        // Lower case and otp-md5 with the same letters: one entry, the seed as it is hashed.
+        AnswerPlainly(1, QStringLiteral("50 book"), kPassPhrase);
+        const QString firstResult = Result()->toPlainText();
+        const QByteArray bookBefore = m_config->BookBytes();
+        const QString storedBefore = StoredSetting(QStringLiteral("LastChallenge"));
+        QCOMPARE(BookEntries().size(), qsizetype{1});
+
+        Fill(secondChallenge, secondPassPhrase);
+        QString defaultButton;
+        QCOMPARE(PressCalculateAndAnswer(goOn, &defaultButton), question);
+        QCOMPARE(defaultButton, QStringLiteral("&Don't answer"));
+        QVERIFY(View()->m_strPassword.isEmpty());
+        if (!goOn) {
+            // As after a message: what was typed stays, nothing was answered, stored or written.
+            QCOMPARE(Challenge()->text(), secondChallenge);
+            QCOMPARE(Password()->text(), secondPassPhrase);
+            QCOMPARE(Result()->toPlainText(), firstResult);
+            QCOMPARE(StoredSetting(QStringLiteral("LastChallenge")), storedBefore);
+            QCOMPARE(m_config->BookBytes(), bookBefore);
+            return;
+        }
+        OtpRequest plain{1, secondChallenge.toStdU16String(), secondPassPhrase.toStdU16String()};
+        const OtpResult expected = CalculateOtp(plain);
+        QCOMPARE(Result()->toPlainText(), QString::fromStdU16String(expected.response));
+        QCOMPARE(Challenge()->text(), QString::fromStdU16String(expected.nextChallenge));
+        QVERIFY(Password()->text().isEmpty());
+        const QList<QByteArray> entries = BookEntries();
+        QCOMPARE(entries.size(), qsizetype{1});
+        const QList<QByteArray> fields = entries[0].split(' ');
+        QCOMPARE(fields.value(1), QByteArray("book"));
+        const bool skipping = secondChallenge.startsWith(QStringLiteral("30"));
+        // `last` goes down to the count answered; past the skipped counts the entry is marked.
+        QCOMPARE(fields.value(2), skipping ? QByteArray("30") : QByteArray("49"));
+        QCOMPARE(fields.value(5).contains('g'), skipping);
+        QCOMPARE(Note()->text().contains(QStringLiteral("the answers above it were given away")), skipping);
+        if (skipping) {
+            ExpectNoteShown();
+        }
+    }
+
+    void seedBookNotes()
+    {
+        Start();
+        AnswerPlainly(1, QStringLiteral("99 BoOk"), kPassPhrase);
+        QVERIFY(!Note()->isVisible());
+        QVERIFY(Note()->text().isEmpty());
+
+        const QString low =
+            QStringLiteral("Logins left on this seed after this one: 5. \"quillet-cli --init\" re-initialises it.");
+        const QString above = QStringLiteral(
+            "Count 8 is above the lowest count answered for this seed (5). If the server was reset with the same "
+            "seed and pass phrase, answers already sent are valid again.");
+        // 93 counts skipped: answered anyway, and from then on every answer says so.
+        Fill(QStringLiteral("5 BoOk"), kPassPhrase);
+        QVERIFY(!PressCalculateAndAnswer(true).isEmpty());
+        const QString givenAway = QStringLiteral(
+            "An answer on this seed was given past the skipped-counts warning, so the answers above it were given "
+            "away. \"quillet-cli --init\" re-initialises the seed.");
+        QCOMPARE(Note()->text(), givenAway + QLatin1Char('\n') + low);
+        ExpectNoteShown();
+
+        Fill(QStringLiteral("8 BoOk"), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        const QString lowAt8 = QString(low).replace(QLatin1Char('5'), QLatin1Char('8'));
+        QCOMPARE(Note()->text(), givenAway + QLatin1Char('\n') + lowAt8 + QLatin1Char('\n') + above);
+        ExpectNoteShown();
+
+        // A note goes with the answer it belongs to.
+        AnswerPlainly(2, QStringLiteral("99 other"), kPassPhrase);
+        QVERIFY(Note()->text().isEmpty());
+        QVERIFY(!Note()->isVisible());
+    }
+
+    void rememberSeedsOffWritesNothing()
+    {
+        Start();
+        AnswerPlainly(1, QStringLiteral("50 BoOk"), kPassPhrase);
+        const QByteArray bookBefore = m_config->BookBytes();
+        QVERIFY(!bookBefore.isEmpty());
+        QAction* item = RememberSeedsItem();
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(StoredSetting(QStringLiteral("RememberSeeds")), QStringLiteral("0"));
+
+        Restart();
+        QVERIFY(!RememberSeedsItem()->isChecked());
+        // Neither asked nor written: another pass phrase, 19 counts skipped.
+        AnswerPlainly(1, QStringLiteral("30 BoOk"), QStringLiteral("Not the same."));
+        QCOMPARE(m_config->BookBytes(), bookBefore);
+        // Running out is told without a book.
+        AnswerPlainly(1, QStringLiteral("3 new"), kPassPhrase);
+        QVERIFY(Note()->text().startsWith(QStringLiteral("Logins left on this seed after this one: 3.")));
+        QCOMPARE(m_config->BookBytes(), bookBefore);
+
+        // On again, the book asks as before.
+        RememberSeedsItem()->trigger();
+        QCOMPARE(StoredSetting(QStringLiteral("RememberSeeds")), QStringLiteral("1"));
+        Fill(QStringLiteral("30 BoOk"), kPassPhrase);
+        QVERIFY(!PressCalculateAndAnswer(false).isEmpty());
+    }
+
+    void forgetAllSeedsEmptiesTheBook()
+    {
+        Start();
+        AnswerPlainly(1, QStringLiteral("50 BoOk"), kPassPhrase);
+        AnswerPlainly(2, QStringLiteral("50 other"), kPassPhrase);
+        const QByteArray before = m_config->BookBytes();
+        QCOMPARE(BookEntries().size(), qsizetype{2});
+
+        const auto forget = [this](const QString& press) {
+            QString text;
+            QString defaultButton;
+            const ModalWatcher watcher([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box != nullptr);
+                text = box->text();
+                defaultButton = box->defaultButton()->text();
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text() == press) {
+                        button->click();
+                    }
+                }
+            });
+            ForgetSeedsItem()->trigger();
+            QCOMPARE(watcher.Seen(), 1);
+            QCOMPARE(
+                text,
+                QStringLiteral("Forget every seed Quillet remembers? The next answer on each seed is not checked."));
+            QCOMPARE(defaultButton, QStringLiteral("&Keep them"));
+        };
+        forget(QStringLiteral("&Keep them"));
+        QCOMPARE(m_config->BookBytes(), before);
+        forget(QStringLiteral("&Forget"));
+        QVERIFY(BookEntries().isEmpty());
+        // The salt stays.
+        QCOMPARE(m_config->BookBytes(), before.left(before.indexOf('\n', before.indexOf('\n') + 1) + 1));
+
+        // Forgotten, a count far below is answered without a question.
+        AnswerPlainly(1, QStringLiteral("30 BoOk"), QStringLiteral("Not the same."));
+        QCOMPARE(BookEntries().size(), qsizetype{1});
+    }
+
+    void unusableBookStillAnswers_data()
+    {
+        QTest::addColumn<QString>("blocked");  // made a file, or a folder, where the book needs the other
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("the book's folder is a file")
+            << QStringLiteral("quillet") << false << QStringLiteral("; this answer is not checked.");
+        // Not a file of the user's own: not used at all.
+        QTest::newRow("the book is a folder") << QStringLiteral("quillet/seed-book") << true
+                                              << QStringLiteral(
+                                                     " is not used: it or its folder is not owned by you "
+                                                     "or is writable by others.");
+    }
+
+    void unusableBookStillAnswers()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, folder);
+        QFETCH(QString, ending);
+        const QString path = m_config->StatePath() + QLatin1Char('/') + blocked;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::setPermissions(QFileInfo(path).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Start();
+        ChooseMethod(1);
+        Fill(QStringLiteral("99 TeSt"), kPassPhrase);
+        // No box: the answer comes, with one line of warning under it.
+        QVERIFY(PressCalculate().empty());
+        QCOMPARE(Result()->toPlainText(), kResponse);
+        QCOMPARE(Challenge()->text(), QStringLiteral("98 TeSt"));
+        const QString note = Note()->text();
+        QVERIFY2(note.startsWith(QStringLiteral("The seed book ") + m_config->BookFile()), qPrintable(note));
+        QVERIFY2(note.endsWith(ending), qPrintable(note));
+        QVERIFY2(!note.contains(QLatin1Char('\n')), qPrintable(note));
+        ExpectNoteShown();
     }
 
     void exitClosesWithoutAQuestion()

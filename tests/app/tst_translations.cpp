@@ -2,7 +2,8 @@
 // written where no translation applies, every translation shown with the method
 // names, the six words and the notation of the challenge left alone, access keys
 // that do not clash, and no text that overlaps another control or is cut off, in
-// the form, the About box, the two messages and the progress dialog.
+// the form, the About box, the two messages, the progress dialog, the seed
+// book's questions and the form with the seed book's notes under the result.
 
 #include "app/about_dlg.h"
 #include "app/pendra_app.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -30,6 +33,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -53,6 +59,11 @@ struct Shown {
     QString unknownMethod;
     QString progress;
     QString cancel;
+    QString question;             // both of the seed book's questions at once
+    QStringList questionButtons;  // the one that answers anyway first
+    QString note;                 // the notes of an answer given anyway at a low count
+    QString forget;
+    QStringList forgetButtons;  // the one that forgets first
 };
 
 /** The text as drawn: without access-key marks. */
@@ -176,7 +187,9 @@ private:
         QWidget* view = frame->GetActiveView();
         ExpectFits(view, QStringLiteral("form"));
         for (const QLabel* label : view->findChildren<QLabel*>()) {
-            shown.labels << label->text();
+            if (label != Item<QLabel>(IDC_NOTE)) {
+                shown.labels << label->text();
+            }
         }
         shown.calculate = Item<QPushButton>(IDC_CALCULATE)->text();
         shown.copy = Item<QPushButton>(IDC_COPY)->text();
@@ -209,20 +222,65 @@ private:
         Item<QComboBox>(IDC_METHOD)->setCurrentIndex(0);
         app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("2000000000 slow"));
         app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("secret"));
-        const app_test::ModalWatcher watcher([&shown](QWidget* modal) {
-            auto* progress = qobject_cast<QProgressDialog*>(modal);
-            if (progress == nullptr) {
+        {
+            const app_test::ModalWatcher watcher([&shown](QWidget* modal) {
+                auto* progress = qobject_cast<QProgressDialog*>(modal);
+                if (progress == nullptr) {
+                    modal->close();
+                    return;
+                }
+                auto* cancel = progress->findChild<QPushButton*>();
+                shown.progress = progress->labelText();
+                shown.cancel = cancel->text();
+                ExpectFits(progress, QStringLiteral("progress dialog"));
+                cancel->click();
+            });
+            QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        }
+
+        // The seed book: another pass phrase, 44 counts skipped, answered anyway.
+        Item<QComboBox>(IDC_METHOD)->setCurrentIndex(1);
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("50 book"));
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("This is a test."));
+        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("5 book"));
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("Not the same."));
+        shown.question = AnswerQuestion(
+            shown.questionButtons, [this] { QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton); });
+        shown.note = Item<QLabel>(IDC_NOTE)->text();
+        ExpectFits(view, QStringLiteral("form with notes"));
+        shown.forget =
+            AnswerQuestion(shown.forgetButtons, [frame] { QVERIFY(frame->RouteCommand(ID_OPTIONS_FORGET_SEEDS)); });
+        return shown;
+    }
+
+    /**
+     * Does `act` and answers the question box it opens with its other button,
+     * the default one second in `buttons`; checks that the box fits and returns its text.
+     */
+    static QString AnswerQuestion(QStringList& buttons, const std::function<void()>& act)
+    {
+        QString text;
+        const app_test::ModalWatcher watcher([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) {
                 modal->close();
                 return;
             }
-            auto* cancel = progress->findChild<QPushButton*>();
-            shown.progress = progress->labelText();
-            shown.cancel = cancel->text();
-            ExpectFits(progress, QStringLiteral("progress dialog"));
-            cancel->click();
+            text = box->text();
+            ExpectFits(box, QStringLiteral("question box"));
+            QAbstractButton* other = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                if (button != box->defaultButton()) {
+                    other = button;
+                }
+            }
+            QVERIFY(other != nullptr && box->defaultButton() != nullptr);
+            buttons = QStringList{other->text(), box->defaultButton()->text()};
+            other->click();
         });
-        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
-        return shown;
+        act();
+        return text;
     }
 
 private slots:
@@ -254,7 +312,8 @@ private slots:
         const Shown shown = ShowEverything();
         QCOMPARE(shown.menu,
                  QStringList({QStringLiteral("&File"), QStringLiteral("&About Quillet..."), QStringLiteral("E&xit"),
-                              QStringLiteral("&Options"), QStringLiteral("&SHA-1 as RFC 2289")}));
+                              QStringLiteral("&Options"), QStringLiteral("&SHA-1 as RFC 2289"),
+                              QStringLiteral("&Remember seeds"), QStringLiteral("&Forget all seeds...")}));
         QCOMPARE(shown.labels,
                  QStringList({QStringLiteral("Method:"), QStringLiteral("Challenge:"), QStringLiteral("Password:"),
                               QStringLiteral("Result:")}));
@@ -268,6 +327,18 @@ private slots:
         QCOMPARE(shown.unknownMethod, QStringLiteral("Unknown OTP generation method!"));
         QCOMPARE(shown.progress, QStringLiteral("Calculating the response..."));
         QCOMPARE(shown.cancel, QStringLiteral("Cancel"));
+        QVERIFY(shown.question.startsWith(
+            QStringLiteral("This is not the pass phrase you used for this seed before.\n\nThe server asks for count 5, "
+                           "but count 50 was already answered for this seed. This answer would give away 44 logins")));
+        QCOMPARE(shown.questionButtons,
+                 QStringList({QStringLiteral("&Answer anyway"), QStringLiteral("&Don't answer")}));
+        QVERIFY(
+            shown.note.startsWith(QStringLiteral("An answer on this seed was given past the skipped-counts warning")));
+        QVERIFY(shown.note.endsWith(
+            QStringLiteral("\nLogins left on this seed after this one: 5. \"quillet-cli --init\" re-initialises it.")));
+        QCOMPARE(shown.forget,
+                 QStringLiteral("Forget every seed Quillet remembers? The next answer on each seed is not checked."));
+        QCOMPARE(shown.forgetButtons, QStringList({QStringLiteral("&Forget"), QStringLiteral("&Keep them")}));
     }
 
     void eachTranslation_data()
@@ -306,22 +377,42 @@ private slots:
             {shown.unknownMethod, QStringLiteral("Unknown OTP generation method!")},
             {shown.progress, QStringLiteral("Calculating the response...")},
             {shown.cancel, QStringLiteral("Cancel")},
+            {shown.menu.value(5), QStringLiteral("&Remember seeds")},
+            {shown.menu.value(6), QStringLiteral("&Forget all seeds...")},
+            {shown.question.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("This is not the pass phrase you used for this seed before.")},
+            {shown.questionButtons.value(0), QStringLiteral("&Answer anyway")},
+            {shown.questionButtons.value(1), QStringLiteral("&Don't answer")},
+            {shown.note.section(QLatin1Char('\n'), 1, 1),
+             QStringLiteral("Logins left on this seed after this one: 5. \"quillet-cli --init\" re-initialises it.")},
+            {shown.forget,
+             QStringLiteral("Forget every seed Quillet remembers? The next answer on each seed is not checked.")},
+            {shown.forgetButtons.value(0), QStringLiteral("&Forget")},
+            {shown.forgetButtons.value(1), QStringLiteral("&Keep them")},
         };
         for (const auto& [translated, english] : changed) {
             QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(english));
         }
         QVERIFY2(shown.badChallenge.contains(kNotation), qPrintable(shown.badChallenge));
         QVERIFY(shown.aboutLabels.value(3).contains(QStringLiteral("1.0.0.1")));
+        // The numbers are filled in, the command is left as it is.
+        QVERIFY2(shown.question.contains(QStringLiteral("44")) && shown.question.contains(QStringLiteral("50")),
+                 qPrintable(shown.question));
+        QVERIFY2(shown.note.contains(QStringLiteral("quillet-cli --init")), qPrintable(shown.note));
+        QCOMPARE(shown.note.count(QLatin1Char('\n')), qsizetype{1});
 
         QStringList clashes;
         AccessKeys({shown.menu.value(0), shown.menu.value(3)}, clashes);  // the menu bar
         AccessKeys(shown.menu.mid(1, 2), clashes);                        // File
         AccessKeys(shown.menu.mid(4), clashes);                           // Options
         AccessKeys(shown.labels + QStringList{shown.calculate, shown.copy}, clashes);
+        AccessKeys(shown.questionButtons, clashes);
+        AccessKeys(shown.forgetButtons, clashes);
         // Alt and a key reach the menu bar and the form's buttons alike.
         AccessKeys({shown.menu.value(0), shown.menu.value(3), shown.calculate, shown.copy}, clashes);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
-        for (const QString& text : shown.menu + QStringList{shown.calculate, shown.copy}) {
+        for (const QString& text :
+             shown.menu + shown.questionButtons + shown.forgetButtons + QStringList{shown.calculate, shown.copy}) {
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("&[^&]"))), qPrintable(text));
         }
 
@@ -337,6 +428,43 @@ private slots:
         QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
         QCOMPARE(Item<QPlainTextEdit>(IDC_RESULT)->toPlainText(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY "));
         QCOMPARE(Item<QLineEdit>(IDC_CHALLENGE)->text(), QStringLiteral("98 TeSt"));
+    }
+
+    void bookWarningTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("C") << QStringLiteral("C");
+        for (const QString& language : kTranslated) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    /** The core's warning comes filled in, in English; the window shows it in its language, path and reason kept. */
+    void bookWarningTranslated()
+    {
+        QFETCH(QString, language);
+        QVERIFY(QDir().mkpath(m_config->StatePath()));
+        QFile blocker(m_config->StatePath() + QStringLiteral("/quillet"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Start(language);
+        Item<QComboBox>(IDC_METHOD)->setCurrentIndex(1);
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("99 TeSt"));
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), QStringLiteral("This is a test."));
+        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        QCOMPARE(Item<QPlainTextEdit>(IDC_RESULT)->toPlainText(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY "));
+
+        const QString note = Item<QLabel>(IDC_NOTE)->text();
+        const QString english = QStringLiteral("The seed book %1 cannot be read (%2); this answer is not checked.")
+                                    .arg(m_config->BookFile(), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        if (language == QStringLiteral("C")) {
+            QCOMPARE(note, english);
+        } else {
+            QVERIFY2(note != english, qPrintable(note));
+            QVERIFY2(note.contains(m_config->BookFile()), qPrintable(note));
+            QVERIFY2(note.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(note));
+        }
+        ExpectFits(m_app->MainWindow()->GetActiveView(), QStringLiteral("form with a warning"));
     }
 
     void chosenFromTheLocaleAtStart_data()
@@ -370,6 +498,7 @@ private slots:
         variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         variables.insert(QStringLiteral("QUILLET_TEST_SCRIPT"), QStringLiteral("texts"));
         variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->Path());
+        variables.insert(QStringLiteral("XDG_STATE_HOME"), m_config->StatePath());
         QProcess window;
         window.setProcessEnvironment(variables);
         window.start(QStringLiteral(SCRIPTED_QUILLET_EXE), {});

@@ -6,6 +6,9 @@
 //
 // What Qt's own line edit freed while the pass phrase was typed is not looked
 // at: those copies are Qt's, beyond what the window can wipe.
+//
+// The seed book is on, as it is by default, so the pass phrase's check (worked
+// out on a thread of its own) is watched too, and so is a question refused.
 
 #include "app/pendra_app.h"
 #include "app/res/resource.h"
@@ -13,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -154,11 +158,26 @@ private slots:
         QCOMPARE(g_secretsFreed.load(), std::size_t{1});
     }
 
+    void successfulCalculateLeavesNoPassPhraseInFreedMemory_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::newRow("a seed the book does not know") << false;
+        QTest::newRow("a seed it knows, checked") << true;
+    }
+
     void successfulCalculateLeavesNoPassPhraseInFreedMemory()
     {
+        QFETCH(bool, known);
         Item<QComboBox>(IDC_METHOD)->setCurrentIndex(1);
+        if (known) {
+            app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("100 TeSt"));
+            app_test::Type(Item<QLineEdit>(IDC_PASSWORD), kPassPhrase);
+            QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+            QVERIFY(!m_config->BookBytes().isEmpty());
+        }
         app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("99 TeSt"));
         app_test::Type(Item<QLineEdit>(IDC_PASSWORD), kPassPhrase);
+        const QByteArray bookBefore = m_config->BookBytes();
 
         g_secretsFreed = 0;
         g_scanning = true;
@@ -168,6 +187,32 @@ private slots:
         QCOMPARE(Item<QLineEdit>(IDC_CHALLENGE)->text(), QStringLiteral("98 TeSt"));
         QVERIFY(Item<QLineEdit>(IDC_PASSWORD)->text().isEmpty());
         QVERIFY(!Item<QPlainTextEdit>(IDC_RESULT)->toPlainText().isEmpty());
+        // The answer was recorded, so the check was worked out.
+        QVERIFY(m_config->BookBytes() != bookBefore);
+        QCOMPARE(g_secretsFreed.load(), std::size_t{0});
+    }
+
+    void refusedQuestionLeavesNoPassPhraseInFreedMemory()
+    {
+        Item<QComboBox>(IDC_METHOD)->setCurrentIndex(1);
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("99 TeSt"));
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), kPassPhrase);
+        QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+        // Far below: the question comes, and Enter answers nothing.
+        app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("50 TeSt"));
+        app_test::Type(Item<QLineEdit>(IDC_PASSWORD), kPassPhrase);
+
+        g_secretsFreed = 0;
+        g_scanning = true;
+        {
+            const app_test::ModalWatcher watcher([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+            QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
+            QCOMPARE(watcher.Seen(), 1);
+        }
+        g_scanning = false;
+
+        QCOMPARE(Item<QLineEdit>(IDC_CHALLENGE)->text(), QStringLiteral("50 TeSt"));
+        QCOMPARE(Item<QLineEdit>(IDC_PASSWORD)->text(), kPassPhrase);
         QCOMPARE(g_secretsFreed.load(), std::size_t{0});
     }
 };

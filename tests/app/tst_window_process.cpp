@@ -120,6 +120,7 @@ private:
         }
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home->filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), m_home->filePath(QStringLiteral("state")));
         // Qt warns about a missing runtime folder, which would be a line of its own.
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->path());
         return environment;

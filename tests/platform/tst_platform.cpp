@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,8 @@ constexpr int kLog = 23;
 
 constexpr int kLongTexts = 9;
 constexpr int kButtonColumn = 6;
+constexpr int kNoteForm = 5;
+constexpr int kNote = 24;
 
 platform::ResourceTable MakeTable()
 {
@@ -101,6 +105,15 @@ platform::ResourceTable MakeTable()
         {-1, platform::ControlKind::Label, QStringLiteral("Log:"), QRect(5, 5, 20, 8), 0},
     };
     table.dialogs[kButtonColumn] = buttonColumn;
+
+    // A note under a field that takes the extra height.
+    platform::DialogTemplate noted;
+    noted.size = QSize(120, 60);
+    noted.controls = {
+        {kLog, platform::ControlKind::Edit, {}, QRect(5, 5, 110, 40), ws::kBorder | ws::kTabStop | ws::kMultiline},
+        {kNote, platform::ControlKind::Label, {}, QRect(5, 49, 110, 8), ws::kNote},
+    };
+    table.dialogs[kNoteForm] = noted;
     return table;
 }
 
@@ -142,6 +155,15 @@ public:
 class ButtonColumnForm : public platform::FormView {
 public:
     ButtonColumnForm() : platform::FormView(kButtonColumn) {}
+};
+
+class NoteForm : public platform::FormView {
+public:
+    NoteForm() : platform::FormView(kNoteForm) {}
+    QString note;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override { dx.Text(kNote, note); }
 };
 
 QString ExpectedProfilePath(const QString& configHome)
@@ -333,6 +355,109 @@ private slots:
         QCOMPARE(shown, icon);
         QCOMPARE(buttons.size(), 1);
         QVERIFY(modal);
+    }
+
+    void questionBox_data()
+    {
+        QTest::addColumn<int>("answer");  // 0 Enter, 1 Escape, 2 closing the box, 3 a click on `go`
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter") << 0 << platform::kIdCancel;
+        QTest::newRow("Escape") << 1 << platform::kIdCancel;
+        QTest::newRow("closed") << 2 << platform::kIdCancel;
+        QTest::newRow("go clicked") << 3 << platform::kIdOk;
+    }
+
+    /** Only the one deliberate choice goes on; everything a hurried hand does stays. */
+    void questionBox()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QString text;
+        QString defaultButton;
+        QStringList buttons;
+        QTimer answerer;
+        answerer.setInterval(5);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            answerer.stop();
+            text = box->text();
+            defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+            for (const QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            switch (answer) {
+            case 0:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case 1:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case 2:
+                box->close();
+                break;
+            default:
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text() == QStringLiteral("&Go on")) {
+                        button->click();
+                    }
+                }
+            }
+        });
+        answerer.start();
+        QCOMPARE(m_app->QuestionBox(QStringLiteral("Sure <b>?</b>"), QStringLiteral("&Go on"), QStringLiteral("&Stay"),
+                                    platform::kIconExclamation),
+                 result);
+        QCOMPARE(text, QStringLiteral("Sure <b>?</b>"));
+        QCOMPARE(defaultButton, QStringLiteral("&Stay"));
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("&Go on"), QStringLiteral("&Stay")}));
+    }
+
+    void noteGrowsTheWindowByItsLinesAndGoesAgain()
+    {
+        QMainWindow host;
+        auto* form = new NoteForm;
+        QVERIFY(form->Create(&host));
+        host.setCentralWidget(form);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* note = qobject_cast<QLabel*>(form->GetDlgItem(kNote));
+        QWidget* log = form->GetDlgItem(kLog);
+        const QSize natural = form->minimumSize();
+        QVERIFY(!note->isVisible());
+
+        for (int i = 0; i < 12; ++i) {
+            form->note += QStringLiteral("A note that wraps over several lines. ");
+        }
+        form->note += QStringLiteral("\nAnd a line of its own.");
+        form->UpdateData(false);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), form->note);
+        QVERIFY(form->minimumHeight() > natural.height() + 3 * note->fontMetrics().height());
+        // Whole at once, in a window that grew for it, without a click.
+        QVERIFY(form->height() >= form->minimumHeight());
+        QVERIFY(form->rect().contains(note->geometry()));
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        QVERIFY(note->geometry().top() > log->geometry().bottom());
+        QString read;
+        std::swap(read, form->note);
+        form->UpdateData(true);
+        QCOMPARE(form->note, read);
+
+        // Taller: the field takes the room and the note moves down with it.
+        const QRect logBefore = log->geometry();
+        const QRect noteBefore = note->geometry();
+        host.resize(host.size() + QSize(0, 40));
+        QTRY_COMPARE(log->geometry(), logBefore.adjusted(0, 0, 0, 40));
+        QCOMPARE(note->geometry(), noteBefore.translated(0, 40));
+
+        form->note.clear();
+        form->UpdateData(false);
+        QVERIFY(!note->isVisible());
+        QCOMPARE(form->minimumSize(), natural);
     }
 
     void dataExchangeBothWays_data()
