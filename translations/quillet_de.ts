@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
-        <translation>Zähler %1 liegt über dem niedrigsten für diesen Seed beantworteten Zähler (%2). Wurde der Server mit demselben Seed und Passwort zurückgesetzt, sind schon gesendete Antworten wieder gültig.</translation>
+        <translation>Zähler %1 liegt über dem niedrigsten beantworteten Zähler dieses Seeds (%2). Wurde der Server mit demselben Seed und derselben Passphrase zurückgesetzt, gelten bereits gesendete Antworten wieder.</translation>
     </message>
     <message>
         <source>Forget all seeds</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
-        <translation>Verbleibende Anmeldungen mit diesem Seed nach dieser: %1. „quillet-cli --init“ initialisiert ihn neu.</translation>
+        <translation>Verbleibende Logins mit diesem Seed nach diesem: %1. „quillet-cli --init“ initialisiert ihn neu.</translation>
     </message>
     <message>
         <source>Remember seeds</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
-        <translation>Das Seed-Buch %1 kann nicht geschrieben werden (%2); diese Antwort wird nicht vermerkt.</translation>
+        <translation>Das Seed-Buch %1 kann nicht geschrieben werden (%2); diese Antwort wird nicht festgehalten.</translation>
     </message>
     <message>
         <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
@@ -265,19 +265,19 @@
     </message>
     <message>
         <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>Das Seed-Buch %1 wurde gleichzeitig von einem anderen Quillet angelegt; diese Antwort wird nicht vermerkt.</translation>
+        <translation>Das Seed-Buch %1 wurde gleichzeitig von einem anderen Quillet angelegt; diese Antwort wird nicht festgehalten.</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
-        <translation>Das Seed-Buch %1 wurde von einem neueren Quillet geschrieben; es wird weder benutzt noch geändert.</translation>
+        <translation>Das Seed-Buch %1 wurde von einem neueren Quillet geschrieben; es wird weder verwendet noch geändert.</translation>
     </message>
     <message>
         <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
-        <translation>Der Server fragt nach Zähler %1, aber für diesen Seed wurde Zähler %2 schon beantwortet. Diese Antwort würde %3 Anmeldungen preisgeben: Wer sie sieht, kann die Antworten für jeden Zähler darüber berechnen. Ein gefälschter Server fragt nach einem niedrigen Zähler, um viele Anmeldungen auf einmal zu sammeln.</translation>
+        <translation>Der Server fragt nach Zähler %1, aber für diesen Seed wurde Zähler %2 bereits beantwortet. Diese Antwort würde %3 Logins preisgeben: Wer sie sieht, kann die Antworten für jeden höheren Zähler berechnen. Ein gefälschter Server fragt nach einem niedrigen Zähler, um viele Logins auf einmal zu sammeln.</translation>
     </message>
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
-        <translation>Das ist nicht das Passwort, das Sie zuvor für diesen Seed verwendet haben.</translation>
+        <translation>Das ist nicht die Passphrase, die Sie für diesen Seed zuvor verwendet haben.</translation>
     </message>
 </context>
 </TS>

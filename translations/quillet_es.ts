@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
-        <translation>Se dio una respuesta en esta semilla pese a la advertencia de contadores saltados, así que las respuestas superiores quedaron reveladas. «quillet-cli --init» reinicializa la semilla.</translation>
+        <translation>Se dio una respuesta en esta semilla pese al aviso de contadores saltados, así que las respuestas por encima quedaron entregadas. &quot;quillet-cli --init&quot; reinicializa la semilla.</translation>
     </message>
     <message>
         <source>Answer anyway</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
-        <translation>El contador %1 es mayor que el contador más bajo respondido para esta semilla (%2). Si el servidor se reinició con la misma semilla y contraseña, las respuestas ya enviadas vuelven a ser válidas.</translation>
+        <translation>El contador %1 está por encima del contador más bajo respondido para esta semilla (%2). Si el servidor se reinició con la misma semilla y frase de contraseña, las respuestas ya enviadas vuelven a ser válidas.</translation>
     </message>
     <message>
         <source>Forget all seeds</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
-        <translation>Inicios de sesión que quedan en esta semilla después de este: %1. «quillet-cli --init» la reinicializa.</translation>
+        <translation>Inicios de sesión que quedan en esta semilla después de este: %1. &quot;quillet-cli --init&quot; la reinicializa.</translation>
     </message>
     <message>
         <source>Remember seeds</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
-        <translation>No se puede leer el libro de semillas %1 (%2); esta respuesta no se comprueba.</translation>
+        <translation>El libro de semillas %1 no se puede leer (%2); esta respuesta no se comprueba.</translation>
     </message>
     <message>
         <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
-        <translation>No se puede escribir el libro de semillas %1 (%2); esta respuesta no se registra.</translation>
+        <translation>El libro de semillas %1 no se puede escribir (%2); esta respuesta no se registra.</translation>
     </message>
     <message>
         <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
-        <translation>El servidor pide el contador %1, pero el contador %2 ya se respondió para esta semilla. Esta respuesta revelaría %3 inicios de sesión: quien la vea puede calcular las respuestas de todos los contadores superiores. Un servidor falso pide un contador bajo para reunir muchos inicios de sesión de una vez.</translation>
+        <translation>El servidor pide el contador %1, pero el contador %2 ya se respondió para esta semilla. Esta respuesta entregaría %3 inicios de sesión: quien la vea puede calcular las respuestas de todos los contadores por encima. Un servidor falso pide un contador bajo para reunir muchos inicios de sesión a la vez.</translation>
     </message>
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
-        <translation>Esta no es la contraseña que usó antes para esta semilla.</translation>
+        <translation>Esta no es la frase de contraseña que usó antes para esta semilla.</translation>
     </message>
 </context>
 </TS>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
-        <translation>Une réponse sur cette graine a été donnée malgré l’avertissement des compteurs sautés&#xa0;: les réponses au-dessus ont donc été livrées. «&#xa0;quillet-cli --init&#xa0;» réinitialise la graine.</translation>
+        <translation>Une réponse sur cette graine a été donnée malgré l&apos;avertissement de compteurs sautés, les réponses au-dessus ont donc été livrées. «&#xa0;quillet-cli --init&#xa0;» réinitialise la graine.</translation>
     </message>
     <message>
         <source>Answer anyway</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
-        <translation>Le compteur %1 est au-dessus du plus bas compteur ayant reçu une réponse pour cette graine (%2). Si le serveur a été réinitialisé avec la même graine et le même mot de passe, les réponses déjà envoyées redeviennent valables.</translation>
+        <translation>Le compteur %1 est au-dessus du plus bas compteur ayant reçu une réponse pour cette graine (%2). Si le serveur a été réinitialisé avec la même graine et la même phrase secrète, les réponses déjà envoyées sont de nouveau valables.</translation>
     </message>
     <message>
         <source>Forget all seeds</source>
@@ -253,31 +253,31 @@
     </message>
     <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
-        <translation>Le carnet de graines %1 ne peut pas être lu (%2)&#xa0;; cette réponse n’est pas vérifiée.</translation>
+        <translation>Le carnet des graines %1 ne peut pas être lu (%2)&#xa0;; cette réponse n&apos;est pas vérifiée.</translation>
     </message>
     <message>
         <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
-        <translation>Le carnet de graines %1 ne peut pas être écrit (%2)&#xa0;; cette réponse n’est pas enregistrée.</translation>
+        <translation>Le carnet des graines %1 ne peut pas être écrit (%2)&#xa0;; cette réponse n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>Le carnet de graines %1 était endommagé&#xa0;; %2 lignes en ont été retirées.</translation>
+        <translation>Le carnet des graines %1 était endommagé&#xa0;; %2&#xa0;lignes ont été écartées.</translation>
     </message>
     <message>
         <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>Le carnet de graines %1 a été créé par un autre Quillet au même moment&#xa0;; cette réponse n’est pas enregistrée.</translation>
+        <translation>Le carnet des graines %1 a été créé au même moment par un autre Quillet&#xa0;; cette réponse n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
-        <translation>Le carnet de graines %1 a été écrit par un Quillet plus récent&#xa0;; il n’est ni utilisé ni modifié.</translation>
+        <translation>Le carnet des graines %1 a été écrit par un Quillet plus récent&#xa0;; il n&apos;est ni utilisé ni modifié.</translation>
     </message>
     <message>
         <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
-        <translation>Le serveur demande le compteur %1, mais le compteur %2 a déjà reçu une réponse pour cette graine. Cette réponse livrerait %3 connexions&#xa0;: quiconque la voit peut calculer les réponses de tous les compteurs au-dessus. Un faux serveur demande un compteur bas pour recueillir de nombreuses connexions d’un coup.</translation>
+        <translation>Le serveur demande le compteur %1, mais le compteur %2 a déjà reçu une réponse pour cette graine. Cette réponse livrerait %3&#xa0;connexions&#xa0;: quiconque la voit peut calculer les réponses de chaque compteur au-dessus. Un faux serveur demande un compteur bas pour récolter de nombreuses connexions d&apos;un coup.</translation>
     </message>
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
-        <translation>Ce n’est pas le mot de passe que vous avez utilisé auparavant pour cette graine.</translation>
+        <translation>Ce n&apos;est pas la phrase secrète que vous avez utilisée auparavant pour cette graine.</translation>
     </message>
 </context>
 </TS>

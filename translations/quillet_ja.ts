@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. &quot;quillet-cli --init&quot; re-initialises the seed.</source>
-        <translation>このシードでは、スキップされたカウントの警告を越えて応答したため、それより上の応答は明け渡されています。「quillet-cli --init」でシードを初期化し直せます。</translation>
+        <translation>このシードではカウント飛ばしの警告を越えて応答したため、それより上の応答は明け渡されています。&quot;quillet-cli --init&quot; でシードを再初期化できます。</translation>
     </message>
     <message>
         <source>Answer anyway</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
-        <translation>カウント %1 は、このシードで応答した最も低いカウント (%2) より上です。サーバーが同じシードとパスワードでリセットされていた場合、送信済みの応答が再び有効になります。</translation>
+        <translation>カウント %1 は、このシードで応答した最小のカウント (%2) より上です。同じシードとパスフレーズでサーバーがリセットされた場合、送信済みの応答が再び有効になります。</translation>
     </message>
     <message>
         <source>Forget all seeds</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Logins left on this seed after this one: %1. &quot;quillet-cli --init&quot; re-initialises it.</source>
-        <translation>このシードで今回の後に残るログイン: %1 回。「quillet-cli --init」で初期化し直せます。</translation>
+        <translation>このシードでこの後に残るログイン: %1 回。&quot;quillet-cli --init&quot; で再初期化できます。</translation>
     </message>
     <message>
         <source>Remember seeds</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
-        <translation>シード帳 %1 を読めません (%2)。この応答は確認されません。</translation>
+        <translation>シード帳 %1 を読み込めません (%2)。この応答は確認されません。</translation>
     </message>
     <message>
         <source>The seed book %1 cannot be written (%2); this answer is not recorded.</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>シード帳 %1 が壊れていました。%2 行を破棄しました。</translation>
+        <translation>シード帳 %1 が破損していました。%2 行を破棄しました。</translation>
     </message>
     <message>
         <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>シード帳 %1 は同時に別の Quillet によって作成されました。この応答は記録されません。</translation>
+        <translation>シード帳 %1 は別の Quillet が同時に作成しました。この応答は記録されません。</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
-        <translation>サーバーはカウント %1 を求めていますが、このシードではすでにカウント %2 に応答しています。この応答は %3 回分のログインを明け渡します。これを見た人は、それより上のすべてのカウントの応答を計算できます。偽のサーバーは、多くのログインを一度に集めるために低いカウントを求めます。</translation>
+        <translation>サーバーはカウント %1 を求めていますが、このシードではカウント %2 に既に応答しています。この応答はログイン %3 回分を明け渡します。これを見た人は、それより上のすべてのカウントの応答を計算できます。偽のサーバーは、多くのログインを一度に集めるために低いカウントを求めます。</translation>
     </message>
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
-        <translation>このシードに以前使ったパスワードではありません。</translation>
+        <translation>これは、このシードで以前に使ったパスフレーズではありません。</translation>
     </message>
 </context>
 </TS>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Count %1 is above the lowest count answered for this seed (%2). If the server was reset with the same seed and pass phrase, answers already sent are valid again.</source>
-        <translation>O contador %1 está acima do menor contador respondido para esta semente (%2). Se o servidor foi reiniciado com a mesma semente e senha, respostas já enviadas voltam a valer.</translation>
+        <translation>O contador %1 está acima do menor contador respondido para esta semente (%2). Se o servidor foi reiniciado com a mesma semente e frase secreta, as respostas já enviadas voltam a valer.</translation>
     </message>
     <message>
         <source>Forget all seeds</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>O livro de sementes %1 estava danificado; %2 linhas dele foram descartadas.</translation>
+        <translation>O livro de sementes %1 estava danificado; %2 linhas foram descartadas.</translation>
     </message>
     <message>
         <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>O livro de sementes %1 foi criado por outro Quillet ao mesmo tempo; esta resposta não é registrada.</translation>
+        <translation>Outro Quillet criou o livro de sementes %1 ao mesmo tempo; esta resposta não é registrada.</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>The server asks for count %1, but count %2 was already answered for this seed. This answer would give away %3 logins: whoever sees it can compute the answers for every count above it. A fake server asks for a low count to collect many logins at once.</source>
-        <translation>O servidor pede o contador %1, mas o contador %2 já foi respondido para esta semente. Esta resposta entregaria %3 logins: quem a vir pode calcular as respostas de todos os contadores acima dela. Um servidor falso pede um contador baixo para coletar muitos logins de uma vez.</translation>
+        <translation>O servidor pede o contador %1, mas o contador %2 já foi respondido para esta semente. Esta resposta entregaria %3 logins: quem a vir pode calcular as respostas de todos os contadores acima dele. Um servidor falso pede um contador baixo para coletar muitos logins de uma vez.</translation>
     </message>
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
-        <translation>Esta não é a senha que você usou antes para esta semente.</translation>
+        <translation>Esta não é a frase secreta que você usou antes para esta semente.</translation>
     </message>
 </context>
 </TS>
