@@ -24,6 +24,11 @@ constexpr std::array kOptions{
     CliOption{CliOptionId::Quiet, 'q', "quiet", "", "show no progress line during long work on a terminal"},
     CliOption{CliOptionId::Sha1RfcOrder, '\0', "sha1-rfc-order", "",
               "with otp-sha1, fold as RFC 2289's SHA-1 test vectors do"},
+    CliOption{CliOptionId::Force, '\0', "force", "",
+              "answer even though the seed book refuses: the pass\n"
+              "phrase is not the one used for the seed before, or\n"
+              "more than 10 counts were skipped"},
+    CliOption{CliOptionId::NoBook, '\0', "no-book", "", "neither read nor write the seed book"},
     CliOption{CliOptionId::Init, '\0', "init", "",
               "print RFC 2243's re-initialisation, \"init-word:...\" or\n"
               "\"init-hex:...\": the answer, the new parameters and\n"
@@ -53,43 +58,22 @@ constexpr std::string_view kUsageHead =
     "\n";
 constexpr std::string_view kUsageTail =
     "\n"
-    "Exit status: 0 on success, 2 on bad input, 1 on any other failure.\n"
-    "An interrupt (Ctrl-C) ends it as the signal does, status 130 in the shell.\n";
+    "The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under\n"
+    "~/.local/state) keeps, for each method and seed, the lowest count answered and\n"
+    "a 16-bit check of the pass phrase. An answer is refused when the pass phrase\n"
+    "fails the check or when it would skip more than 10 counts below the lowest one\n"
+    "answered, unless --force is given; a count of 10 or less, or above the lowest\n"
+    "one answered, comes with a note.\n"
+    "\n"
+    "Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,\n"
+    "1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,\n"
+    "status 130 in the shell.\n";
 // Where an option's help starts, after its words.
 constexpr std::size_t kHelpColumn = 24;
 
 bool IsDigit(char c) noexcept
 {
     return c >= '0' && c <= '9';
-}
-
-/**
- * The text with its control bytes written as escapes (\n, \t, \r, \xHH), so that
- * an argument repeated in an error keeps the error on one line and cannot send
- * the terminal escape sequences.
- */
-std::string Printable(std::string_view text)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string shown;
-    shown.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            shown.push_back(c);
-        } else if (c == '\n') {
-            shown += "\\n";
-        } else if (c == '\t') {
-            shown += "\\t";
-        } else if (c == '\r') {
-            shown += "\\r";
-        } else {
-            shown += "\\x";
-            shown.push_back(kDigits[byte >> 4]);
-            shown.push_back(kDigits[byte & 0x0F]);
-        }
-    }
-    return shown;
 }
 
 /** Plain ASCII digits from 0 to `max`: no sign, no white space, no other base. */
@@ -229,6 +213,12 @@ public:
                     break;
                 case CliOptionId::Sha1RfcOrder:
                     invocation.sha1RfcOrder = true;
+                    break;
+                case CliOptionId::Force:
+                    invocation.force = true;
+                    break;
+                case CliOptionId::NoBook:
+                    invocation.noBook = true;
                     break;
                 case CliOptionId::Init:
                     invocation.init = true;

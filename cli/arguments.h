@@ -18,6 +18,8 @@ enum class CliOptionId {
     Number,
     Quiet,
     Sha1RfcOrder,
+    Force,
+    NoBook,
     Init,
     NewMethod,
     NewCount,
@@ -54,6 +56,8 @@ struct Invocation {
     bool extended = false;
     bool sha1RfcOrder = false;
     bool quiet = false;
+    bool force = false;   // answer past the seed book's questions
+    bool noBook = false;  // neither read nor write the seed book
     // --init: the new parameters; the seed, when not given, is drawn later.
     bool init = false;
     std::int32_t newMethod = -1;  // the challenge's, once parsed

@@ -1,10 +1,12 @@
 #include "cli/cli.h"
 
 #include "cli/arguments.h"
+#include "cli/book.h"
 #include "cli/output.h"
 #include "cli/passphrase.h"
 #include "cli/progress.h"
 #include "cli/reinit.h"
+#include "core/challenge.h"
 #include "core/otp.h"
 
 #include <quillet/version.h>
@@ -44,13 +46,24 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
         }
         shortPassPhrase = DecodePassPhrase(line, request.passPhrase) < kPassPhraseMinLength;
     }
+    // Counts below 0 have no response of their own: stop the list at count 0.
+    const std::uint32_t responses = std::min<std::uint32_t>(invocation.responses.value_or(1), invocation.count + 1);
+
+    // A list gives away every count above its lowest, so the book judges and
+    // keeps that one.
+    CliSeedBook book(!invocation.noBook);
+    const SeedBookChallenge challenge{invocation.method, SeedBookKey(TrimOtpSeed(WidenArgument(invocation.seed))),
+                                      static_cast<std::int32_t>(invocation.count + 1 - responses),
+                                      book.Check(request.passPhrase)};
+    if (const auto refused = book.Judge(challenge, invocation.force, err)) {
+        return *refused;
+    }
     WarnAboutRfc2289(invocation.seed, shortPassPhrase, err);
 
     ChainInterrupt interrupt;
     ChainProgress progress(ProgressFd(invocation.quiet, errFd));
     OtpSeriesOptions options;
-    // Counts below 0 have no response of their own: stop the list at count 0.
-    options.responses = std::min<std::uint32_t>(invocation.responses.value_or(1), invocation.count + 1);
+    options.responses = responses;
     options.sha1RfcOrder = invocation.sha1RfcOrder;
     options.observer = &progress;
     ResponsePrinter printer(invocation, out, progress);
@@ -75,5 +88,6 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
     if (result.outcome != OtpOutcome::Ok || printer.Printed() == 0) {
         return Say(err, "the calculation failed");
     }
+    book.Answered(err);
     return CliStatus::Ok;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,13 @@ class ChainProgress;
 struct Invocation;
 
 inline constexpr std::string_view kProgram = "quillet-cli";
+
+/**
+ * The text with its control bytes written as escapes (\n, \t, \r, \xHH), so that
+ * an argument or a path repeated in an error keeps the error on one line and
+ * cannot send the terminal escape sequences.
+ */
+[[nodiscard]] std::string Printable(std::string_view text);
 
 /** "quillet-cli: <text>" on its own line; gives `status`, for a return. */
 CliStatus Say(std::ostream& err, std::string_view text, CliStatus status = CliStatus::Failed);

@@ -1,6 +1,7 @@
 #include "cli/reinit.h"
 
 #include "cli/arguments.h"
+#include "cli/book.h"
 #include "cli/output.h"
 #include "cli/passphrase.h"
 #include "cli/progress.h"
@@ -158,6 +159,21 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
         return Say(err, "cannot draw a new seed from the system's random source");
     }
 
+    // The answer on the current seed is judged as any other. The new seed starts
+    // its entry again at the new count with the new pass phrase's check, so the
+    // first login on it is checked too.
+    CliSeedBook book(!invocation.noBook);
+    const std::uint16_t currentCheck = book.Check(current);
+    const SeedBookChallenge challenge{invocation.method, SeedBookKey(TrimOtpSeed(WidenArgument(invocation.seed))),
+                                      static_cast<std::int32_t>(invocation.count), currentCheck};
+    if (const auto refused = book.Judge(challenge, invocation.force, err)) {
+        return *refused;
+    }
+    book.AlsoRecord({invocation.newMethod, SeedBookKey(WidenArgument(newSeed)),
+                     static_cast<std::int32_t>(invocation.newCount),
+                     fresh == current ? currentCheck : book.Check(fresh)},
+                    SeedBookAnswerKind::Init);
+
     WarnAboutRfc2289(invocation.seed, shortCurrent, err);
 
     ChainInterrupt interrupt;
@@ -212,5 +228,7 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
     if (!writer.Flush()) {
         return Say(err, "cannot write the result");
     }
+    // Re-initialising is the way on from the notes of the current seed.
+    book.Answered(err, /*notes=*/false);
     return CliStatus::Ok;
 }

@@ -127,10 +127,11 @@ std::optional<SeedBookEntry> ParseEntry(std::string_view line)
     const auto last = ParseDecimal<std::int32_t>(fields[2]);
     const auto when = ParseDecimal<std::int64_t>(fields[3]);
     auto userHost = Unescape(fields[6]);
-    if (entry.method < 0 || !seed || !last || !when || !userHost || fields[4].size() != 4)
+    entry.hasCheck = fields[4] != "-";
+    if (entry.method < 0 || !seed || !last || !when || !userHost || (entry.hasCheck && fields[4].size() != 4))
         return std::nullopt;
     std::uint32_t check = 0;
-    for (const char c : fields[4]) {
+    for (const char c : entry.hasCheck ? fields[4] : std::string_view()) {
         const int digit = HexValue(c);
         if (digit < 0)
             return std::nullopt;
@@ -138,6 +139,9 @@ std::optional<SeedBookEntry> ParseEntry(std::string_view line)
     }
     const std::string_view flags = fields[5];
     if (flags != "-" && flags != "c" && flags != "g" && flags != "cg")
+        return std::nullopt;
+    // No check, nothing confirmed.
+    if (!entry.hasCheck && flags.find('c') != std::string_view::npos)
         return std::nullopt;
     entry.seed = std::move(*seed);
     entry.last = *last;
@@ -180,7 +184,8 @@ const SeedBookEntry* SeedBook::Find(std::int32_t method, std::string_view seedKe
 
 bool SeedBook::HasCheck(std::uint16_t check) const noexcept
 {
-    return std::any_of(entries.begin(), entries.end(), [check](const SeedBookEntry& e) { return e.check == check; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [check](const SeedBookEntry& e) { return e.hasCheck && e.check == check; });
 }
 
 std::string SeedBookKey(std::u16string_view seed)
@@ -237,7 +242,7 @@ SeedBookVerdict JudgeSeedBook(const SeedBookEntry* entry, const SeedBookChalleng
         return verdict;
     verdict.known = true;
     verdict.last = entry->last;
-    if (entry->check != challenge.check) {
+    if (entry->hasCheck && challenge.hasCheck && entry->check != challenge.check) {
         // A typo on the first use must not lock the right pass phrase out: until
         // a lower count shows that the server took an answer, the same count
         // asked again may bring another check.
@@ -264,14 +269,21 @@ SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& a
         fresh.last = count;
         fresh.when = answer.now;
         fresh.userHost = answer.userHost;
-        fresh.check = challenge.check;
+        fresh.check = challenge.hasCheck ? challenge.check : 0;
+        fresh.hasCheck = challenge.hasCheck;
         return fresh;
     }
     const SeedBookVerdict verdict = JudgeSeedBook(entry, challenge);
     SeedBookEntry next = *entry;
     next.when = answer.now;
     next.userHost = answer.userHost;
-    if (entry->check == challenge.check) {
+    if (!challenge.hasCheck) {
+        // Nothing to compare: the entry keeps its check, confirmed or not.
+    } else if (!entry->hasCheck) {
+        next.check = challenge.check;
+        next.hasCheck = true;
+        next.confirmed = false;
+    } else if (entry->check == challenge.check) {
         // A lower count asked shows that the server took the answer before it.
         if (count < entry->last)
             next.confirmed = true;
@@ -387,10 +399,15 @@ std::string FormatSeedBook(const SeedBook& book)
         text += ' ';
         text += std::to_string(std::max<std::int64_t>(entry.when, 0));
         text += ' ';
-        for (int shift = 12; shift >= 0; shift -= 4)
-            text += kHexDigits[(entry.check >> shift) & 15];
+        if (entry.hasCheck) {
+            for (int shift = 12; shift >= 0; shift -= 4)
+                text += kHexDigits[(entry.check >> shift) & 15];
+        } else {
+            text += '-';
+        }
         text += ' ';
-        text += entry.confirmed ? (entry.givenAway ? "cg" : "c") : (entry.givenAway ? "g" : "-");
+        const bool confirmed = entry.confirmed && entry.hasCheck;
+        text += confirmed ? (entry.givenAway ? "cg" : "c") : (entry.givenAway ? "g" : "-");
         text += ' ';
         text += Escape(entry.userHost);
         text += '\n';

@@ -23,9 +23,10 @@
 // - last: the lowest count answered, a decimal from 0 to 2147483647;
 // - when: the time of the latest answer on the entry, in seconds since
 //   1970-01-01 UTC;
-// - check: four lower-case hex digits, the 16-bit check of the pass phrase;
+// - check: four lower-case hex digits, the 16-bit check of the pass phrase, or
+//   "-" for none yet (the next answer's check is taken, unconfirmed);
 // - flags: "c" when the check is confirmed, "g" when answers above `last`
-//   were given away, both ("cg"), or "-" for neither;
+//   were given away, both ("cg"), or "-" for neither; never "c" without a check;
 // - user@host: where the latest answer went, "-" when not known.
 //
 // Seed and user@host are written with every byte outside "!" to "~" and every
@@ -74,6 +75,9 @@ struct SeedBookEntry {
     std::uint16_t check = 0;  // SeedBookCheck() of the pass phrase
     bool confirmed = false;   // a lower count was asked since the check was taken
     bool givenAway = false;   // an answer was given past the skip question
+    // False when the entry was recorded with no check (SeedBookChallenge::hasCheck):
+    // it judges no pass phrase, and the next answer's check is taken, unconfirmed.
+    bool hasCheck = true;
 };
 
 struct SeedBook {
@@ -82,7 +86,7 @@ struct SeedBook {
 
     /** The entry of `method` and `seedKey` (SeedBookKey()), or null. */
     [[nodiscard]] const SeedBookEntry* Find(std::int32_t method, std::string_view seedKey) const noexcept;
-    /** Whether any entry holds `check`: text typed somewhere else that matches looks like a pass phrase. */
+    /** Whether any entry with a check holds `check`: text typed somewhere else that matches looks like a pass phrase. */
     [[nodiscard]] bool HasCheck(std::uint16_t check) const noexcept;
 };
 
@@ -115,6 +119,10 @@ struct SeedBookChallenge {
     // as 0, as the chain does.
     std::int32_t count = 0;
     std::uint16_t check = 0;  // SeedBookCheck() of the pass phrase
+    // False when `check` was made with another salt than the book's (two first
+    // writers at once, each with its own new salt): it says nothing here, so the
+    // answer is recorded without one rather than lost.
+    bool hasCheck = true;
 };
 
 /**
@@ -167,7 +175,8 @@ struct SeedBookAnswer {
  * unconfirmed check that failed is replaced (at the same count, or when forced);
  * a confirmed one is kept, forced or not; an answer forced past the skip
  * question (however it got there) marks the entry. Init starts the entry again: its count, a new
- * unconfirmed check, no mark.
+ * unconfirmed check, no mark. An entry without a check takes the answer's, unconfirmed; an
+ * answer without one leaves the entry's check as it was.
  */
 [[nodiscard]] SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& answer);
 

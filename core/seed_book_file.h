@@ -42,8 +42,9 @@ struct SeedBookLoad {
  * Records an answer: under the lock, reads the book as it is now, merges the
  * answer into it (MergeSeedBook) and writes it back. `salt` is the salt the
  * answer's check was made with, the loaded book's; should the book on disk have
- * another one by now (another process started it first), the answer is not
- * recorded. Damage found here is repaired without a second warning: the load
+ * another one by now (another process started it first), the answer is recorded
+ * without its check, which means nothing there, and the entry takes the next
+ * answer's. Damage found here is repaired without a second warning: the load
  * before it has already told. Returns the warning, empty when it was recorded.
  */
 [[nodiscard]] std::string RecordSeedBookFile(const std::string& folder, const SeedBookAnswer& answer,

@@ -289,12 +289,18 @@ SeedBookLoad LoadSeedBookFile(const std::string& folder)
 
 std::string RecordSeedBookFile(const std::string& folder, const SeedBookAnswer& answer, const SeedBookSalt& salt)
 {
-    return Rewrite(folder, [&](SeedBookText& read, std::string& warning) {
+    return Rewrite(folder, [&](SeedBookText& read, std::string&) {
         if (read.fresh) {
             read.book.salt = salt;
         } else if (read.book.salt != salt) {
-            warning = FormatSeedBookMessage(kSeedBookRaceMessage, {SeedBookPath(folder)});
-            return false;
+            // Another writer started the book first, with a salt of its own. The
+            // count is still worth keeping; the check, made with our salt, means
+            // nothing in this book, and the next answer on the seed brings one.
+            SeedBookAnswer unchecked = answer;
+            unchecked.challenge.check = 0;
+            unchecked.challenge.hasCheck = false;
+            MergeSeedBook(read.book, unchecked);
+            return true;
         }
         MergeSeedBook(read.book, answer);
         return true;

@@ -18,7 +18,7 @@ namespace {
 bool SameEntry(const SeedBookEntry& a, const SeedBookEntry& b)
 {
     return a.method == b.method && a.seed == b.seed && a.last == b.last && a.when == b.when && a.userHost == b.userHost
-        && a.check == b.check && a.confirmed == b.confirmed && a.givenAway == b.givenAway;
+        && a.check == b.check && a.confirmed == b.confirmed && a.givenAway == b.givenAway && a.hasCheck == b.hasCheck;
 }
 
 }  // namespace
@@ -35,6 +35,7 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
     const auto kind = static_cast<SeedBookAnswerKind>(input.ConsumeIntegralInRange(0, 2));
     const auto pick = input.ConsumeIntegral<std::uint16_t>();
     const std::string userHost = input.ConsumeBool() ? "alice@host" : "";
+    challenge.hasCheck = input.ConsumeBool();
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     SeedBookText read = ParseSeedBook(text, salt);
@@ -70,6 +71,9 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
     const SeedBookEntry* after = read.book.Find(challenge.method, challenge.seed);
     FUZZ_CHECK(after != nullptr);
     FUZZ_CHECK(after->last == expected);
+    // No check is ever confirmed, and an answer with a check always leaves one.
+    FUZZ_CHECK(after->hasCheck || !after->confirmed);
+    FUZZ_CHECK(after->hasCheck || !challenge.hasCheck);
     FUZZ_CHECK(read.book.entries.size() <= kSeedBookMaxEntries);
     FUZZ_CHECK(ParseSeedBook(FormatSeedBook(read.book), salt).status == SeedBookText::Status::Ok);
 }

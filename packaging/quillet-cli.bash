@@ -65,7 +65,8 @@ _quillet_cli()
 
     if ((options)) && [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "-m --method -x --hex -e --extended -n --number -q --quiet
-            --sha1-rfc-order --init --new-method --new-count --new-seed -h --help --version --" -- "$cur"))
+            --sha1-rfc-order --force --no-book --init --new-method --new-count --new-seed -h --help --version --" \
+            -- "$cur"))
         return
     fi
     case $((positional - method)) in

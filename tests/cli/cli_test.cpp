@@ -46,34 +46,6 @@ constexpr const char* kInput = "This is a test.\n";
 constexpr const char* kMd5Words = "BAIL TUFT BITS GANG CHEF THY";
 constexpr const char* kMd5Hex = "50FE 1962 C496 5880";
 
-/**
- * Runs the command in this process. `input` waits in a pipe whose writing end is
- * already closed, as a shell's would be once the writer is done.
- */
-CliRun RunInProcess(const Args& args, std::string_view input)
-{
-    CliRun run;
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe2 failed";
-        return run;
-    }
-    // Filled before the run: an input larger than the pipe fails here instead of hanging.
-    fcntl(ends[1], F_SETFL, O_NONBLOCK);
-    const ssize_t written = input.empty() ? 0 : write(ends[1], input.data(), input.size());
-    close(ends[1]);
-    EXPECT_EQ(written, static_cast<ssize_t>(input.size())) << "the input does not fit in a pipe";
-
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    run.status = static_cast<int>(RunCli(views, ends[0], out, err));
-    close(ends[0]);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
 std::string Narrow(const std::u16string& text)
 {
     return std::string(text.begin(), text.end());
@@ -128,19 +100,21 @@ class CliRfcVectorTest : public testing::TestWithParam<RfcVector> {};
 TEST_P(CliRfcVectorTest, GivesWordsAndHex)
 {
     const RfcVector& v = GetParam();
-    Args args{v.method, std::to_string(v.count), v.seed};
+    // Counts 0 and 1 would bring the seed book's note on the last logins; the
+    // book has tests of its own (book_test.cpp).
+    Args args{"--no-book", v.method, std::to_string(v.count), v.seed};
     if (v.method == "otp-sha1") {
         args.insert(args.begin(), "--sha1-rfc-order");
     }
     const std::string input = v.passPhrase + "\n";
 
-    const CliRun words = RunInProcess(args, input);
+    const CliRun words = RunCliInProcess(args, input);
     EXPECT_EQ(words.status, 0);
     EXPECT_EQ(words.out, v.words + "\n");
     EXPECT_EQ(words.err, "");
 
     args.insert(args.begin(), "-x");
-    const CliRun hex = RunInProcess(args, input);
+    const CliRun hex = RunCliInProcess(args, input);
     EXPECT_EQ(hex.status, 0);
     EXPECT_EQ(hex.out, Grouped(v.hex) + "\n");
     EXPECT_EQ(hex.err, "");
@@ -173,7 +147,7 @@ class CliSameAsCoreTest : public testing::TestWithParam<CoreCase> {};
 TEST_P(CliSameAsCoreTest, GivesTheCoresWords)
 {
     const CoreCase& c = GetParam();
-    const CliRun run = RunInProcess({kOtpMethodNames[c.method], c.count, c.seed}, kInput);
+    const CliRun run = RunCliInProcess({kOtpMethodNames[c.method], c.count, c.seed}, kInput);
     std::u16string challenge;
     for (const char* p : {c.count, " ", c.seed}) {
         challenge.append(p, p + std::char_traits<char>::length(p));
@@ -192,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(CliMethods, CliSameAsCoreTest,
 
 TEST(CliSha1Test, RfcOrderDiffersFromPlainFold)
 {
-    const CliRun plain = RunInProcess({"otp-sha1", "99", "TeSt"}, kInput);
-    const CliRun rfc = RunInProcess({"--sha1-rfc-order", "otp-sha1", "99", "TeSt"}, kInput);
+    const CliRun plain = RunCliInProcess({"otp-sha1", "99", "TeSt"}, kInput);
+    const CliRun rfc = RunCliInProcess({"--sha1-rfc-order", "otp-sha1", "99", "TeSt"}, kInput);
     EXPECT_EQ(rfc.out, "GAFF WAIT SKID GIG SKY EYED\n");
     EXPECT_NE(plain.out, rfc.out);
 }
@@ -203,7 +177,7 @@ TEST(CliSKeyTest, OldServerLineIsMd4)
     // RFC 2289 Appendix C, otp-md4, "This is a test." with "TeSt" at 99.
     for (const Args& args : {Args{"s/key", "99", "TeSt"}, Args{"s/key", "99", "TeSt", "ext"},
                              Args{"-m", "otp-md4", "s/key", "99", "TeSt"}}) {
-        const CliRun run = RunInProcess(args, kInput);
+        const CliRun run = RunCliInProcess(args, kInput);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "NOTE OUT IBIS SINK NAVE MODE\n");
     }
@@ -222,7 +196,7 @@ class CliRequestFormTest : public testing::TestWithParam<FormCase> {};
 
 TEST_P(CliRequestFormTest, GivesTheSameAnswer)
 {
-    const CliRun run = RunInProcess(GetParam().args, GetParam().input);
+    const CliRun run = RunCliInProcess(GetParam().args, GetParam().input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string(kMd5Words) + "\n");
     EXPECT_EQ(run.err, "");
@@ -258,7 +232,7 @@ class CliExtendedTest : public testing::TestWithParam<ExtendedCase> {};
 
 TEST_P(CliExtendedTest, PrefixesTheResponse)
 {
-    const CliRun run = RunInProcess(GetParam().args, kInput);
+    const CliRun run = RunCliInProcess(GetParam().args, kInput);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, GetParam().out);
 }
@@ -287,13 +261,13 @@ TEST_P(CliSeriesTest, MatchesSeparateRuns)
     const SeriesCase& c = GetParam();
     Args args = c.flags;
     args.insert(args.end(), {"-n", std::to_string(c.responses), c.method, std::to_string(c.count), "alpha1"});
-    const CliRun series = RunInProcess(args, kInput);
+    const CliRun series = RunCliInProcess(args, kInput);
 
     std::string expected;
     for (int count = c.count; count >= 0 && count > c.count - c.responses; --count) {
         Args single = c.flags;
         single.insert(single.end(), {c.method, std::to_string(count), "alpha1"});
-        expected += std::to_string(count) + ": " + RunInProcess(single, kInput).out;
+        expected += std::to_string(count) + ": " + RunCliInProcess(single, kInput).out;
     }
     EXPECT_EQ(series.status, 0);
     EXPECT_EQ(series.out, expected);
@@ -305,7 +279,7 @@ TEST(CliSeriesTest, LongListMatchesSeparateRunsAtItsEndsAndBetween)
     constexpr int kCount = 5000;
     constexpr int kResponses = 4500;
     const CliRun series =
-        RunInProcess({"-x", "-n", std::to_string(kResponses), "otp-md4", std::to_string(kCount), "ke1234"}, kInput);
+        RunCliInProcess({"-x", "-n", std::to_string(kResponses), "otp-md4", std::to_string(kCount), "ke1234"}, kInput);
     ASSERT_EQ(series.status, 0) << series.err;
     std::vector<std::string> lines;
     for (std::size_t from = 0, to; (to = series.out.find('\n', from)) != std::string::npos; from = to + 1) {
@@ -318,7 +292,7 @@ TEST(CliSeriesTest, LongListMatchesSeparateRunsAtItsEndsAndBetween)
             continue;
         }
         const int count = kCount - i;
-        const CliRun single = RunInProcess({"-x", "otp-md4", std::to_string(count), "ke1234"}, kInput);
+        const CliRun single = RunCliInProcess({"-x", "otp-md4", std::to_string(count), "ke1234"}, kInput);
         EXPECT_EQ(lines[i] + "\n", std::to_string(count) + ": " + single.out) << i;
     }
 }
@@ -344,7 +318,7 @@ class CliPassPhraseTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CliPassPhraseTextTest, GivesTheCoresWordsForTheText)
 {
-    const CliRun run = RunInProcess({"99", "TeSt"}, GetParam().input);
+    const CliRun run = RunCliInProcess({"99", "TeSt"}, GetParam().input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, CoreWords(1, u"99 TeSt", GetParam().passPhrase) + "\n");
 }
@@ -420,11 +394,11 @@ TEST(CliInitTest, RfcExamplesOfBothForms)
 {
     // RFC 2243's examples: the current pass phrase kept (empty second line), a new seed.
     const std::string input = std::string(kInput) + "\n";
-    const CliRun words = RunInProcess({"--init", "--new-seed", "ke1235", "otp-md5", "499", "ke1234", "ext"}, input);
+    const CliRun words = RunCliInProcess({"--init", "--new-seed", "ke1235", "otp-md5", "499", "ke1234", "ext"}, input);
     EXPECT_EQ(words.status, 0) << words.err;
     EXPECT_EQ(words.out, "init-word:BOND FOGY DRAB NE RISE MART:md5 499 ke1235:RED HERD NOW BEAN PA BURG\n");
     EXPECT_EQ(words.err, "");
-    const CliRun hex = RunInProcess({"--init", "-x", "--new-seed=ke1235", "otp-md5", "499", "ke1234"}, input);
+    const CliRun hex = RunCliInProcess({"--init", "-x", "--new-seed=ke1235", "otp-md5", "499", "ke1234"}, input);
     EXPECT_EQ(hex.status, 0) << hex.err;
     EXPECT_EQ(hex.out, "init-hex:5BF0 75D9 959D 036F:md5 499 ke1235:3712 DCB4 AA53 16C1\n");
 }
@@ -454,7 +428,7 @@ TEST_P(CliInitGrammarTest, FieldsFollowRfc2243AndTheChain)
         args.insert(args.end(), {"--new-count", c.newCount});
     }
     args.insert(args.end(), {c.method, c.count, "ke1234"});
-    const CliRun run = RunInProcess(args, std::string(kInput) + kNewPassPhrase + "\n");
+    const CliRun run = RunCliInProcess(args, std::string(kInput) + kNewPassPhrase + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 
@@ -470,10 +444,10 @@ TEST_P(CliInitGrammarTest, FieldsFollowRfc2243AndTheChain)
     // count itself with the new one, both as the plain calculation gives them.
     Args current = c.flags;
     current.insert(current.end(), {c.method, c.count, "ke1234"});
-    EXPECT_EQ(fields[1] + "\n", RunInProcess(current, kInput).out);
+    EXPECT_EQ(fields[1] + "\n", RunCliInProcess(current, kInput).out);
     Args next = c.flags;
     next.insert(next.end(), {c.newMethod != nullptr ? c.newMethod : c.method, c.expectedCount, "Fresh99"});
-    EXPECT_EQ(fields[3] + "\n", RunInProcess(next, std::string(kNewPassPhrase) + "\n").out);
+    EXPECT_EQ(fields[3] + "\n", RunCliInProcess(next, std::string(kNewPassPhrase) + "\n").out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -513,8 +487,8 @@ TEST(CliInitTest, FromAFileTakesTwoLinesAndLeavesTheRest)
 
 TEST(CliInitTest, EmptyNewPassPhraseKeepsTheCurrentOne)
 {
-    const CliRun kept = RunInProcess({"--init", "--new-seed", "ke1235", "99", "ke1234"}, std::string(kInput) + "\r\n");
-    const CliRun same = RunInProcess({"--init", "--new-seed", "ke1235", "99", "ke1234"}, std::string(kInput) + kInput);
+    const CliRun kept = RunCliInProcess({"--init", "--new-seed", "ke1235", "99", "ke1234"}, std::string(kInput) + "\r\n");
+    const CliRun same = RunCliInProcess({"--init", "--new-seed", "ke1235", "99", "ke1234"}, std::string(kInput) + kInput);
     EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(kept.out, same.out);
 }
@@ -529,7 +503,7 @@ TEST(CliInitTest, DrawnSeedIsInTheServersPatternAndNew)
     };
     std::vector<std::string> seeds;
     for (int i = 0; i < 20; ++i) {
-        const CliRun run = RunInProcess({"--init", "otp-md5", "9", "ke1234"}, std::string(kInput) + "\n");
+        const CliRun run = RunCliInProcess({"--init", "otp-md5", "9", "ke1234"}, std::string(kInput) + "\n");
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> fields = InitFields(run.out);
         ASSERT_EQ(fields.size(), 4u) << run.out;
@@ -589,41 +563,42 @@ class CliWarningTest : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(CliWarningTest, WarnsAndAnswers)
 {
-    const CliRun run = RunInProcess(GetParam().args, GetParam().input);
+    const CliRun run = RunCliInProcess(GetParam().args, GetParam().input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.size(), run.out.find('\n') + 1) << run.out;
     EXPECT_GT(run.out.size(), 1u);
     EXPECT_EQ(run.err, GetParam().err);
 }
 
+// Counts above 10, so that no note of the seed book's comes with the warnings.
 const std::string kSeedWarning = "quillet-cli: warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
 const std::string kShortWarning = "quillet-cli: warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
 
 INSTANTIATE_TEST_SUITE_P(CliRfc2289Rules, CliWarningTest,
-                         testing::Values(WarningCase{"SeedOf16", {"9", "abcdefghijklmnop"}, kInput, ""},
-                                         WarningCase{"SeedOf17", {"9", "abcdefghijklmnopq"}, kInput, kSeedWarning},
-                                         WarningCase{"SeedWithDash", {"9", "ke-1234"}, kInput, kSeedWarning},
-                                         WarningCase{"SeedWithSpace", {"9", "ke 1234"}, kInput, kSeedWarning},
+                         testing::Values(WarningCase{"SeedOf16", {"99", "abcdefghijklmnop"}, kInput, ""},
+                                         WarningCase{"SeedOf17", {"99", "abcdefghijklmnopq"}, kInput, kSeedWarning},
+                                         WarningCase{"SeedWithDash", {"99", "ke-1234"}, kInput, kSeedWarning},
+                                         WarningCase{"SeedWithSpace", {"99", "ke 1234"}, kInput, kSeedWarning},
                                          WarningCase{"SeedNotAscii",
-                                                     {"9",
+                                                     {"99",
                                                       "k\xC3\xAB"
                                                       "1234"},
                                                      kInput,
                                                      kSeedWarning},
-                                         WarningCase{"PassPhraseOf10", {"9", "ke1234"}, "1234567890\n", ""},
+                                         WarningCase{"PassPhraseOf10", {"99", "ke1234"}, "1234567890\n", ""},
                                          WarningCase{"InitNewPassPhraseOf10",
-                                                     {"--init", "--new-seed", "ke1235", "9", "ke1234"},
+                                                     {"--init", "--new-seed", "ke1235", "99", "ke1234"},
                                                      std::string(kInput) + "1234567890\n",
                                                      ""},
-                                         WarningCase{"PassPhraseOf9", {"9", "ke1234"}, "123456789\n", kShortWarning},
+                                         WarningCase{"PassPhraseOf9", {"99", "ke1234"}, "123456789\n", kShortWarning},
                                          WarningCase{"NineCharactersInMoreBytes",
-                                                     {"9", "ke1234"},
+                                                     {"99", "ke1234"},
                                                      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
                                                      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n",
                                                      kShortWarning},
-                                         WarningCase{"EmptyPassPhrase", {"9", "ke1234"}, "\n", kShortWarning},
+                                         WarningCase{"EmptyPassPhrase", {"99", "ke1234"}, "\n", kShortWarning},
                                          WarningCase{
-                                             "Both", {"9", "ke_1234"}, "short\n", kSeedWarning + kShortWarning}),
+                                             "Both", {"99", "ke_1234"}, "short\n", kSeedWarning + kShortWarning}),
                          ByName());
 
 // ---------------------------------------------------------------------------
@@ -640,7 +615,7 @@ class CliBadInputTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CliBadInputTest, RejectsWithOneLine)
 {
-    const CliRun run = RunInProcess(GetParam().args, GetParam().input);
+    const CliRun run = RunCliInProcess(GetParam().args, GetParam().input);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("quillet-cli: ", 0), 0u) << run.err;
@@ -719,7 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliInfoTest, VersionIsTheVersionBlocks)
 {
-    const CliRun run = RunInProcess({"--version"}, "");
+    const CliRun run = RunCliInProcess({"--version"}, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("quillet-cli ") + quillet::version::kText + "\n");
 }
@@ -727,7 +702,7 @@ TEST(CliInfoTest, VersionIsTheVersionBlocks)
 TEST(CliInfoTest, HelpWinsOverTheRest)
 {
     for (const Args& args : {Args{"-h"}, Args{"--help"}, Args{"99", "--help", "--bad"}}) {
-        const CliRun run = RunInProcess(args, "");
+        const CliRun run = RunCliInProcess(args, "");
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out.rfind("Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]\n", 0), 0u);
         EXPECT_EQ(run.err, "");

@@ -181,6 +181,23 @@ TEST(CliInitHeapTest, RefusedShortNewPassPhraseLeavesNoCopy)
     EXPECT_EQ(outcome.secretsFreed, 0u);
 }
 
+TEST(CliInitHeapTest, AnsweredAndRecordedLeavesNoCopy)
+{
+    // The whole way: both pass phrases checked against the seed book, both
+    // chains, the line printed and the book written.
+    constexpr std::string_view kFresh = "correct horse battery staple 42";
+    const std::string input = std::string(kCurrent) + '\n' + std::string(kFresh) + '\n';
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(ends[1]);
+    WatchFor(kFresh, u"correct horse battery staple 42");
+    const Outcome outcome = RunInitWatched(ends[0]);
+    close(ends[0]);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.secretsFreed, 0u);
+}
+
 /** The output of the terminal on `master` read until `text` has appeared; false on a long silence. */
 bool ReadUntil(int master, std::string_view text)
 {

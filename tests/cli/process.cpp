@@ -1,5 +1,9 @@
 #include "process.h"
 
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -10,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -151,4 +156,28 @@ int SpawnCli(const std::vector<std::string>& args, const posix_spawn_file_action
     }
     argv.push_back(nullptr);
     return posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+}
+
+CliRun RunCliInProcess(const std::vector<std::string>& args, std::string_view input)
+{
+    CliRun run;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe2 failed";
+        return run;
+    }
+    // Filled before the run: an input larger than the pipe fails here instead of hanging.
+    fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const ssize_t written = input.empty() ? 0 : write(ends[1], input.data(), input.size());
+    close(ends[1]);
+    EXPECT_EQ(written, static_cast<ssize_t>(input.size())) << "the input does not fit in a pipe";
+
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    run.status = static_cast<int>(RunCli(views, ends[0], out, err));
+    close(ends[0]);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Runs the built quillet-cli as a child process with its standard streams piped,
-// closed or opened on a path.
+// Runs quillet-cli: in this process, or the built program as a child process
+// with its standard streams piped, closed or opened on a path.
 
 #include <spawn.h>
 #include <sys/types.h>
@@ -28,6 +28,12 @@ struct CliRun {
     std::string out;
     std::string err;
 };
+
+/**
+ * Runs the command in this process (RunCli). `input` waits in a pipe whose writing
+ * end is already closed, as a shell's would be once the writer is done.
+ */
+CliRun RunCliInProcess(const std::vector<std::string>& args, std::string_view input);
 
 /** Runs quillet-cli with `args`, `input` on its standard input when that is a pipe. */
 CliRun RunCliProcess(const std::vector<std::string>& args, std::string_view input, const CliOptions& options = {});

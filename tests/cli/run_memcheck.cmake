@@ -8,6 +8,8 @@ endif()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# A seed book of the run's own, never the real one of whoever runs the suite.
+set(ENV{XDG_STATE_HOME} "${WORK}/state")
 file(WRITE "${WORK}/input" "${INPUT}")
 string(REPLACE "|" ";" args "${ARGS}")
 

@@ -133,14 +133,36 @@ TEST_F(SeedBookFile, ForgettingKeepsTheSalt)
     EXPECT_EQ(load.book.salt, salt);
 }
 
-TEST_F(SeedBookFile, AnAnswerCheckedWithAnotherSaltIsNotRecorded)
+TEST_F(SeedBookFile, AnAnswerCheckedWithAnotherSaltIsRecordedWithoutItsCheck)
 {
     // Two first runs at once: each made its own salt; the second to write finds the first's.
     SeedBookSalt salt = MakeBook();
     salt[0] ^= 1;
-    const std::string warning = RecordSeedBookFile(m_folder, Answer("other", 99, 0x1234), salt);
-    EXPECT_NE(warning.find("another Quillet"), std::string::npos) << warning;
-    EXPECT_EQ(LoadSeedBookFile(m_folder).book.entries.size(), 1u);
+    EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("other", 99, 0x5678), salt), "");
+    EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("ke1234", 98, 0x5678), salt), "");
+    SeedBookLoad load = LoadSeedBookFile(m_folder);
+    ASSERT_EQ(load.book.entries.size(), 2u);
+    const SeedBookEntry* other = load.book.Find(kMd5, "other");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->last, 99);
+    EXPECT_FALSE(other->hasCheck);
+    // An entry the first writer made keeps its own check, unconfirmed: 0x5678 proves nothing.
+    const SeedBookEntry* first = load.book.Find(kMd5, "ke1234");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->last, 98);
+    EXPECT_TRUE(first->hasCheck);
+    EXPECT_EQ(first->check, 0x1234);
+    EXPECT_FALSE(first->confirmed);
+
+    // The next answer on the entry without a check brings one, with the book's salt.
+    EXPECT_FALSE(JudgeSeedBook(other, {kMd5, "other", 98, 0x9abc}).Asks());
+    EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("other", 98, 0x9abc), load.book.salt), "");
+    load = LoadSeedBookFile(m_folder);
+    other = load.book.Find(kMd5, "other");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->hasCheck);
+    EXPECT_EQ(other->check, 0x9abc);
+    EXPECT_FALSE(other->confirmed);
 }
 
 TEST_F(SeedBookFile, ADamagedBookWarnsOnceAndKeepsItsGoodEntries)
@@ -245,39 +267,68 @@ TEST_F(SeedBookFile, ABookThatCannotBeKeptCostsOnlyAWarning)
 
 TEST_F(SeedBookFile, SixteenWritersAtOnceAllLand)
 {
-    const SeedBookSalt salt = MakeBook();
-    constexpr int kWriters = 16;
-    // The children wait on one pipe, so they start as nearly at once as they can.
-    int start[2];
-    ASSERT_EQ(::pipe(start), 0);
-    pid_t children[kWriters];
-    for (int i = 0; i < kWriters; ++i) {
-        children[i] = ::fork();
-        ASSERT_GE(children[i], 0);
-        if (children[i] == 0) {
-            ::close(start[1]);
-            char go;
-            if (::read(start[0], &go, 1) != 0)
-                ::_exit(3);
-            const std::string warning =
-                RecordSeedBookFile(m_folder, Answer("writer" + std::to_string(i), 90 - i, 0x1234), salt);
-            ::_exit(warning.empty() ? 0 : 1);
+    // Once on a book that is there, once from none at all: then every writer
+    // loads an empty book with a salt of its own, and only the first one's stays.
+    for (const bool fromNothing : {false, true}) {
+        SCOPED_TRACE(fromNothing ? "from no book" : "on a book");
+        std::filesystem::remove_all(m_root + "/state");
+        const std::size_t before = fromNothing ? 0 : 1;
+        if (!fromNothing)
+            MakeBook();
+        constexpr int kWriters = 16;
+        // Each child loads as a front end does before its answer and says so on
+        // `ready`; then all wait on `start`, so they write as nearly at once as
+        // they can, and none has seen another's book.
+        int start[2];
+        int ready[2];
+        ASSERT_EQ(::pipe(start), 0);
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t children[kWriters];
+        for (int i = 0; i < kWriters; ++i) {
+            children[i] = ::fork();
+            ASSERT_GE(children[i], 0);
+            if (children[i] == 0) {
+                ::close(start[1]);
+                ::close(ready[0]);
+                const SeedBookLoad load = LoadSeedBookFile(m_folder);
+                char go = 'r';
+                if (!load.warning.empty() || ::write(ready[1], &go, 1) != 1 || ::read(start[0], &go, 1) != 0)
+                    ::_exit(3);
+                const std::string warning =
+                    RecordSeedBookFile(m_folder, Answer("writer" + std::to_string(i), 90 - i, 0x1234), load.book.salt);
+                ::_exit(warning.empty() ? 0 : 1);
+            }
         }
-    }
-    ::close(start[0]);
-    ::close(start[1]);
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
-    const SeedBookLoad load = LoadSeedBookFile(m_folder);
-    EXPECT_EQ(load.warning, "");
-    ASSERT_EQ(load.book.entries.size(), std::size_t(kWriters) + 1);
-    for (int i = 0; i < kWriters; ++i) {
-        const SeedBookEntry* entry = load.book.Find(kMd5, "writer" + std::to_string(i));
-        ASSERT_NE(entry, nullptr) << i;
-        EXPECT_EQ(entry->last, 90 - i);
+        ::close(ready[1]);
+        char loaded[kWriters];
+        std::size_t got = 0;
+        while (got < sizeof loaded) {
+            const ssize_t n = ::read(ready[0], loaded + got, sizeof loaded - got);
+            if (n <= 0)
+                break;
+            got += std::size_t(n);
+        }
+        EXPECT_EQ(got, sizeof loaded);
+        ::close(ready[0]);
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        const SeedBookLoad load = LoadSeedBookFile(m_folder);
+        EXPECT_EQ(load.warning, "");
+        ASSERT_EQ(load.book.entries.size(), std::size_t(kWriters) + before);
+        std::size_t checked = 0;
+        for (int i = 0; i < kWriters; ++i) {
+            const SeedBookEntry* entry = load.book.Find(kMd5, "writer" + std::to_string(i));
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(entry->last, 90 - i);
+            checked += entry->hasCheck ? 1 : 0;
+        }
+        // From nothing, the first writer's salt is the book's: its check alone means anything.
+        EXPECT_EQ(checked, fromNothing ? 1u : std::size_t(kWriters));
     }
 }
 

@@ -234,6 +234,40 @@ TEST(SeedBookRules, AnUnconfirmedCheckIsReplacedOnlyUntilALowerCountConfirmsIt)
     EXPECT_TRUE(JudgeSeedBook(entry, {kMd5, "ke1234", 49, kOther}).checkFailed);
 }
 
+TEST(SeedBookRules, AnEntryWithoutACheckTakesTheNextAnswers)
+{
+    // A writer whose check was made with another book's salt records its count alone.
+    SeedBookChallenge unchecked{kMd5, "ke1234", 50, kOther, false};
+    SeedBook book;
+    MergeSeedBook(book, {unchecked, K::Plain, "", 1});
+    SeedBookEntry entry = book.entries.at(0);
+    EXPECT_FALSE(entry.hasCheck);
+    EXPECT_EQ(entry.last, 50);
+    EXPECT_FALSE(book.HasCheck(0));
+    EXPECT_FALSE(book.HasCheck(kOther));
+    // It judges no pass phrase, but counts as ever; the next answer's check is taken, unconfirmed.
+    SeedBookVerdict verdict = JudgeSeedBook(&entry, {kMd5, "ke1234", 30, kCheck});
+    EXPECT_FALSE(verdict.checkFailed);
+    EXPECT_FALSE(verdict.replacesCheck);
+    EXPECT_TRUE(verdict.askSkipped);
+    entry = RecordSeedBook(&entry, {{kMd5, "ke1234", 49, kCheck}, K::Plain, "", 2});
+    EXPECT_TRUE(entry.hasCheck);
+    EXPECT_EQ(entry.check, kCheck);
+    EXPECT_FALSE(entry.confirmed);
+    EXPECT_EQ(entry.last, 49);
+
+    // An answer without a check leaves a confirmed check as it was, and confirms nothing.
+    entry.confirmed = true;
+    unchecked.count = 48;
+    EXPECT_FALSE(JudgeSeedBook(&entry, unchecked).Asks());
+    const SeedBookEntry after = RecordSeedBook(&entry, {unchecked, K::Plain, "", 3});
+    EXPECT_TRUE(after.hasCheck && after.confirmed);
+    EXPECT_EQ(after.check, kCheck);
+    EXPECT_EQ(after.last, 48);
+    entry.confirmed = false;
+    EXPECT_FALSE(RecordSeedBook(&entry, {unchecked, K::Plain, "", 3}).confirmed);
+}
+
 TEST(SeedBookRules, SeedsAreKeptAsTheChainHashesThem)
 {
     EXPECT_EQ(SeedBookKey(u"KE1234"), "ke1234");
@@ -330,6 +364,7 @@ SeedBook SampleBook()
         {3, "", 5, 1, "-", 0, false, false},
         {kMd5, std::string("a b%c\n\x00\x7f\xff-", 10), 3, 2, "\r\n", 0xabcd, false, false},
         {kMd5, "-", 4, 3, "%2D", 0x00ff, false, false},
+        {kMd4, "nocheck", 12, 4, "", 0, false, true, false},
     };
     return book;
 }
@@ -344,7 +379,8 @@ TEST(SeedBookText, HasTheDocumentedForm)
               "otp-sha1 tst10 2147483647 0 ffff cg alice:skey@host\n"
               "otp-rmd160 - 5 1 0000 - %2D\n"
               "otp-md5 a%20b%25c%0A%00%7F%FF- 3 2 abcd - %0D%0A\n"
-              "otp-md5 %2D 4 3 00ff - %252D\n");
+              "otp-md5 %2D 4 3 00ff - %252D\n"
+              "otp-md4 nocheck 12 4 - g -\n");
 }
 
 TEST(SeedBookText, ReadsBackWhatItWrites)
@@ -367,6 +403,7 @@ TEST(SeedBookText, ReadsBackWhatItWrites)
         EXPECT_EQ(b.check, a.check);
         EXPECT_EQ(b.confirmed, a.confirmed);
         EXPECT_EQ(b.givenAway, a.givenAway);
+        EXPECT_EQ(b.hasCheck, a.hasCheck);
     }
 }
 
@@ -386,6 +423,7 @@ TEST(SeedBookText, DropsEachDamagedLineAndKeepsEveryGoodOne)
         "otp-md5 zz4 98 1 3fa1z c -\n",               // a check of more than 16 bits
         "otp-md5 zz5 98 1 3fa c -\n",                 // too short a check
         "otp-md5 zz6 98 1 3fa1 x -\n",                // unknown flags
+        "otp-md5 zz9 98 1 - c -\n",                   // confirmed without a check
         "otp-md5 zz7%4 98 1 3fa1 c -\n",              // a cut escape
         "otp-md5 zz8  98 1 3fa1 c -\n",               // two spaces
         "otp-md5  98 1 3fa1 c -\n",                   // no seed at all

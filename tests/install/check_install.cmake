@@ -119,7 +119,8 @@ if(CHECK STREQUAL "tree")
   endif()
 
 elseif(CHECK STREQUAL "cli_rfc2289")
-  # RFC 2289's MD5 example, the pass phrase on standard input.
+  # RFC 2289's MD5 example, the pass phrase on standard input, on an empty seed book.
+  file(REMOVE_RECURSE "$ENV{XDG_STATE_HOME}")
   file(WRITE "${WORK}/rfc2289-input" "This is a test.\n")
   execute_process(COMMAND "${STAGE}${CLI}" otp-md5 99 TeSt
     INPUT_FILE "${WORK}/rfc2289-input" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)

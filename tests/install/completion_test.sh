@@ -16,13 +16,14 @@ source "$framework"
 source "$completion"
 
 methods="otp-md4 otp-md5 otp-rmd160 otp-sha1"
-options="-- --extended --help --hex --init --method --new-count --new-method --new-seed --number --quiet
-    --sha1-rfc-order --version -e -h -m -n -q -x"
+options="-- --extended --force --help --hex --init --method --new-count --new-method --new-seed --no-book --number
+    --quiet --sha1-rfc-order --version -e -h -m -n -q -x"
 cases=(
     "quillet-cli |$methods"
     "quillet-cli otp-s|otp-sha1"
     "quillet-cli -|$options"
     "quillet-cli --he|--help --hex"
+    "quillet-cli --no|--no-book"
     "quillet-cli -m |$methods"
     "quillet-cli --method otp-m|otp-md4 otp-md5"
     "quillet-cli --method=otp-r|otp-rmd160"

@@ -1,0 +1,72 @@
+#include "cli/book.h"
+
+#include "cli/output.h"
+#include "core/seed_book_messages.h"
+
+#include <ctime>
+
+CliSeedBook::CliSeedBook(bool on) : m_on(on)
+{
+    if (m_on) {
+        m_folder = DefaultSeedBookFolder();
+        m_load = LoadSeedBookFile(m_folder);
+    }
+}
+
+std::uint16_t CliSeedBook::Check(std::u16string_view passPhrase) const
+{
+    return m_on ? SeedBookCheck(passPhrase, m_load.book.salt) : 0;
+}
+
+std::optional<CliStatus> CliSeedBook::Judge(const SeedBookChallenge& challenge, bool force, std::ostream& err)
+{
+    if (!m_on) {
+        return std::nullopt;
+    }
+    m_verdict = JudgeSeedBook(m_load.book.Find(challenge.method, challenge.seed), challenge);
+    if (m_verdict.Asks() && !force) {
+        // One line, the reasons and the way on; nothing else, not even the
+        // book's own warning, so that a script sees exactly why.
+        std::string line;
+        for (const std::string& question : SeedBookQuestions(m_verdict)) {
+            line += question;
+            line += ' ';
+        }
+        line += "Use --force to answer anyway.";
+        return Say(err, line, CliStatus::BadInput);
+    }
+    const SeedBookAnswerKind kind = m_verdict.Asks() ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
+    m_answers.push_back({challenge, kind, std::string(), 0});
+    return std::nullopt;
+}
+
+void CliSeedBook::AlsoRecord(const SeedBookChallenge& challenge, SeedBookAnswerKind kind)
+{
+    if (m_on) {
+        m_answers.push_back({challenge, kind, std::string(), 0});
+    }
+}
+
+void CliSeedBook::Answered(std::ostream& err, bool notes)
+{
+    if (!m_on) {
+        return;
+    }
+    if (notes) {
+        for (const std::string& note : SeedBookNotes(m_verdict)) {
+            Say(err, "note: " + note);
+        }
+    }
+    std::string warning = m_load.warning;
+    for (SeedBookAnswer& answer : m_answers) {
+        answer.now = static_cast<std::int64_t>(std::time(nullptr));
+        std::string failed = RecordSeedBookFile(m_folder, answer, m_load.book.salt);
+        if (warning.empty()) {
+            warning = std::move(failed);
+        }
+    }
+    m_answers.clear();
+    if (!warning.empty()) {
+        Say(err, "warning: " + Printable(warning));
+    }
+}
