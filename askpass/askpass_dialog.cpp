@@ -26,11 +26,6 @@ namespace askpass {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Askpass", text);
-}
-
 /** A label that shows the server's words as words: never markup, never a link. */
 QLabel* PlainLabel(const QString& text, QWidget* parent)
 {
@@ -71,8 +66,9 @@ public:
             if (m_clock.elapsed() < 250 || done >= due) {
                 return true;
             }
-            m_dialog =
-                std::make_unique<QProgressDialog>(Tr("Calculating the response..."), Tr("Cancel"), 0, kSteps, m_owner);
+            m_dialog = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("CPendraView", "Calculating the response..."),
+                QCoreApplication::translate("Askpass", "Cancel"), 0, kSteps, m_owner);
             m_dialog->setWindowTitle(QStringLiteral("Quillet"));
             m_dialog->setWindowModality(Qt::ApplicationModal);
             m_dialog->setAutoReset(false);
@@ -102,8 +98,10 @@ AskpassDialog::AskpassDialog(Mode mode, const Prompt& prompt, QWidget* parent)
     setFont(platform::DialogFont());
     const QString userHost = EscapeForDisplay(prompt.userHost);
     if (mode == Mode::Plain) {
-        setWindowTitle(userHost.isEmpty() ? Tr("Quillet: text for the server, sent as typed")
-                                          : Tr("Quillet: text for %1, sent as typed").arg(userHost));
+        setWindowTitle(
+            userHost.isEmpty()
+                ? QCoreApplication::translate("Askpass", "Quillet: text for the server, sent as typed")
+                : QCoreApplication::translate("Askpass", "Quillet: text for %1, sent as typed").arg(userHost));
     } else {
         setWindowTitle(QStringLiteral("Quillet"));
     }
@@ -113,17 +111,18 @@ AskpassDialog::AskpassDialog(Mode mode, const Prompt& prompt, QWidget* parent)
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
-    auto* forLabel = new QLabel(Tr("For:"), this);
-    auto* forValue = PlainLabel(userHost.isEmpty() ? Tr("(ssh named no user@host)") : userHost, this);
-    forLabel->setAccessibleName(Tr("For"));
-    forValue->setAccessibleName(Tr("For") + QLatin1Char(' ') + forValue->text());
+    auto* forLabel = new QLabel(QCoreApplication::translate("Askpass", "For:"), this);
+    auto* forValue = PlainLabel(
+        userHost.isEmpty() ? QCoreApplication::translate("Askpass", "(ssh named no user@host)") : userHost, this);
+    forLabel->setAccessibleName(QCoreApplication::translate("Askpass", "For"));
+    forValue->setAccessibleName(QCoreApplication::translate("Askpass", "For") + QLatin1Char(' ') + forValue->text());
     form->addRow(forLabel, forValue);
 
     if (mode == Mode::Challenge) {
-        auto* label = new QLabel(Tr("Answers:"), this);
+        auto* label = new QLabel(QCoreApplication::translate("Askpass", "Answers:"), this);
         auto* value = PlainLabel(DescribeChallenge(prompt), this);
-        label->setAccessibleName(Tr("Answers"));
-        value->setAccessibleName(Tr("Answers") + QLatin1Char(' ') + value->text());
+        label->setAccessibleName(QCoreApplication::translate("Askpass", "Answers"));
+        value->setAccessibleName(QCoreApplication::translate("Askpass", "Answers") + QLatin1Char(' ') + value->text());
         form->addRow(label, value);
     }
 
@@ -131,48 +130,54 @@ AskpassDialog::AskpassDialog(Mode mode, const Prompt& prompt, QWidget* parent)
     while (shownPrompt.endsWith(QLatin1Char('\n'))) {
         shownPrompt.chop(1);
     }
-    auto* promptLabel = new QLabel(Tr("Server's prompt:"), this);
+    auto* promptLabel = new QLabel(QCoreApplication::translate("Askpass", "Server's prompt:"), this);
     m_promptText = PlainLabel(shownPrompt, this);
-    promptLabel->setAccessibleName(Tr("Server's prompt"));
-    m_promptText->setAccessibleName(Tr("Server's prompt") + QLatin1Char(' ') + shownPrompt);
+    promptLabel->setAccessibleName(QCoreApplication::translate("Askpass", "Server's prompt"));
+    m_promptText->setAccessibleName(QCoreApplication::translate("Askpass", "Server's prompt") + QLatin1Char(' ')
+                                    + shownPrompt);
     form->addRow(promptLabel, m_promptText);
 
     if (mode == Mode::Calculator) {
-        auto* hint = PlainLabel(Tr("The prompt holds no challenge. The server may have shown it in the terminal: "
-                                   "type it here."),
-                                this);
+        auto* hint = PlainLabel(
+            QCoreApplication::translate("Askpass",
+                                        "The prompt holds no challenge. The server may have shown it in the terminal: "
+                                        "type it here."),
+            this);
         form->addRow(hint);
         m_method = new QComboBox(this);
         for (const char* name : kOtpMethodNames) {
             m_method->addItem(QString::fromLatin1(name));
         }
         m_method->setCurrentIndex(1);
-        form->addRow(FieldLabel(Tr("&Method:"), m_method, this), m_method);
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Method:"), m_method, this), m_method);
         m_challenge = new QLineEdit(this);
-        form->addRow(FieldLabel(Tr("&Challenge:"), m_challenge, this), m_challenge);
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Challenge:"), m_challenge, this), m_challenge);
     }
 
     m_secret = new QLineEdit(this);
     m_secret->setEchoMode(QLineEdit::Password);
     if (mode == Mode::Plain) {
-        form->addRow(FieldLabel(Tr("&Text:"), m_secret, this), m_secret);
-        auto* note =
-            PlainLabel(Tr("What you type goes to the host as it stands. It is never used as a pass phrase."), this);
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Text:"), m_secret, this), m_secret);
+        auto* note = PlainLabel(
+            QCoreApplication::translate(
+                "Askpass", "What you type goes to the host as it stands. It is never used as a pass phrase."),
+            this);
         form->addRow(note);
-        m_show = new QCheckBox(Tr("&Show"), this);
-        m_show->setAccessibleName(Tr("Show the text"));
+        m_show = new QCheckBox(QCoreApplication::translate("Askpass", "&Show"), this);
+        m_show->setAccessibleName(QCoreApplication::translate("Askpass", "Show the text"));
         connect(m_show, &QCheckBox::toggled, this,
                 [this](bool shown) { m_secret->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
         form->addRow(m_show);
     } else {
-        form->addRow(FieldLabel(Tr("&Pass phrase:"), m_secret, this), m_secret);
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Pass phrase:"), m_secret, this), m_secret);
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    m_answerButton = buttons->addButton(Tr("&Answer"), QDialogButtonBox::AcceptRole);
-    m_answerButton->setAccessibleName(Tr("Answer"));
+    m_answerButton =
+        buttons->addButton(QCoreApplication::translate("Askpass", "&Answer"), QDialogButtonBox::AcceptRole);
+    m_answerButton->setAccessibleName(QCoreApplication::translate("Askpass", "Answer"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setAccessibleName(Tr("Cancel"));
+    cancel->setAccessibleName(QCoreApplication::translate("Askpass", "Cancel"));
     m_answerButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnAnswer(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -254,7 +259,8 @@ bool AskpassDialog::TakePlainText()
     if (IAskpassBook* book = Book(); book != nullptr && book->LooksLikePassPhrase(typed)) {
         WipeIfSole(typed);
         QMessageBox::warning(this, windowTitle(),
-                             Tr("This looks like your one-time-password pass phrase. It was not sent."));
+                             QCoreApplication::translate(
+                                 "Askpass", "This looks like your one-time-password pass phrase. It was not sent."));
         return false;
     }
     m_answer = SecretUtf8(typed);
@@ -275,20 +281,26 @@ bool PassBookQuestion(QWidget* parent, const AnswerTarget& target)
     case BookQuestion::None:
         return true;
     case BookQuestion::AnsweredForAnotherHost:
-        text = Tr("This seed was answered for %1 before.").arg(EscapeForDisplay(otherHost));
+        text = QCoreApplication::translate("Askpass", "This seed was answered for %1 before.")
+                   .arg(EscapeForDisplay(otherHost));
         break;
     case BookQuestion::AnsweredWithoutHost:
-        text = Tr("This seed was answered before, with no user@host to compare.");
+        text = QCoreApplication::translate("Askpass", "This seed was answered before, with no user@host to compare.");
         break;
     case BookQuestion::UnknownSeedLowCount:
-        text = Tr("Quillet has not answered this seed before, and its count is 10 or less.");
+        text = QCoreApplication::translate("Askpass",
+                                           "Quillet has not answered this seed before, and its count is 10 or less.");
         break;
     }
-    text += QLatin1Char('\n') + Tr("A host can show another host's challenge to take its login. Answer anyway?");
+    text += QLatin1Char('\n')
+        + QCoreApplication::translate("Askpass",
+                                      "A host can show another host's challenge to take its login. Answer anyway?");
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillet"), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* answer = box.addButton(Tr("Answer &anyway"), QMessageBox::AcceptRole);
-    QPushButton* dont = box.addButton(Tr("&Do not answer"), QMessageBox::RejectRole);
+    QPushButton* answer =
+        box.addButton(QCoreApplication::translate("Askpass", "Answer &anyway"), QMessageBox::AcceptRole);
+    QPushButton* dont =
+        box.addButton(QCoreApplication::translate("Askpass", "&Do not answer"), QMessageBox::RejectRole);
     box.setDefaultButton(dont);
     box.setEscapeButton(dont);
     box.exec();

@@ -14,11 +14,6 @@ namespace {
 
 IAskpassBook* g_book = nullptr;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Askpass", text);
-}
-
 QString ShownPrompt(const Prompt& prompt)
 {
     QString text = EscapeForDisplay(prompt.text);
@@ -66,7 +61,8 @@ int RunDialogs(const Prompt& prompt, PromptMode mode, int out)
 {
     if (prompt.kind == Prompt::Kind::Refused) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillet"),
-                        Tr(prompt.refusal.toLatin1().constData()) + QLatin1Char('\n') + Tr("Nothing was answered."),
+                        QCoreApplication::translate("Askpass", prompt.refusal.toLatin1().constData())
+                            + QLatin1Char('\n') + QCoreApplication::translate("Askpass", "Nothing was answered."),
                         QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();

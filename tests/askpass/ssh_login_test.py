@@ -90,7 +90,9 @@ def login_in_dialog(command, env, display, typed, logs):
                                env=env, capture_output=True, text=True, timeout=TIMEOUT)
         window = found.stdout.split()[0] if found.stdout.split() else None
         if window is None:
-            fail("the helper's dialog did not come up", logs)
+            ssh.kill()
+            out, err = ssh.communicate()
+            fail(f"the helper's dialog did not come up (xdotool: {found.stderr.strip()}; ssh: {err.decode()})", logs)
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True, timeout=TIMEOUT)
         for text in typed:
             subprocess.run(["xdotool", "type", "--delay", "15", text], env=env, check=True, timeout=TIMEOUT)
@@ -153,6 +155,7 @@ def main():
     pam_file = f"/etc/pam.d/{service}"
     sshd_log = os.path.join(work, "sshd.log")
     processes = []
+    xvfb_read = None
     try:
         link = os.path.join(work, service)
         os.symlink("/usr/sbin/sshd", link)
@@ -188,9 +191,17 @@ LogLevel VERBOSE
                                 stderr=subprocess.DEVNULL)
         processes.append(xvfb)
         os.close(xvfb_write)
-        ready, _, _ = select.select([xvfb_read], [], [], TIMEOUT)
-        number = os.read(xvfb_read, 64).decode().strip() if ready else ""
-        os.close(xvfb_read)
+        # The number and its newline may come in two writes, and the X server ends
+        # when the second finds the pipe closed: read up to the newline, keep it open.
+        number = b""
+        deadline = time.monotonic() + TIMEOUT
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([xvfb_read], [], [], 0.5)
+            chunk = os.read(xvfb_read, 64) if ready else b""
+            if ready and not chunk:
+                break
+            number += chunk
+        number = number.decode().strip()
         if not number:
             fail("Xvfb did not start")
         display = f":{number}"
@@ -253,6 +264,8 @@ LogLevel VERBOSE
                 process.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 process.kill()
+        if xvfb_read is not None:
+            os.close(xvfb_read)
         if os.path.exists(pam_file):
             os.remove(pam_file)
         shutil.rmtree(work, ignore_errors=True)

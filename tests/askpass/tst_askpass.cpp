@@ -3,6 +3,7 @@
 
 #include "askpass/askpass_dialog.h"
 #include "askpass/book_seam.h"
+#include "platform/application.h"
 #include "tests/askpass/askpass_test_util.h"
 
 #include <QCheckBox>
@@ -422,6 +423,39 @@ private slots:
             QCOMPARE(dialogs, 0);  // the pass phrase was never asked for
             QCOMPARE(book.answered, 0);
         }
+    }
+
+    void dialogSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("answerButton");
+        QTest::newRow("de") << "de"
+                            << "&Antworten";
+        QTest::newRow("fr") << "fr"
+                            << "&Répondre";
+        QTest::newRow("es") << "es"
+                            << "&Responder";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "&Responder";
+        QTest::newRow("ja") << "ja"
+                            << "応答(&A)";
+    }
+
+    void dialogSpeaksTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, answerButton);
+        QVERIFY(!platform::LoadTranslations(QLocale(language), QStringLiteral("quillet"),
+                                            QStringLiteral(QUILLET_TRANSLATIONS_DIR))
+                     .isEmpty());
+        QString shown;
+        RunWithUser("(alice@host) S/Key pass phrase: ", PromptMode::Entry, [&shown](QWidget* modal) {
+            shown = dynamic_cast<AskpassDialog*>(modal)->AnswerButton()->text();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        platform::LoadTranslations(QLocale(QStringLiteral("en")), QStringLiteral("quillet"),
+                                   QStringLiteral(QUILLET_TRANSLATIONS_DIR));
+        QCOMPARE(shown, answerButton);
     }
 
     void plainTextMatchingThePassPhraseIsRefused()
