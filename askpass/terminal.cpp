@@ -72,6 +72,17 @@ std::string ReadVisibleLine(int tty)
     return line;
 }
 
+/**
+ * quillet-cli's reading, echo off until the line is in. The question goes to the
+ * terminal the line is read from, not to whatever /dev/tty or standard error is.
+ */
+bool ReadSecretLine(int tty, std::string_view question, ByteString& line)
+{
+    Say(tty, question);
+    PassPhraseReader reader(tty);
+    return reader.Read(line, {}) == PassPhraseRead::Ok;
+}
+
 bool AskYesNo(int tty, std::string_view question)
 {
     Say(tty, question);
@@ -117,9 +128,7 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
         return 1;
     }
     ByteString line;
-    PassPhraseReader reader(tty);
-    const std::string prompt = "Pass phrase for " + described.toStdString() + ": ";
-    if (reader.Read(line, prompt) != PassPhraseRead::Ok) {
+    if (!ReadSecretLine(tty, "Pass phrase for " + described.toStdString() + ": ", line)) {
         return 1;
     }
     std::u16string passPhrase;
@@ -189,10 +198,9 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
 
     // A plain prompt: what is typed goes to the host as it stands.
     ByteString line;
-    PassPhraseReader reader(tty);
     const std::string where =
         prompt.userHost.isEmpty() ? std::string("the server") : EscapeForDisplay(prompt.userHost).toStdString();
-    if (reader.Read(line, "Text for " + where + ", sent as typed: ") != PassPhraseRead::Ok) {
+    if (!ReadSecretLine(tty, "Text for " + where + ", sent as typed: ", line)) {
         return 1;
     }
     if (IAskpassBook* book = Book()) {

@@ -16,8 +16,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 using askpass::AskpassDialog;
 using askpass::PromptMode;
@@ -100,6 +109,74 @@ public:
 
     askpass::AnswerTarget lastTarget{};
 };
+
+/**
+ * RunTerminal on a pseudo-terminal of its own: a person at the other end waits
+ * for each of `asked` and types the matching line of `typed`. What the terminal
+ * showed and what was printed come back.
+ */
+struct TerminalRun {
+    int status = -1;
+    QByteArray shown;
+    QByteArray printed;
+};
+
+TerminalRun RunOnTerminal(const QByteArray& argument, PromptMode mode, QList<QByteArray> asked, QList<QByteArray> typed)
+{
+    TerminalRun run;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        return run;
+    }
+    const int tty = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int out[2];
+    if (tty < 0 || pipe2(out, O_CLOEXEC) != 0) {
+        return run;
+    }
+    std::atomic<bool> done{false};
+    std::thread person([&] {
+        while (!done) {
+            pollfd ready{master, POLLIN, 0};
+            if (poll(&ready, 1, 20) <= 0) {
+                continue;
+            }
+            char buffer[512];
+            const ssize_t got = read(master, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            run.shown.append(buffer, got);
+            if (!asked.isEmpty() && run.shown.contains(asked.first())) {
+                asked.removeFirst();
+                // Echo goes off just after a secret's question, and what was typed
+                // before goes with the change: a person is never that fast.
+                termios terminalMode{};
+                for (int wait = 0;
+                     wait < 30 && tcgetattr(master, &terminalMode) == 0 && (terminalMode.c_lflag & ECHO) != 0; ++wait) {
+                    QThread::msleep(10);
+                }
+                const QByteArray line = typed.takeFirst() + '\n';
+                if (write(master, line.constData(), static_cast<size_t>(line.size())) != line.size()) {
+                    break;
+                }
+            }
+        }
+    });
+    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode);
+    run.status = askpass::RunTerminal(prompt, mode, tty, out[1]);
+    QThread::msleep(50);
+    done = true;
+    person.join();
+    close(out[1]);
+    char buffer[256];
+    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+        run.printed.append(buffer, got);
+    }
+    close(out[0]);
+    close(tty);
+    close(master);
+    return run;
+}
 
 }  // namespace
 
@@ -456,6 +533,65 @@ private slots:
         platform::LoadTranslations(QLocale(QStringLiteral("en")), QStringLiteral("quillet"),
                                    QStringLiteral(QUILLET_TRANSLATIONS_DIR));
         QCOMPARE(shown, answerButton);
+    }
+
+    void terminal_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QList<QByteArray>>("asked");
+        QTest::addColumn<QList<QByteArray>>("typed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::addColumn<QList<QByteArray>>("shownParts");
+
+        QTest::newRow("challenge") << kRfcPrompt << QByteArray()
+                                   << QList<QByteArray>{"Pass phrase for otp-md5 99 TeSt: "}
+                                   << QList<QByteArray>{"This is a test."} << 0 << kRfcAnswer
+                                   << QList<QByteArray>{"alice@host\r\n"};
+        QTest::newRow("escapes") << QByteArray("(alice@host) otp-md5 99 TeSt \xE2\x80\xAE\x1B]0;x\x07 Response: ")
+                                 << QByteArray() << QList<QByteArray>{"Pass phrase for"}
+                                 << QList<QByteArray>{"This is a test."} << 0 << kRfcAnswer
+                                 << QList<QByteArray>{"<U+202E><U+001B>]0;x<U+0007>"};
+        QTest::newRow("lookalikeAsksForTheChallenge")
+            << QByteArray("(alice@host) Response: ") << QByteArray()
+            << QList<QByteArray>{"Challenge, as the server shows it", "Pass phrase for otp-md4 99 TeSt: "}
+            << QList<QByteArray>{"otp-md4 99 TeSt ext", "This is a test."} << 0
+            << QByteArray("NOTE OUT IBIS SINK NAVE MODE\n") << QList<QByteArray>{};
+        QTest::newRow("twoChallengesRefused")
+            << QByteArray("otp-md5 99 TeSt otp-md5 98 TeSt") << QByteArray() << QList<QByteArray>{}
+            << QList<QByteArray>{} << 1 << QByteArray() << QList<QByteArray>{"more than one challenge"};
+        QTest::newRow("plainAsTyped") << QByteArray("(alice@host) Password: ") << QByteArray()
+                                      << QList<QByteArray>{"Text for alice@host, sent as typed: "}
+                                      << QList<QByteArray>{" typed as it stands "} << 0
+                                      << QByteArray(" typed as it stands \n") << QList<QByteArray>{};
+        QTest::newRow("confirmNoByDefault")
+            << QByteArray("Allow use of key?") << QByteArray("confirm") << QList<QByteArray>{"[y/N]"}
+            << QList<QByteArray>{""} << 1 << QByteArray() << QList<QByteArray>{"Allow use of key?"};
+        QTest::newRow("confirmYes") << QByteArray("Allow use of key?") << QByteArray("confirm")
+                                    << QList<QByteArray>{"[y/N]"} << QList<QByteArray>{"y"} << 0 << QByteArray()
+                                    << QList<QByteArray>{};
+    }
+
+    void terminal()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, mode);
+        QFETCH(QList<QByteArray>, asked);
+        QFETCH(QList<QByteArray>, typed);
+        QFETCH(int, status);
+        QFETCH(QByteArray, printed);
+        QFETCH(QList<QByteArray>, shownParts);
+        const TerminalRun run = RunOnTerminal(argument, askpass::ReadPromptMode(mode), asked, typed);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.printed, printed);
+        for (const QByteArray& part : shownParts) {
+            QVERIFY2(run.shown.contains(part), run.shown.constData());
+        }
+        // Nothing of the server's can move the cursor, retitle the terminal or reorder the text.
+        QVERIFY(!run.shown.contains('\x1B') && !run.shown.contains('\x07') && !run.shown.contains("\xE2\x80\xAE"));
+        // The pass phrase was typed with echo off.
+        QVERIFY(!run.shown.contains("This is a test."));
     }
 
     void plainTextMatchingThePassPhraseIsRefused()
