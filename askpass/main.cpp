@@ -54,9 +54,14 @@ private:
     int m_status = 1;
 };
 
+/**
+ * A display the user sees. QT_QPA_PLATFORM alone is none: set to offscreen (or
+ * left over from a test), the dialog would be drawn where nobody can answer it,
+ * and ssh would wait for ever.
+ */
 bool HasDisplay()
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0') {
             return true;
@@ -85,6 +90,11 @@ int main(int argc, char** argv)
     const askpass::Prompt prompt = askpass::ReadPrompt(QByteArray(argv[1]), mode);
 
     if (HasDisplay()) {
+        // Nor may a platform that draws nowhere stand in for the display found.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.startsWith("offscreen") || platform.startsWith("minimal")) {
+            unsetenv("QT_QPA_PLATFORM");
+        }
         CAskpassApp app(prompt, mode);
         app.SetTranslations(QStringLiteral("quillet"), QStringLiteral(QUILLET_TRANSLATIONS));
         // The prompt is the server's text: Qt never sees it, so it cannot be taken
