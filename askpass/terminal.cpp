@@ -73,14 +73,13 @@ std::string ReadVisibleLine(int tty)
 }
 
 /**
- * quillet-cli's reading, echo off until the line is in. The question goes to the
- * terminal the line is read from, not to whatever /dev/tty or standard error is.
+ * quillet-cli's reading: echo off first, then the question (on /dev/tty, which
+ * `tty` is), so nothing typed at once can be echoed or flushed away.
  */
 bool ReadSecretLine(int tty, std::string_view question, ByteString& line)
 {
-    Say(tty, question);
     PassPhraseReader reader(tty);
-    return reader.Read(line, {}) == PassPhraseRead::Ok;
+    return reader.Read(line, question) == PassPhraseRead::Ok;
 }
 
 bool AskYesNo(int tty, std::string_view question)

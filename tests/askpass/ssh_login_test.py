@@ -251,8 +251,9 @@ LogLevel VERBOSE
             f.write(f"auth required {module} vectors={vectors} method=otp-md5 count=99 seed=TeSt mode=prompt\n"
                     f"account required {module}\nsession required {module}\n")
         status, seen = login_on_terminal(command, env, ["Pass phrase for otp-md5 99 TeSt: "], ["Not the phrase."])
-        if status == 0 or "LOGGED-IN" in seen:
-            failures.append(f"a wrong pass phrase logged in:\n{seen}")
+        # Refused by the server, not cut off by the time limit.
+        if status != 255 or "LOGGED-IN" in seen or "Permission denied" not in seen:
+            failures.append(f"a wrong pass phrase: ssh status {status}, output:\n{seen}")
         else:
             print("ok: a wrong pass phrase is refused")
         if failures:

@@ -16,11 +16,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <termios.h>
+#include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <atomic>
@@ -111,9 +112,10 @@ public:
 };
 
 /**
- * RunTerminal on a pseudo-terminal of its own: a person at the other end waits
- * for each of `asked` and types the matching line of `typed`. What the terminal
- * showed and what was printed come back.
+ * RunTerminal in a child whose controlling terminal is a pseudo-terminal of its
+ * own, as ssh's child has its user's: a person at the other end waits for each
+ * of `asked` and types the matching line of `typed`. What the terminal showed
+ * and what was printed come back.
  */
 struct TerminalRun {
     int status = -1;
@@ -125,55 +127,55 @@ TerminalRun RunOnTerminal(const QByteArray& argument, PromptMode mode, QList<QBy
 {
     TerminalRun run;
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        return run;
-    }
-    const int tty = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     int out[2];
-    if (tty < 0 || pipe2(out, O_CLOEXEC) != 0) {
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || pipe2(out, O_CLOEXEC) != 0) {
         return run;
     }
-    std::atomic<bool> done{false};
-    std::thread person([&] {
-        while (!done) {
-            pollfd ready{master, POLLIN, 0};
-            if (poll(&ready, 1, 20) <= 0) {
-                continue;
-            }
-            char buffer[512];
-            const ssize_t got = read(master, buffer, sizeof buffer);
-            if (got <= 0) {
+    const QByteArray slave = ptsname(master);
+    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode);
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        const int tty = open(slave.constData(), O_RDWR);  // the first terminal a session leader opens is its own
+        _exit(tty < 0 ? 99 : askpass::RunTerminal(prompt, mode, tty, out[1]));
+    }
+    close(out[1]);
+    int status = 0;
+    for (int round = 0; round < 1000 && waitpid(child, &status, WNOHANG) == 0; ++round) {
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 10) <= 0) {
+            continue;
+        }
+        char buffer[512];
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got > 0) {
+            run.shown.append(buffer, got);
+        }
+        if (!asked.isEmpty() && run.shown.contains(asked.first())) {
+            asked.removeFirst();
+            const QByteArray line = typed.takeFirst() + '\n';
+            if (write(master, line.constData(), static_cast<size_t>(line.size())) != line.size()) {
                 break;
             }
-            run.shown.append(buffer, got);
-            if (!asked.isEmpty() && run.shown.contains(asked.first())) {
-                asked.removeFirst();
-                // Echo goes off just after a secret's question, and what was typed
-                // before goes with the change: a person is never that fast.
-                termios terminalMode{};
-                for (int wait = 0;
-                     wait < 30 && tcgetattr(master, &terminalMode) == 0 && (terminalMode.c_lflag & ECHO) != 0; ++wait) {
-                    QThread::msleep(10);
-                }
-                const QByteArray line = typed.takeFirst() + '\n';
-                if (write(master, line.constData(), static_cast<size_t>(line.size())) != line.size()) {
-                    break;
-                }
-            }
         }
-    });
-    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode);
-    run.status = askpass::RunTerminal(prompt, mode, tty, out[1]);
-    QThread::msleep(50);
-    done = true;
-    person.join();
-    close(out[1]);
-    char buffer[256];
+    }
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    char buffer[512];
+    for (ssize_t got = 0; (got = read(master, buffer, sizeof buffer)) > 0;) {
+        run.shown.append(buffer, got);
+        pollfd more{master, POLLIN, 0};
+        if (poll(&more, 1, 0) <= 0) {
+            break;
+        }
+    }
     for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
         run.printed.append(buffer, got);
     }
     close(out[0]);
-    close(tty);
     close(master);
     return run;
 }
