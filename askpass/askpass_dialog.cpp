@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
 namespace askpass {
 
@@ -215,7 +216,15 @@ bool AskpassDialog::AnswerChallenge()
     if (m_mode == Mode::Calculator) {
         // Typed as the terminal shows it, "otp-md5 498 lo1052", or as the form takes it.
         const std::u16string typed = m_challenge->text().toStdU16String();
-        if (const std::optional<OtpServerLine> line = SplitOtpServerLine(typed)) {
+        // Copied with the rest of the terminal's line ("..., Response:"), it is still found.
+        std::vector<OtpServerLine> found = FindOtpServerLines(typed);
+        std::optional<OtpServerLine> line;
+        if (found.size() == 1) {
+            line = std::move(found.front());
+        } else {
+            line = SplitOtpServerLine(typed);
+        }
+        if (line) {
             m_method->setCurrentIndex(line->method);
             challenge = QString::fromStdU16String(line->challenge);
         } else {

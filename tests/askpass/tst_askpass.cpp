@@ -360,7 +360,8 @@ private slots:
             auto* dialog = dynamic_cast<AskpassDialog*>(modal);
             QVERIFY(dialog != nullptr);
             QCOMPARE(QApplication::focusWidget(), dialog->ChallengeField());
-            QTest::keyClicks(dialog->ChallengeField(), QStringLiteral("otp-md4 99 TeSt"));
+            // As copied from the terminal, the server's words around it.
+            QTest::keyClicks(dialog->ChallengeField(), QStringLiteral("Challenge: otp-md4 99 TeSt ext, Response:"));
             TypeAndEnter(modal, kRfcPassPhrase);
         });
         QCOMPARE(outcome.status, 0);
