@@ -2,9 +2,9 @@
 
 // SEED BOOK SEAM. The helper's own questions about where an answer goes, and
 // its refusal of a plain prompt's text that matches a pass phrase, depend on
-// the seed book. The book is not part of the helper: whoever builds the program
-// hands it one through this interface (askpass::SetBook in main.cpp's
-// MakeBook()). With none, nothing is asked and nothing refused.
+// the seed book. The book is not part of the helper: main() hands one over
+// through this interface with askpass::SetBook (flows.h) before anything is
+// asked. With none, nothing is asked and nothing refused.
 
 #include <QString>
 

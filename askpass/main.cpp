@@ -86,6 +86,8 @@ int main(int argc, char** argv)
         return argc == 2 && std::fflush(stdout) == 0 ? 0 : 1;
     }
 
+    // SEED BOOK SEAM: askpass::SetBook(&book) goes here, an IAskpassBook over the
+    // seed book; until then the helper asks none of the book's questions.
     const askpass::PromptMode mode = askpass::ReadPromptMode(qgetenv("SSH_ASKPASS_PROMPT"));
     const askpass::Prompt prompt = askpass::ReadPrompt(QByteArray(argv[1]), mode);
 
