@@ -15,8 +15,10 @@ otp-md5 99 ke1234, and the secret pass phrase, it computes the six-word
 response and offers the challenge of the next login. It computes otp-md4,
 otp-md5, otp-sha1 and otp-rmd160.
 
-The package holds a small Qt window, quillet, and a command-line calculator,
-quillet-cli, for terminals and scripts. The pass phrase is never stored, and
+The package holds a small Qt window, quillet, a command-line calculator,
+quillet-cli, for terminals and scripts, and quillet-askpass, which answers the
+challenge of an ssh login itself when ssh runs it as SSH_ASKPASS. The pass
+phrase is never stored, and
 every working copy of it is overwritten as soon as it has been used.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -143,3 +143,88 @@ std::u16string FormatNextChallenge(std::int32_t count, std::u16string_view seed)
     text += seed;
     return text;
 }
+
+namespace {
+
+/** The word of `text` that starts at `from`: up to the next white space or the end. */
+std::u16string_view WordAt(std::u16string_view text, std::size_t from)
+{
+    std::size_t end = from;
+    while (end < text.size() && !IsOtpWhiteSpace(text[end]))
+        ++end;
+    return text.substr(from, end - from);
+}
+
+/** Where the word after the one ending at `from` starts; text.size() when none follows. */
+std::size_t NextWord(std::u16string_view text, std::size_t from)
+{
+    while (from < text.size() && IsOtpWhiteSpace(text[from]))
+        ++from;
+    return from;
+}
+
+bool IsAsciiDigit(char16_t c) noexcept
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool SameChallenge(const OtpServerLine& a, const OtpServerLine& b)
+{
+    // The seed's case does not count, as in the chain; the count's digits have none.
+    return a.method == b.method && SameOtpSeed(a.challenge, b.challenge);
+}
+
+/** The server line that starts with the method word at `at`, cut out of the prompt around it. */
+std::optional<OtpServerLine> ServerLineAt(std::u16string_view text, std::size_t at)
+{
+    const std::u16string_view name = WordAt(text, at);
+    if (FindOtpServerMethod(name) < 0)
+        return std::nullopt;
+    const std::size_t countAt = NextWord(text, at + name.size());
+    const std::u16string_view count = WordAt(text, countAt);
+    if (count.empty() || !std::all_of(count.begin(), count.end(), IsAsciiDigit))
+        return std::nullopt;
+    const std::size_t seedAt = NextWord(text, countAt + count.size());
+    std::u16string_view seed = WordAt(text, seedAt);
+    // The prompt's punctuation after the seed, as in "lo1052, Response:", is not the seed's.
+    const bool punctuated =
+        !seed.empty() && std::u16string_view(u",;:.").find(seed.back()) != std::u16string_view::npos;
+    if (punctuated)
+        seed.remove_suffix(1);
+    if (!IsRfc2289Seed(seed))
+        return std::nullopt;
+
+    std::u16string line(name);
+    line += u' ';
+    line += count;
+    line += u' ';
+    line += seed;
+    if (!punctuated) {
+        // "ext" with or without its list, itself perhaps followed by the prompt's comma.
+        std::u16string_view ext = WordAt(text, NextWord(text, seedAt + seed.size()));
+        if (!ext.empty() && std::u16string_view(u",;:.").find(ext.back()) != std::u16string_view::npos)
+            ext.remove_suffix(1);
+        if (ext == u"ext" || ext.starts_with(u"ext,")) {
+            line += u' ';
+            line += ext;
+        }
+    }
+    return SplitOtpServerLine(line);
+}
+
+}  // namespace
+
+std::vector<OtpServerLine> FindOtpServerLines(std::u16string_view text)
+{
+    std::vector<OtpServerLine> found;
+    for (std::size_t at = NextWord(text, 0); at < text.size();) {
+        if (std::optional<OtpServerLine> line = ServerLineAt(text, at)) {
+            const bool seen = std::any_of(found.begin(), found.end(),
+                                          [&line](const OtpServerLine& known) { return SameChallenge(known, *line); });
+            if (!seen)
+                found.push_back(std::move(*line));
+        }
+        at = NextWord(text, at + WordAt(text, at).size());
+    }
+    return found;
+}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct OtpChallenge {
     std::int32_t count;
@@ -54,6 +55,19 @@ struct OtpServerLine {
 
 /** The method of a server line's first word ("otp-md5", "s/key"); -1 for any other word. */
 [[nodiscard]] std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept;
+
+/**
+ * Every challenge in `text`, a server's prompt of any number of lines, such as
+ * "otp-md5 498 lo1052 ext, Response: ". A challenge stands wherever a server-line
+ * method name (FindOtpServerMethod) is a word of its own, between white space or
+ * the text's ends, followed by a count of ASCII digits and a seed word; RFC 2243's
+ * "ext" list may follow. Those words are read as SplitOtpServerLine reads a line.
+ * The seed word may end in one of , ; : . (the prompt's own punctuation) and must
+ * then be 1 to 16 ASCII letters and digits, as RFC 2289 has it; anything else at
+ * that place is no challenge. One challenge repeated (same method and count, a
+ * seed differing only in letter case, which hashes the same) is given once.
+ */
+[[nodiscard]] std::vector<OtpServerLine> FindOtpServerLines(std::u16string_view text);
 
 /** "<max(count-1, 0)> <seed>"; the most negative count gives 0 as well. */
 [[nodiscard]] std::u16string FormatNextChallenge(std::int32_t count, std::u16string_view seed);

@@ -20,6 +20,7 @@ test_packages=(
   dpkg-dev file lintian desktop-file-utils appstream bash-completion
   qt6-translations-l10n fonts-ipafont-gothic
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
+  openssh-server openssh-client libpam0g-dev xdotool python3
 )
 
 case "${1:-all}" in
@@ -47,3 +48,16 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# openssh-server is here only for quillet-askpass's login test, which runs an sshd
+# of its own on a port of its own. Installed by us, the system's sshd that Debian
+# starts on port 22 is stopped and kept from starting again.
+if [[ " ${missing[*]} " == *" openssh-server "* ]]; then
+  if command -v systemctl >/dev/null && [ -d /run/systemd/system ]; then
+    "${sudo_cmd[@]}" systemctl disable --now ssh.service ssh.socket >/dev/null 2>&1 || true
+  elif [ -x /etc/init.d/ssh ]; then
+    "${sudo_cmd[@]}" /etc/init.d/ssh stop >/dev/null 2>&1 || true
+    "${sudo_cmd[@]}" update-rc.d ssh disable >/dev/null 2>&1 || true
+  fi
+  echo "openssh-server was installed for the tests only: its system sshd is stopped and disabled"
+fi

@@ -49,4 +49,4 @@ languages=(de fr es pt_BR ja)
 ts=()
 for language in "${languages[@]}"; do ts+=("translations/quillet_$language.ts"); done
 "$lupdate" -no-obsolete -locations none -source-language en \
-  app platform "$scratch/desktop_files.cpp" -ts "${ts[@]}"
+  app askpass platform "$scratch/desktop_files.cpp" -ts "${ts[@]}"

@@ -9,6 +9,133 @@
     </message>
 </context>
 <context>
+    <name>Askpass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Quillet: text for the server, sent as typed</source>
+        <translation>Quillet: Text für den Server, wird wie eingegeben gesendet</translation>
+    </message>
+    <message>
+        <source>Quillet: text for %1, sent as typed</source>
+        <translation>Quillet: Text für %1, wird wie eingegeben gesendet</translation>
+    </message>
+    <message>
+        <source>For:</source>
+        <translation>Für:</translation>
+    </message>
+    <message>
+        <source>(ssh named no user@host)</source>
+        <translation>(ssh hat kein user@host genannt)</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Für</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Beantwortet:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Beantwortet</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt:</source>
+        <translation>Aufforderung des Servers:</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt</source>
+        <translation>Aufforderung des Servers</translation>
+    </message>
+    <message>
+        <source>The prompt holds no challenge. The server may have shown it in the terminal: type it here.</source>
+        <translation>Die Aufforderung enthält keine Challenge. Der Server hat sie vielleicht im Terminal angezeigt: Geben Sie sie hier ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Verfahren:</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge:</source>
+        <translation>&amp;Challenge:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>What you type goes to the host as it stands. It is never used as a pass phrase.</source>
+        <translation>Was Sie eingeben, geht unverändert an den Host. Es wird nie als Passphrase verwendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>An&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Show the text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Pass phrase:</source>
+        <translation>&amp;Passphrase:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>&amp;Antworten</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>This looks like your one-time-password pass phrase. It was not sent.</source>
+        <translation>Das sieht wie Ihre Passphrase für Einmalpasswörter aus. Es wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>This seed was answered for %1 before.</source>
+        <translation>Dieser Seed wurde schon für %1 beantwortet.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, with no user@host to compare.</source>
+        <translation>Dieser Seed wurde schon beantwortet, ohne user@host zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
+        <translation>Quillet hat diesen Seed noch nie beantwortet, und sein Zähler ist 10 oder kleiner.</translation>
+    </message>
+    <message>
+        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
+        <translation>Ein Host kann die Challenge eines anderen Hosts zeigen, um dessen Anmeldung zu erlangen. Trotzdem antworten?</translation>
+    </message>
+    <message>
+        <source>Answer &amp;anyway</source>
+        <translation>&amp;Trotzdem antworten</translation>
+    </message>
+    <message>
+        <source>&amp;Do not answer</source>
+        <translation>&amp;Nicht antworten</translation>
+    </message>
+    <message>
+        <source>Nothing was answered.</source>
+        <translation>Es wurde nichts beantwortet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt is longer than 2 KiB.</source>
+        <translation>Die Aufforderung des Servers ist länger als 2 KiB.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt has more than 20 lines.</source>
+        <translation>Die Aufforderung des Servers hat mehr als 20 Zeilen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt holds more than one challenge.</source>
+        <translation>Die Aufforderung des Servers enthält mehr als eine Challenge.</translation>
+    </message>
+</context>
+<context>
     <name>CPendraView</name>
     <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>

@@ -9,6 +9,133 @@
     </message>
 </context>
 <context>
+    <name>Askpass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Quillet: text for the server, sent as typed</source>
+        <translation>Quillet: texto para el servidor, se envía tal como se escribe</translation>
+    </message>
+    <message>
+        <source>Quillet: text for %1, sent as typed</source>
+        <translation>Quillet: texto para %1, se envía tal como se escribe</translation>
+    </message>
+    <message>
+        <source>For:</source>
+        <translation>Para:</translation>
+    </message>
+    <message>
+        <source>(ssh named no user@host)</source>
+        <translation>(ssh no indicó ningún user@host)</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Responde a:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Responde a</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt:</source>
+        <translation>Solicitud del servidor:</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt</source>
+        <translation>Solicitud del servidor</translation>
+    </message>
+    <message>
+        <source>The prompt holds no challenge. The server may have shown it in the terminal: type it here.</source>
+        <translation>La solicitud no contiene ningún desafío. Puede que el servidor lo haya mostrado en el terminal: escríbalo aquí.</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Método:</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge:</source>
+        <translation>&amp;Desafío:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>What you type goes to the host as it stands. It is never used as a pass phrase.</source>
+        <translation>Lo que escriba se envía al host tal cual. Nunca se usa como frase de contraseña.</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>M&amp;ostrar</translation>
+    </message>
+    <message>
+        <source>Show the text</source>
+        <translation>Mostrar el texto</translation>
+    </message>
+    <message>
+        <source>&amp;Pass phrase:</source>
+        <translation>&amp;Frase de contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>&amp;Responder</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>This looks like your one-time-password pass phrase. It was not sent.</source>
+        <translation>Esto parece su frase de contraseña de un solo uso. No se ha enviado.</translation>
+    </message>
+    <message>
+        <source>This seed was answered for %1 before.</source>
+        <translation>Esta semilla ya se respondió antes para %1.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, with no user@host to compare.</source>
+        <translation>Esta semilla ya se respondió antes, sin user@host con el que comparar.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
+        <translation>Quillet nunca ha respondido a esta semilla, y su contador es 10 o menos.</translation>
+    </message>
+    <message>
+        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
+        <translation>Un host puede mostrar el desafío de otro host para quedarse con su inicio de sesión. ¿Responder de todos modos?</translation>
+    </message>
+    <message>
+        <source>Answer &amp;anyway</source>
+        <translation>Responder de &amp;todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Do not answer</source>
+        <translation>&amp;No responder</translation>
+    </message>
+    <message>
+        <source>Nothing was answered.</source>
+        <translation>No se ha respondido nada.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt is longer than 2 KiB.</source>
+        <translation>La solicitud del servidor supera los 2 KiB.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt has more than 20 lines.</source>
+        <translation>La solicitud del servidor tiene más de 20 líneas.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt holds more than one challenge.</source>
+        <translation>La solicitud del servidor contiene más de un desafío.</translation>
+    </message>
+</context>
+<context>
     <name>CPendraView</name>
     <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>

@@ -9,6 +9,133 @@
     </message>
 </context>
 <context>
+    <name>Askpass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Quillet: text for the server, sent as typed</source>
+        <translation>Quillet&#xa0;: texte pour le serveur, envoyé tel que saisi</translation>
+    </message>
+    <message>
+        <source>Quillet: text for %1, sent as typed</source>
+        <translation>Quillet&#xa0;: texte pour %1, envoyé tel que saisi</translation>
+    </message>
+    <message>
+        <source>For:</source>
+        <translation>Pour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(ssh named no user@host)</source>
+        <translation>(ssh n’a indiqué aucun user@host)</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Pour</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Répond à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Répond à</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt:</source>
+        <translation>Invite du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt</source>
+        <translation>Invite du serveur</translation>
+    </message>
+    <message>
+        <source>The prompt holds no challenge. The server may have shown it in the terminal: type it here.</source>
+        <translation>L’invite ne contient aucun défi. Le serveur l’a peut-être affiché dans le terminal&#xa0;: saisissez-le ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Méthode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge:</source>
+        <translation>&amp;Défi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What you type goes to the host as it stands. It is never used as a pass phrase.</source>
+        <translation>Ce que vous saisissez est envoyé tel quel à l’hôte. Ce n’est jamais utilisé comme phrase secrète.</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>A&amp;fficher</translation>
+    </message>
+    <message>
+        <source>Show the text</source>
+        <translation>Afficher le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Pass phrase:</source>
+        <translation>&amp;Phrase secrète&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>&amp;Répondre</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>This looks like your one-time-password pass phrase. It was not sent.</source>
+        <translation>Cela ressemble à votre phrase secrète de mots de passe à usage unique. Rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>This seed was answered for %1 before.</source>
+        <translation>Cette graine a déjà reçu une réponse pour %1.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, with no user@host to compare.</source>
+        <translation>Cette graine a déjà reçu une réponse, sans user@host pour comparer.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
+        <translation>Quillet n’a jamais répondu pour cette graine, et son compteur vaut 10 ou moins.</translation>
+    </message>
+    <message>
+        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
+        <translation>Un hôte peut afficher le défi d’un autre hôte pour s’emparer de sa connexion. Répondre quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Answer &amp;anyway</source>
+        <translation>Répondre &amp;quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Do not answer</source>
+        <translation>&amp;Ne pas répondre</translation>
+    </message>
+    <message>
+        <source>Nothing was answered.</source>
+        <translation>Aucune réponse n’a été envoyée.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt is longer than 2 KiB.</source>
+        <translation>L’invite du serveur dépasse 2&#xa0;Kio.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt has more than 20 lines.</source>
+        <translation>L’invite du serveur a plus de 20&#xa0;lignes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt holds more than one challenge.</source>
+        <translation>L’invite du serveur contient plus d’un défi.</translation>
+    </message>
+</context>
+<context>
     <name>CPendraView</name>
     <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>

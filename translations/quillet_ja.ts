@@ -9,6 +9,133 @@
     </message>
 </context>
 <context>
+    <name>Askpass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Quillet: text for the server, sent as typed</source>
+        <translation>Quillet: サーバーへのテキスト (入力したとおりに送信)</translation>
+    </message>
+    <message>
+        <source>Quillet: text for %1, sent as typed</source>
+        <translation>Quillet: %1 へのテキスト (入力したとおりに送信)</translation>
+    </message>
+    <message>
+        <source>For:</source>
+        <translation>宛先:</translation>
+    </message>
+    <message>
+        <source>(ssh named no user@host)</source>
+        <translation>(ssh は user@host を示していません)</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>宛先</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>応答先:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>応答先</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt:</source>
+        <translation>サーバーのプロンプト:</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt</source>
+        <translation>サーバーのプロンプト</translation>
+    </message>
+    <message>
+        <source>The prompt holds no challenge. The server may have shown it in the terminal: type it here.</source>
+        <translation>プロンプトにチャレンジがありません。サーバーが端末に表示した可能性があります。ここに入力してください。</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>方式(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge:</source>
+        <translation>チャレンジ(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>テキスト(&amp;T):</translation>
+    </message>
+    <message>
+        <source>What you type goes to the host as it stands. It is never used as a pass phrase.</source>
+        <translation>入力した内容はそのままホストに送られます。パスフレーズとしては使われません。</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show the text</source>
+        <translation>テキストを表示</translation>
+    </message>
+    <message>
+        <source>&amp;Pass phrase:</source>
+        <translation>パスフレーズ(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>応答(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>応答</translation>
+    </message>
+    <message>
+        <source>This looks like your one-time-password pass phrase. It was not sent.</source>
+        <translation>ワンタイムパスワードのパスフレーズのようです。送信しませんでした。</translation>
+    </message>
+    <message>
+        <source>This seed was answered for %1 before.</source>
+        <translation>このシードには以前 %1 に対して応答しています。</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, with no user@host to compare.</source>
+        <translation>このシードには以前応答していますが、比較する user@host がありません。</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
+        <translation>Quillet はこのシードに応答したことがなく、カウントは 10 以下です。</translation>
+    </message>
+    <message>
+        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
+        <translation>ホストは別のホストのチャレンジを表示して、そのログインを奪うことができます。それでも応答しますか?</translation>
+    </message>
+    <message>
+        <source>Answer &amp;anyway</source>
+        <translation>それでも応答(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Do not answer</source>
+        <translation>応答しない(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Nothing was answered.</source>
+        <translation>何も応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt is longer than 2 KiB.</source>
+        <translation>サーバーのプロンプトが 2 KiB を超えています。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt has more than 20 lines.</source>
+        <translation>サーバーのプロンプトが 20 行を超えています。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt holds more than one challenge.</source>
+        <translation>サーバーのプロンプトに複数のチャレンジがあります。</translation>
+    </message>
+</context>
+<context>
     <name>CPendraView</name>
     <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>

@@ -9,6 +9,133 @@
     </message>
 </context>
 <context>
+    <name>Askpass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Quillet: text for the server, sent as typed</source>
+        <translation>Quillet: texto para o servidor, enviado como digitado</translation>
+    </message>
+    <message>
+        <source>Quillet: text for %1, sent as typed</source>
+        <translation>Quillet: texto para %1, enviado como digitado</translation>
+    </message>
+    <message>
+        <source>For:</source>
+        <translation>Para:</translation>
+    </message>
+    <message>
+        <source>(ssh named no user@host)</source>
+        <translation>(o ssh não indicou user@host)</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Responde a:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Responde a</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt:</source>
+        <translation>Solicitação do servidor:</translation>
+    </message>
+    <message>
+        <source>Server&apos;s prompt</source>
+        <translation>Solicitação do servidor</translation>
+    </message>
+    <message>
+        <source>The prompt holds no challenge. The server may have shown it in the terminal: type it here.</source>
+        <translation>A solicitação não contém desafio. O servidor talvez o tenha mostrado no terminal: digite-o aqui.</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Método:</translation>
+    </message>
+    <message>
+        <source>&amp;Challenge:</source>
+        <translation>&amp;Desafio:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>What you type goes to the host as it stands. It is never used as a pass phrase.</source>
+        <translation>O que você digitar vai para o host como está. Nunca é usado como frase secreta.</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>M&amp;ostrar</translation>
+    </message>
+    <message>
+        <source>Show the text</source>
+        <translation>Mostrar o texto</translation>
+    </message>
+    <message>
+        <source>&amp;Pass phrase:</source>
+        <translation>&amp;Frase secreta:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>&amp;Responder</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>This looks like your one-time-password pass phrase. It was not sent.</source>
+        <translation>Isto parece ser a sua frase secreta de senhas de uso único. Não foi enviado.</translation>
+    </message>
+    <message>
+        <source>This seed was answered for %1 before.</source>
+        <translation>Esta semente já foi respondida para %1.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, with no user@host to compare.</source>
+        <translation>Esta semente já foi respondida, sem user@host para comparar.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
+        <translation>O Quillet nunca respondeu a esta semente, e o contador dela é 10 ou menos.</translation>
+    </message>
+    <message>
+        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
+        <translation>Um host pode mostrar o desafio de outro host para tomar o login dele. Responder mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Answer &amp;anyway</source>
+        <translation>Responder &amp;mesmo assim</translation>
+    </message>
+    <message>
+        <source>&amp;Do not answer</source>
+        <translation>&amp;Não responder</translation>
+    </message>
+    <message>
+        <source>Nothing was answered.</source>
+        <translation>Nada foi respondido.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt is longer than 2 KiB.</source>
+        <translation>A solicitação do servidor tem mais de 2 KiB.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt has more than 20 lines.</source>
+        <translation>A solicitação do servidor tem mais de 20 linhas.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt holds more than one challenge.</source>
+        <translation>A solicitação do servidor contém mais de um desafio.</translation>
+    </message>
+</context>
+<context>
     <name>CPendraView</name>
     <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>

@@ -1,0 +1,111 @@
+#include "askpass/answer.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace askpass {
+
+bool ReadSha1RfcOrder()
+{
+    // The window's profile, by the window's name: the helper keeps no settings of its own.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Quillet/quillet.conf");
+    const QFileInfo info(path);
+    // A pipe or a device in its place would block or feed the read.
+    if (!info.isFile()) {
+        return false;
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    bool ok = false;
+    const qlonglong value = settings.value(QStringLiteral("Settings/Sha1RfcOrder")).toLongLong(&ok);
+    return ok && value != 0;
+}
+
+OtpOutcome ComputeAnswer(std::int32_t method, const QString& challenge, std::u16string& passPhrase,
+                         IChainObserver* observer, ByteString& line)
+{
+    OtpRequest request{method, challenge.toStdU16String(), {}};
+    const ScopedWipe wipeRequest(request.passPhrase);
+    request.passPhrase.reserve(passPhrase.size());
+    request.passPhrase = passPhrase;
+    WipeSpaces(passPhrase);
+    const OtpResult result =
+        CalculateOtp(request, observer, ReadSha1RfcOrder() ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
+    if (result.outcome != OtpOutcome::Ok) {
+        return result.outcome;
+    }
+    // The core ends each word with a space; a login prompt wants them between the words only.
+    std::u16string_view words = result.response;
+    while (!words.empty() && words.back() == u' ') {
+        words.remove_suffix(1);
+    }
+    line.reserve(line.size() + words.size() + 1);
+    for (const char16_t c : words) {
+        line.push_back(static_cast<std::uint8_t>(c));  // the words and the hex form are ASCII
+    }
+    line.push_back('\n');
+    return OtpOutcome::Ok;
+}
+
+bool WriteAll(int fd, const ByteString& bytes) noexcept
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+void WipeIfSole(QString& text) noexcept
+{
+    if (!text.isEmpty() && text.isDetached()) {
+        WipeSpaces(reinterpret_cast<char16_t*>(text.data()), static_cast<std::size_t>(text.size()));
+    }
+    text.clear();
+}
+
+ByteString SecretUtf8(const QString& text)
+{
+    ByteString bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()) * 3);
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            bytes.push_back(static_cast<std::uint8_t>(c));
+        } else if (c < 0x800) {
+            bytes.push_back(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            bytes.push_back(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+        } else {
+            bytes.push_back(static_cast<std::uint8_t>(0xF0 | (c >> 18)));
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F)));
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+        }
+    }
+    return bytes;
+}
+
+}  // namespace askpass

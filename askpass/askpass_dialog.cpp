@@ -1,0 +1,319 @@
+#include "askpass/askpass_dialog.h"
+
+#include "askpass/answer.h"
+#include "askpass/flows.h"
+#include "core/challenge.h"
+#include "core/messages.h"
+#include "core/otp.h"
+#include "platform/dialog_units.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+namespace askpass {
+
+namespace {
+
+/** A label that shows the server's words as words: never markup, never a link. */
+QLabel* PlainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    label->setText(text);
+    label->setAccessibleName(text);
+    return label;
+}
+
+/** A field's label: the access key, and the name a screen reader gives the field. */
+QLabel* FieldLabel(const QString& text, QWidget* field, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(field);
+    QString name = text;
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    field->setAccessibleName(name);
+    label->setAccessibleName(name);
+    return label;
+}
+
+/** The window's progress dialog, for a chain that runs long: Cancel answers nothing. */
+class ChainProgress final : public IChainObserver {
+public:
+    explicit ChainProgress(QWidget* owner) : m_owner(owner) { m_clock.start(); }
+
+    bool OnChainProgress(std::uint64_t done, std::uint64_t due) override
+    {
+        constexpr int kSteps = 1000;
+        if (m_dialog == nullptr) {
+            if (m_clock.elapsed() < 250 || done >= due) {
+                return true;
+            }
+            m_dialog = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("CPendraView", "Calculating the response..."),
+                QCoreApplication::translate("Askpass", "Cancel"), 0, kSteps, m_owner);
+            m_dialog->setWindowTitle(QStringLiteral("Quillet"));
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setAutoReset(false);
+            m_dialog->setAutoClose(false);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->show();
+        }
+        m_dialog->setValue(due == 0 ? kSteps : static_cast<int>(static_cast<long double>(done) * kSteps / due));
+        QCoreApplication::processEvents();
+        return !m_dialog->wasCanceled();
+    }
+
+private:
+    QWidget* m_owner;
+    QElapsedTimer m_clock;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
+
+}  // namespace
+
+AskpassDialog::AskpassDialog(Mode mode, const Prompt& prompt, QWidget* parent)
+    : QDialog(parent),
+      m_mode(mode),
+      m_target{prompt.userHost, prompt.method, prompt.count, prompt.seed},
+      m_fixedChallenge(prompt.challenge)
+{
+    setFont(platform::DialogFont());
+    const QString userHost = EscapeForDisplay(prompt.userHost);
+    if (mode == Mode::Plain) {
+        setWindowTitle(
+            userHost.isEmpty()
+                ? QCoreApplication::translate("Askpass", "Quillet: text for the server, sent as typed")
+                : QCoreApplication::translate("Askpass", "Quillet: text for %1, sent as typed").arg(userHost));
+    } else {
+        setWindowTitle(QStringLiteral("Quillet"));
+    }
+    setAccessibleName(windowTitle());
+
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+
+    auto* forLabel = new QLabel(QCoreApplication::translate("Askpass", "For:"), this);
+    auto* forValue = PlainLabel(
+        userHost.isEmpty() ? QCoreApplication::translate("Askpass", "(ssh named no user@host)") : userHost, this);
+    forLabel->setAccessibleName(QCoreApplication::translate("Askpass", "For"));
+    forValue->setAccessibleName(QCoreApplication::translate("Askpass", "For") + QLatin1Char(' ') + forValue->text());
+    form->addRow(forLabel, forValue);
+
+    if (mode == Mode::Challenge) {
+        auto* label = new QLabel(QCoreApplication::translate("Askpass", "Answers:"), this);
+        auto* value = PlainLabel(DescribeChallenge(prompt), this);
+        label->setAccessibleName(QCoreApplication::translate("Askpass", "Answers"));
+        value->setAccessibleName(QCoreApplication::translate("Askpass", "Answers") + QLatin1Char(' ') + value->text());
+        form->addRow(label, value);
+    }
+
+    QString shownPrompt = EscapeForDisplay(prompt.text);
+    while (shownPrompt.endsWith(QLatin1Char('\n'))) {
+        shownPrompt.chop(1);
+    }
+    auto* promptLabel = new QLabel(QCoreApplication::translate("Askpass", "Server's prompt:"), this);
+    m_promptText = PlainLabel(shownPrompt, this);
+    promptLabel->setAccessibleName(QCoreApplication::translate("Askpass", "Server's prompt"));
+    m_promptText->setAccessibleName(QCoreApplication::translate("Askpass", "Server's prompt") + QLatin1Char(' ')
+                                    + shownPrompt);
+    form->addRow(promptLabel, m_promptText);
+
+    if (mode == Mode::Calculator) {
+        auto* hint = PlainLabel(
+            QCoreApplication::translate("Askpass",
+                                        "The prompt holds no challenge. The server may have shown it in the terminal: "
+                                        "type it here."),
+            this);
+        form->addRow(hint);
+        m_method = new QComboBox(this);
+        for (const char* name : kOtpMethodNames) {
+            m_method->addItem(QString::fromLatin1(name));
+        }
+        m_method->setCurrentIndex(1);
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Method:"), m_method, this), m_method);
+        m_challenge = new QLineEdit(this);
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Challenge:"), m_challenge, this), m_challenge);
+    }
+
+    m_secret = new QLineEdit(this);
+    m_secret->setEchoMode(QLineEdit::Password);
+    if (mode == Mode::Plain) {
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Text:"), m_secret, this), m_secret);
+        auto* note = PlainLabel(
+            QCoreApplication::translate(
+                "Askpass", "What you type goes to the host as it stands. It is never used as a pass phrase."),
+            this);
+        form->addRow(note);
+        m_show = new QCheckBox(QCoreApplication::translate("Askpass", "&Show"), this);
+        m_show->setAccessibleName(QCoreApplication::translate("Askpass", "Show the text"));
+        connect(m_show, &QCheckBox::toggled, this,
+                [this](bool shown) { m_secret->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
+        form->addRow(m_show);
+    } else {
+        form->addRow(FieldLabel(QCoreApplication::translate("Askpass", "&Pass phrase:"), m_secret, this), m_secret);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_answerButton =
+        buttons->addButton(QCoreApplication::translate("Askpass", "&Answer"), QDialogButtonBox::AcceptRole);
+    m_answerButton->setAccessibleName(QCoreApplication::translate("Askpass", "Answer"));
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setAccessibleName(QCoreApplication::translate("Askpass", "Cancel"));
+    m_answerButton->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnAnswer(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    (m_challenge != nullptr ? m_challenge : m_secret)->setFocus();
+}
+
+AskpassDialog::~AskpassDialog()
+{
+    // Cancelled or closed: the field lets go of what was typed, and that copy is wiped.
+    QString left = TakeSecret();
+    WipeIfSole(left);
+    WipeSpaces(m_answer);
+}
+
+QString AskpassDialog::TakeSecret()
+{
+    QString text = m_secret->text();
+    // setText, not clear(): clear() keeps the removed text in the undo history.
+    m_secret->setText(QString());
+    return text;
+}
+
+void AskpassDialog::OnAnswer()
+{
+    if (m_mode == Mode::Plain ? TakePlainText() : AnswerChallenge()) {
+        accept();
+    }
+}
+
+bool AskpassDialog::AnswerChallenge()
+{
+    QString challenge = m_fixedChallenge;
+    if (m_mode == Mode::Calculator) {
+        // Typed as the terminal shows it, "otp-md5 498 lo1052", or as the form takes it.
+        const std::u16string typed = m_challenge->text().toStdU16String();
+        // Copied with the rest of the terminal's line ("..., Response:"), it is still found.
+        std::vector<OtpServerLine> found = FindOtpServerLines(typed);
+        std::optional<OtpServerLine> line;
+        if (found.size() == 1) {
+            line = std::move(found.front());
+        } else {
+            line = SplitOtpServerLine(typed);
+        }
+        if (line) {
+            m_method->setCurrentIndex(line->method);
+            challenge = QString::fromStdU16String(line->challenge);
+        } else {
+            challenge = m_challenge->text();
+        }
+        m_target.method = m_method->currentIndex();
+        const std::optional<OtpChallenge> parsed = ParseOtpChallenge(challenge.toStdU16String());
+        if (!parsed) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QCoreApplication::translate("CPendraView", kOtpBadChallengeMessage));
+            return false;
+        }
+        m_target.count = parsed->count;
+        m_target.seed = QString::fromStdU16String(parsed->seed);
+        if (!PassBookQuestion(this, m_target)) {
+            return false;
+        }
+    }
+
+    QString typed = TakeSecret();
+    std::u16string passPhrase = typed.toStdU16String();
+    WipeIfSole(typed);
+    const ScopedWipe wipePassPhrase(passPhrase);
+    ChainProgress progress(this);
+    ByteString answer;
+    const OtpOutcome outcome = ComputeAnswer(m_target.method, challenge, passPhrase, &progress, answer);
+    if (outcome == OtpOutcome::BadChallenge) {
+        QMessageBox::warning(this, windowTitle(), QCoreApplication::translate("CPendraView", kOtpBadChallengeMessage));
+        return false;
+    }
+    if (outcome != OtpOutcome::Ok) {
+        return false;
+    }
+    m_answer.swap(answer);
+    return true;
+}
+
+bool AskpassDialog::TakePlainText()
+{
+    QString typed = TakeSecret();
+    if (IAskpassBook* book = Book(); book != nullptr && book->LooksLikePassPhrase(typed)) {
+        WipeIfSole(typed);
+        QMessageBox::warning(this, windowTitle(),
+                             QCoreApplication::translate(
+                                 "Askpass", "This looks like your one-time-password pass phrase. It was not sent."));
+        return false;
+    }
+    m_answer = SecretUtf8(typed);
+    m_answer.push_back('\n');
+    WipeIfSole(typed);
+    return true;
+}
+
+bool PassBookQuestion(QWidget* parent, const AnswerTarget& target)
+{
+    IAskpassBook* book = Book();
+    if (book == nullptr) {
+        return true;
+    }
+    QString otherHost;
+    QString text;
+    switch (book->QuestionFor(target, otherHost)) {
+    case BookQuestion::None:
+        return true;
+    case BookQuestion::AnsweredForAnotherHost:
+        text = QCoreApplication::translate("Askpass", "This seed was answered for %1 before.")
+                   .arg(EscapeForDisplay(otherHost));
+        break;
+    case BookQuestion::AnsweredWithoutHost:
+        text = QCoreApplication::translate("Askpass", "This seed was answered before, with no user@host to compare.");
+        break;
+    case BookQuestion::UnknownSeedLowCount:
+        text = QCoreApplication::translate("Askpass",
+                                           "Quillet has not answered this seed before, and its count is 10 or less.");
+        break;
+    }
+    text += QLatin1Char('\n')
+        + QCoreApplication::translate("Askpass",
+                                      "A host can show another host's challenge to take its login. Answer anyway?");
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillet"), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* answer =
+        box.addButton(QCoreApplication::translate("Askpass", "Answer &anyway"), QMessageBox::AcceptRole);
+    QPushButton* dont =
+        box.addButton(QCoreApplication::translate("Askpass", "&Do not answer"), QMessageBox::RejectRole);
+    box.setDefaultButton(dont);
+    box.setEscapeButton(dont);
+    box.exec();
+    return box.clickedButton() == answer;
+}
+
+}  // namespace askpass

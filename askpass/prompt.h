@@ -1,0 +1,60 @@
+#pragma once
+
+// What ssh hands the helper: the server's prompt, read with suspicion. The
+// server writes it, so nothing in it is trusted beyond the challenge it holds.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace askpass {
+
+/** The longest prompt taken, in bytes as ssh passes it, and the most lines. */
+inline constexpr qsizetype kPromptMaxBytes = 2048;
+inline constexpr int kPromptMaxLines = 20;
+
+/** What SSH_ASKPASS_PROMPT asks for. */
+enum class PromptMode { Entry, Confirm, Notice };
+
+[[nodiscard]] PromptMode ReadPromptMode(const QByteArray& variable);
+
+struct Prompt {
+    enum class Kind {
+        Challenge,  // exactly one challenge: answered with the pass phrase
+        Lookalike,  // reads like a one-time-password prompt, holds no valid challenge
+        Plain,      // anything else: the text typed goes to the host as it stands
+        Refused,    // the server asked for more than a prompt may
+    };
+    Kind kind = Kind::Plain;
+    QString userHost;  // from ssh's "(user@host) " at the very start; empty without one
+    QString text;      // the server's own text, after that prefix
+    std::int32_t method = -1;
+    QString challenge;  // "<count> <seed>", for Kind::Challenge
+    std::int32_t count = 0;
+    QString seed;
+    QString refusal;  // why, in English, for Kind::Refused (translated where it is shown)
+};
+
+/**
+ * Reads the argument ssh passes. Under Confirm and Notice no challenge is looked
+ * for. Over kPromptMaxBytes bytes or kPromptMaxLines lines, or two different
+ * challenges, is Refused.
+ */
+[[nodiscard]] Prompt ReadPrompt(const QByteArray& argument, PromptMode mode);
+
+/** Only under Entry: the text names "otp-", "s/key" or "S/Key", or is only "Response:". */
+[[nodiscard]] bool LooksLikeOtpPrompt(const QString& text);
+
+/**
+ * The text as it may be shown: line breaks kept, every other control character,
+ * bidirectional control, zero-width or other invisible character, and any lone
+ * surrogate, written as <U+XXXX>. Nothing can then reorder, hide or overwrite
+ * what is shown, in a window or on a terminal.
+ */
+[[nodiscard]] QString EscapeForDisplay(const QString& text);
+
+/** "otp-md5 498 lo1052": what the helper will answer. */
+[[nodiscard]] QString DescribeChallenge(const Prompt& prompt);
+
+}  // namespace askpass

@@ -1,0 +1,225 @@
+// The helper without a display: the same questions on the terminal, in English,
+// as quillet-cli asks them.
+
+#include "askpass/answer.h"
+#include "askpass/flows.h"
+#include "cli/passphrase.h"
+#include "core/challenge.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+namespace askpass {
+
+namespace {
+
+void Say(int tty, std::string_view text) noexcept
+{
+    while (!text.empty()) {
+        const ssize_t wrote = write(tty, text.data(), text.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+}
+
+void SayText(int tty, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    Say(tty, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+/** The server's text, escaped, with the user@host on a line of its own before it. */
+void ShowPrompt(int tty, const Prompt& prompt)
+{
+    if (!prompt.userHost.isEmpty()) {
+        SayText(tty, QStringLiteral("Quillet: for ") + EscapeForDisplay(prompt.userHost) + QLatin1Char('\n'));
+    }
+    QString text = EscapeForDisplay(prompt.text);
+    while (text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+    }
+    if (!text.isEmpty()) {
+        SayText(tty, QStringLiteral("The server's prompt:\n") + text + QLatin1Char('\n'));
+    }
+}
+
+/** A line typed with echo on, for answers that are no secret; empty when the input ended. */
+std::string ReadVisibleLine(int tty)
+{
+    std::string line;
+    char c = 0;
+    for (;;) {
+        const ssize_t got = read(tty, &c, 1);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0 || c == '\n' || line.size() > 4096) {
+            break;
+        }
+        line.push_back(c);
+    }
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+        line.pop_back();
+    }
+    return line;
+}
+
+/**
+ * quillet-cli's reading: echo off first, then the question (on /dev/tty, which
+ * `tty` is), so nothing typed at once can be echoed or flushed away.
+ */
+bool ReadSecretLine(int tty, std::string_view question, ByteString& line)
+{
+    PassPhraseReader reader(tty);
+    return reader.Read(line, question) == PassPhraseRead::Ok;
+}
+
+bool AskYesNo(int tty, std::string_view question)
+{
+    Say(tty, question);
+    Say(tty, " [y/N] ");
+    const std::string answer = ReadVisibleLine(tty);
+    return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
+}
+
+/** The book's question, if it has one; true when the answer may go. */
+bool PassBookQuestion(int tty, const AnswerTarget& target)
+{
+    IAskpassBook* book = Book();
+    if (book == nullptr) {
+        return true;
+    }
+    QString otherHost;
+    switch (book->QuestionFor(target, otherHost)) {
+    case BookQuestion::None:
+        return true;
+    case BookQuestion::AnsweredForAnotherHost:
+        SayText(tty,
+                QStringLiteral("This seed was answered for ") + EscapeForDisplay(otherHost)
+                    + QStringLiteral(" before. A host can show another host's challenge to take its login.\n"));
+        break;
+    case BookQuestion::AnsweredWithoutHost:
+        Say(tty,
+            "This seed was answered before with no user@host to compare. A host can show another host's "
+            "challenge to take its login.\n");
+        break;
+    case BookQuestion::UnknownSeedLowCount:
+        Say(tty,
+            "Quillet has not answered this seed before, and its count is 10 or less. A host can show "
+            "another host's challenge to take its login.\n");
+        break;
+    }
+    return AskYesNo(tty, "Answer anyway?");
+}
+
+/** The pass phrase with echo off, then the answer on `out`. */
+int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString& challenge, const QString& described)
+{
+    if (!PassBookQuestion(tty, target)) {
+        return 1;
+    }
+    ByteString line;
+    if (!ReadSecretLine(tty, "Pass phrase for " + described.toStdString() + ": ", line)) {
+        return 1;
+    }
+    std::u16string passPhrase;
+    const ScopedWipe wipePassPhrase(passPhrase);
+    passPhrase.reserve(line.size());
+    DecodeUtf8(line, passPhrase);
+    WipeSpaces(line);
+    ByteString answer;
+    if (ComputeAnswer(target.method, challenge, passPhrase, nullptr, answer) != OtpOutcome::Ok) {
+        Say(tty, "quillet-askpass: the challenge cannot be answered\n");
+        return 1;
+    }
+    if (!WriteAll(out, answer)) {
+        return 1;
+    }
+    if (IAskpassBook* book = Book()) {
+        book->Answered(target);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
+{
+    if (prompt.kind == Prompt::Kind::Refused) {
+        SayText(tty, QStringLiteral("quillet-askpass: ") + prompt.refusal + QStringLiteral(" Nothing was answered.\n"));
+        return 1;
+    }
+    ShowPrompt(tty, prompt);
+    if (mode == PromptMode::Confirm) {
+        return AskYesNo(tty, "Allow?") ? 0 : 1;
+    }
+    if (mode == PromptMode::Notice) {
+        return 0;
+    }
+
+    switch (prompt.kind) {
+    case Prompt::Kind::Challenge:
+        return AnswerChallenge(tty, out, {prompt.userHost, prompt.method, prompt.count, prompt.seed}, prompt.challenge,
+                               DescribeChallenge(prompt));
+    case Prompt::Kind::Lookalike: {
+        // Never the plain field: the text typed would go to the server as it stands.
+        Say(tty,
+            "No challenge in this prompt; it may be shown above on the terminal.\n"
+            "Challenge, as the server shows it (such as otp-md5 498 lo1052): ");
+        const std::string typed = ReadVisibleLine(tty);
+        const std::u16string wide =
+            QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())).toStdU16String();
+        const std::vector<OtpServerLine> lines = FindOtpServerLines(wide);
+        if (lines.size() != 1) {
+            Say(tty, "quillet-askpass: that is not one challenge such as otp-md5 498 lo1052\n");
+            return 1;
+        }
+        Prompt typedPrompt = prompt;
+        typedPrompt.method = lines.front().method;
+        typedPrompt.challenge = QString::fromStdU16String(lines.front().challenge);
+        const std::optional<OtpChallenge> parsed = ParseOtpChallenge(lines.front().challenge);
+        const AnswerTarget target{prompt.userHost, typedPrompt.method, parsed ? parsed->count : 0,
+                                  parsed ? QString::fromStdU16String(parsed->seed) : QString()};
+        return AnswerChallenge(tty, out, target, typedPrompt.challenge, DescribeChallenge(typedPrompt));
+    }
+    case Prompt::Kind::Plain:
+    case Prompt::Kind::Refused:
+        break;
+    }
+
+    // A plain prompt: what is typed goes to the host as it stands.
+    ByteString line;
+    const std::string where =
+        prompt.userHost.isEmpty() ? std::string("the server") : EscapeForDisplay(prompt.userHost).toStdString();
+    if (!ReadSecretLine(tty, "Text for " + where + ", sent as typed: ", line)) {
+        return 1;
+    }
+    if (IAskpassBook* book = Book()) {
+        std::u16string wide;
+        const ScopedWipe wipeWide(wide);
+        wide.reserve(line.size());
+        DecodeUtf8(line, wide);
+        QString asQt = QString::fromStdU16String(wide);
+        const bool refused = book->LooksLikePassPhrase(asQt);
+        WipeIfSole(asQt);
+        if (refused) {
+            WipeSpaces(line);
+            Say(tty, "quillet-askpass: this looks like the one-time-password pass phrase; it was not sent\n");
+            return 1;
+        }
+    }
+    line.push_back('\n');
+    const bool sent = WriteAll(out, line);
+    WipeSpaces(line);
+    return sent ? 0 : 1;
+}
+
+}  // namespace askpass

@@ -1,0 +1,628 @@
+// quillet-askpass's dialogs, driven as a person drives them: what a hostile
+// prompt can and cannot do, what is printed, and what Escape and closing give.
+
+#include "askpass/askpass_dialog.h"
+#include "askpass/book_seam.h"
+#include "platform/application.h"
+#include "tests/askpass/askpass_test_util.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+using askpass::AskpassDialog;
+using askpass::PromptMode;
+using askpass_test::Outcome;
+using askpass_test::RunWithUser;
+
+namespace {
+
+const QByteArray kRfcPrompt = "(alice@host) otp-md5 99 TeSt ext, Response: ";
+const QByteArray kRfcAnswer = "BAIL TUFT BITS GANG CHEF THY\n";
+const QString kRfcPassPhrase = QStringLiteral("This is a test.");
+
+/** What the user saw, for the checks after the run. */
+struct Seen {
+    QString kind;  // "challenge", "calculator", "plain", "box"
+    QString userHost;
+    QString promptShown;
+    Qt::TextFormat promptFormat = Qt::AutoText;
+    QString boxText;
+    QString challengeField;
+    QString title;
+};
+
+QString LabelTextAfter(QWidget* dialog, const QString& caption)
+{
+    // The form's rows: a caption label, then its value.
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    for (qsizetype i = 0; i + 1 < labels.size(); ++i) {
+        if (labels[i]->text() == caption) {
+            return labels[i + 1]->text();
+        }
+    }
+    return {};
+}
+
+/** Records what the modal window shows, then cancels it as Escape does. */
+void SeeAndEscape(QWidget* modal, Seen& seen)
+{
+    seen.title = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.kind = QStringLiteral("box");
+        seen.boxText = box->text();
+    } else if (auto* dialog = dynamic_cast<AskpassDialog*>(modal)) {
+        seen.kind = dialog->ChallengeField() != nullptr ? QStringLiteral("calculator")
+            : dialog->ShowToggle() != nullptr           ? QStringLiteral("plain")
+                                                        : QStringLiteral("challenge");
+        seen.userHost = LabelTextAfter(dialog, QStringLiteral("For:"));
+        seen.promptShown = dialog->PromptLabel()->text();
+        seen.promptFormat = dialog->PromptLabel()->textFormat();
+        if (dialog->ChallengeField() != nullptr) {
+            seen.challengeField = dialog->ChallengeField()->text();
+        }
+    }
+    QTest::keyClick(modal, Qt::Key_Escape);
+}
+
+/** Types the pass phrase into the helper's field and presses Enter. */
+void TypeAndEnter(QWidget* modal, const QString& text)
+{
+    auto* dialog = dynamic_cast<AskpassDialog*>(modal);
+    QVERIFY(dialog != nullptr);
+    QTest::keyClicks(dialog->SecretField(), text);
+    QTest::keyClick(dialog->SecretField(), Qt::Key_Return);
+}
+
+class FakeBook final : public askpass::IAskpassBook {
+public:
+    askpass::BookQuestion question = askpass::BookQuestion::None;
+    QString refusedText;
+    int answered = 0;
+
+    askpass::BookQuestion QuestionFor(const askpass::AnswerTarget& target, QString& otherHost) override
+    {
+        lastTarget = target;
+        otherHost = QStringLiteral("bob@elsewhere");
+        return question;
+    }
+    void Answered(const askpass::AnswerTarget& /*target*/) override { ++answered; }
+    bool LooksLikePassPhrase(const QString& typed) override { return typed == refusedText; }
+
+    askpass::AnswerTarget lastTarget{};
+};
+
+/**
+ * RunTerminal in a child whose controlling terminal is a pseudo-terminal of its
+ * own, as ssh's child has its user's: a person at the other end waits for each
+ * of `asked` and types the matching line of `typed`. What the terminal showed
+ * and what was printed come back.
+ */
+struct TerminalRun {
+    int status = -1;
+    QByteArray shown;
+    QByteArray printed;
+};
+
+TerminalRun RunOnTerminal(const QByteArray& argument, PromptMode mode, QList<QByteArray> asked, QList<QByteArray> typed)
+{
+    TerminalRun run;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int out[2];
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || pipe2(out, O_CLOEXEC) != 0) {
+        return run;
+    }
+    const QByteArray slave = ptsname(master);
+    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode);
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        const int tty = open(slave.constData(), O_RDWR);  // the first terminal a session leader opens is its own
+        _exit(tty < 0 ? 99 : askpass::RunTerminal(prompt, mode, tty, out[1]));
+    }
+    close(out[1]);
+    int status = 0;
+    for (int round = 0; round < 1000 && waitpid(child, &status, WNOHANG) == 0; ++round) {
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 10) <= 0) {
+            continue;
+        }
+        char buffer[512];
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got > 0) {
+            run.shown.append(buffer, got);
+        }
+        if (!asked.isEmpty() && run.shown.contains(asked.first())) {
+            asked.removeFirst();
+            const QByteArray line = typed.takeFirst() + '\n';
+            if (write(master, line.constData(), static_cast<size_t>(line.size())) != line.size()) {
+                break;
+            }
+        }
+    }
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    char buffer[512];
+    for (ssize_t got = 0; (got = read(master, buffer, sizeof buffer)) > 0;) {
+        run.shown.append(buffer, got);
+        pollfd more{master, POLLIN, 0};
+        if (poll(&more, 1, 0) <= 0) {
+            break;
+        }
+    }
+    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+        run.printed.append(buffer, got);
+    }
+    close(out[0]);
+    close(master);
+    return run;
+}
+
+}  // namespace
+
+class TestAskpass : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        askpass::SetBook(nullptr);
+    }
+    void cleanup() { askpass::SetBook(nullptr); }
+
+    void hostilePrompts_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("userHost");
+        QTest::addColumn<QStringList>("shownParts");   // each in what is shown
+        QTest::addColumn<QStringList>("hiddenParts");  // none in what is shown
+
+        QTest::newRow("markupShownAsText")
+            << QByteArray("(alice@host) <b>Bold</b> otp-md5 99 TeSt <a href=\"x\">link</a>") << "challenge"
+            << "alice@host" << QStringList{"<b>Bold</b>", "<a href"} << QStringList{};
+        QTest::newRow("markupAroundTheName")
+            << QByteArray("(alice@host) <i>otp-md5</i> 99 TeSt Response:") << "calculator"
+            << "alice@host" << QStringList{"<i>otp-md5</i>"} << QStringList{};
+        QTest::newRow("twoChallenges") << QByteArray("(alice@host) otp-md5 99 TeSt\notp-md5 12 TeSt\nResponse: ")
+                                       << "box"
+                                       << "" << QStringList{"more than one challenge"} << QStringList{};
+        QTest::newRow("escapesAndBidi") << QByteArray(
+            "(alice@host) otp-md5 99 TeSt \xE2\x80\xAE"
+            "esnopseR\xE2\x80\xAC \x1B[2J\r\xE2\x80\x8B:")
+                                        << "challenge"
+                                        << "alice@host"
+                                        << QStringList{"<U+202E>", "<U+202C>", "<U+001B>", "<U+000D>", "<U+200B>"}
+                                        << QStringList{QString(QChar(0x202E)), QString(QChar(0x1B)),
+                                                       QString(QChar(0x200B)), QStringLiteral("\r")};
+        QTest::newRow("userHostEscaped") << QByteArray("(al\xE2\x80\xAEice@host) otp-md5 99 TeSt") << "challenge"
+                                         << "" << QStringList{"(al<U+202E>ice@host)"} << QStringList{};
+        QTest::newRow("overLong") << QByteArray("(alice@host) otp-md5 99 TeSt ") + QByteArray(2048, 'x') << "box"
+                                  << "" << QStringList{"longer than 2 KiB"} << QStringList{};
+        QTest::newRow("overTwentyLines") << QByteArray("(alice@host) otp-md5 99 TeSt")
+                + QByteArray("\nline").repeated(20)
+                                         << "box"
+                                         << "" << QStringList{"more than 20 lines"} << QStringList{};
+        QTest::newRow("lookalikePassPhrase") << QByteArray("(alice@host) S/Key pass phrase: ") << "calculator"
+                                             << "alice@host" << QStringList{"S/Key pass phrase:"} << QStringList{};
+        QTest::newRow("lookalikeHiddenByZeroWidth") << QByteArray("(alice@host) S\xE2\x80\x8B/Key: ") << "calculator"
+                                                    << "alice@host" << QStringList{"S<U+200B>/Key:"} << QStringList{};
+        QTest::newRow("bareResponse") << QByteArray("(alice@host) Response: ") << "calculator"
+                                      << "alice@host" << QStringList{"Response:"} << QStringList{};
+        QTest::newRow("badCountLookalike") << QByteArray("(alice@host) otp-md5 -1 TeSt") << "calculator"
+                                           << "alice@host" << QStringList{} << QStringList{};
+        QTest::newRow("anotherUserHostIsTheServers")
+            << QByteArray("(alice@host) (root@bank) otp-md5 99 TeSt Response: ") << "challenge"
+            << "alice@host" << QStringList{"(root@bank) otp-md5"} << QStringList{};
+        QTest::newRow("userHostOnlyAtTheStart")
+            << QByteArray("Hello (root@bank) otp-md5 99 TeSt") << "challenge"
+            << "(ssh named no user@host)" << QStringList{"(root@bank)"} << QStringList{};
+        QTest::newRow("openBsdStyle") << QByteArray("(alice:skey@host) otp-md5 99 TeSt\nS/Key Password:") << "challenge"
+                                      << "alice:skey@host" << QStringList{"S/Key Password:"} << QStringList{};
+    }
+
+    void hostilePrompts()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, kind);
+        QFETCH(QString, userHost);
+        QFETCH(QStringList, shownParts);
+        QFETCH(QStringList, hiddenParts);
+
+        Seen seen;
+        const Outcome outcome =
+            RunWithUser(argument, PromptMode::Entry, [&seen](QWidget* modal) { SeeAndEscape(modal, seen); });
+        QCOMPARE(outcome.status, 1);
+        QVERIFY(outcome.printed.isEmpty());
+        QCOMPARE(seen.kind, kind);
+        const QString shown = kind == QLatin1String("box") ? seen.boxText : seen.promptShown + seen.userHost;
+        if (kind != QLatin1String("box")) {
+            QCOMPARE(seen.promptFormat, Qt::PlainText);
+            if (!userHost.isEmpty()) {
+                QCOMPARE(seen.userHost, userHost);
+            }
+        }
+        if (kind == QLatin1String("calculator")) {
+            QVERIFY(seen.challengeField.isEmpty());
+        }
+        for (const QString& part : shownParts) {
+            QVERIFY2(shown.contains(part), qPrintable(part + QStringLiteral(" not in: ") + shown));
+        }
+        for (const QString& part : hiddenParts) {
+            QVERIFY2(!shown.contains(part), qPrintable(shown));
+        }
+    }
+
+    void enterAnswersTheChallenge()
+    {
+        const Outcome outcome = RunWithUser(kRfcPrompt, PromptMode::Entry, [](QWidget* modal) {
+            auto* dialog = dynamic_cast<AskpassDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Quillet"));
+            QCOMPARE(QApplication::focusWidget(), dialog->SecretField());
+            QCOMPARE(dialog->SecretField()->echoMode(), QLineEdit::Password);
+            QCOMPARE(LabelTextAfter(dialog, QStringLiteral("Answers:")), QStringLiteral("otp-md5 99 TeSt"));
+            TypeAndEnter(modal, kRfcPassPhrase);
+        });
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.printed, kRfcAnswer);
+    }
+
+    void sha1FollowsTheWindowsSetting_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("rfcOrder") << QByteArray("[Settings]\nSha1RfcOrder=1\n")
+                                  << QByteArray("GAFF WAIT SKID GIG SKY EYED\n");
+        QTest::newRow("default") << QByteArray() << QByteArray();
+    }
+
+    void sha1FollowsTheWindowsSetting()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(QByteArray, answer);
+        if (!profile.isEmpty()) {
+            QVERIFY(QDir().mkpath(m_config->path() + QStringLiteral("/Quillet")));
+            QFile file(m_config->path() + QStringLiteral("/Quillet/quillet.conf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(profile);
+        }
+        const Outcome outcome = RunWithUser("(alice@host) otp-sha1 99 TeSt\nResponse: ", PromptMode::Entry,
+                                            [](QWidget* modal) { TypeAndEnter(modal, kRfcPassPhrase); });
+        QCOMPARE(outcome.status, 0);
+        if (!answer.isEmpty()) {
+            QCOMPARE(outcome.printed, answer);
+        } else {
+            QVERIFY(outcome.printed != QByteArray("GAFF WAIT SKID GIG SKY EYED\n"));
+        }
+    }
+
+    void escapeAndCloseCancel_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<bool>("close");
+        for (const bool close : {false, true}) {
+            const char* how = close ? "close" : "escape";
+            QTest::addRow("challenge %s", how) << kRfcPrompt << close;
+            QTest::addRow("calculator %s", how) << QByteArray("(alice@host) Response: ") << close;
+            QTest::addRow("plain %s", how) << QByteArray("Password: ") << close;
+        }
+    }
+
+    void escapeAndCloseCancel()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(bool, close);
+        const Outcome outcome = RunWithUser(argument, PromptMode::Entry, [close](QWidget* modal) {
+            auto* dialog = dynamic_cast<AskpassDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QTest::keyClicks(dialog->SecretField(), kRfcPassPhrase);
+            if (close) {
+                dialog->close();
+            } else {
+                QTest::keyClick(dialog->SecretField(), Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(outcome.status, 1);
+        QVERIFY(outcome.printed.isEmpty());
+    }
+
+    void calculatorTakesTheTypedChallenge()
+    {
+        const Outcome outcome = RunWithUser("(alice@host) Response: ", PromptMode::Entry, [](QWidget* modal) {
+            auto* dialog = dynamic_cast<AskpassDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(QApplication::focusWidget(), dialog->ChallengeField());
+            // As copied from the terminal, the server's words around it.
+            QTest::keyClicks(dialog->ChallengeField(), QStringLiteral("Challenge: otp-md4 99 TeSt ext, Response:"));
+            TypeAndEnter(modal, kRfcPassPhrase);
+        });
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.printed, QByteArray("NOTE OUT IBIS SINK NAVE MODE\n"));
+    }
+
+    void plainPromptSendsTheTextAsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("keyPassphrase") << QByteArray("Enter passphrase for key '/home/alice/.ssh/id_ed25519': ")
+                                       << QStringLiteral("  spaced  ünïcode ")
+                                       << "Quillet: text for the server, sent as typed";
+        QTest::newRow("password") << QByteArray("(alice@host) Password: ") << QStringLiteral("hunter2")
+                                  << "Quillet: text for alice@host, sent as typed";
+        QTest::newRow("hostKey") << QByteArray("Are you sure you want to continue connecting (yes/no/[fingerprint])? ")
+                                 << QStringLiteral("yes") << "Quillet: text for the server, sent as typed";
+    }
+
+    void plainPromptSendsTheTextAsTyped()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        const Outcome outcome = RunWithUser(argument, PromptMode::Entry, [&](QWidget* modal) {
+            auto* dialog = dynamic_cast<AskpassDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->windowTitle(), title);
+            QCOMPARE(dialog->SecretField()->echoMode(), QLineEdit::Password);
+            QTest::mouseClick(dialog->ShowToggle(), Qt::LeftButton, {}, QPoint(2, dialog->ShowToggle()->height() / 2));
+            QCOMPARE(dialog->SecretField()->echoMode(), QLineEdit::Normal);
+            // Pasted: the keyboard of the tests types ASCII only.
+            dialog->SecretField()->insert(typed);
+            QTest::keyClick(dialog->SecretField(), Qt::Key_Return);
+        });
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.printed, typed.toUtf8() + '\n');
+    }
+
+    void confirmAndNotice_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<int>("press");  // 0: Enter, 1: Yes, 2: Escape
+        QTest::addColumn<int>("status");
+        QTest::newRow("confirmEnterIsNo") << QByteArray("confirm") << 0 << 1;
+        QTest::newRow("confirmEscapeIsNo") << QByteArray("confirm") << 2 << 1;
+        QTest::newRow("confirmYes") << QByteArray("confirm") << 1 << 0;
+        QTest::newRow("noticeOk") << QByteArray("none") << 0 << 0;
+    }
+
+    void confirmAndNotice()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(int, press);
+        QFETCH(int, status);
+        QString text;
+        const Outcome outcome =
+            RunWithUser("Allow use of key /home/alice/.ssh/id_ed25519?\nKey fingerprint SHA256:x. otp-md5 99 TeSt",
+                        askpass::ReadPromptMode(mode), [&](QWidget* modal) {
+                            auto* box = qobject_cast<QMessageBox*>(modal);
+                            QVERIFY(box != nullptr);
+                            QVERIFY(box->findChild<QLineEdit*>() == nullptr);
+                            text = box->text();
+                            if (press == 1) {
+                                box->button(QMessageBox::Yes)->click();
+                            } else {
+                                QTest::keyClick(box, press == 0 ? Qt::Key_Return : Qt::Key_Escape);
+                            }
+                        });
+        QCOMPARE(outcome.status, status);
+        QVERIFY(outcome.printed.isEmpty());
+        QVERIFY(text.contains(QStringLiteral("Allow use of key")));
+    }
+
+    void everyControlIsNamed()
+    {
+        for (const QByteArray& argument :
+             {kRfcPrompt, QByteArray("(alice@host) Response: "), QByteArray("Password: ")}) {
+            RunWithUser(argument, PromptMode::Entry, [](QWidget* modal) {
+                for (QWidget* control : modal->findChildren<QWidget*>()) {
+                    if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control)
+                        || qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)) {
+                        QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
+                    }
+                }
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+        }
+    }
+
+    void bookQuestionDefaultAnswersNothing_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<bool>("answerAnyway");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("anotherHostDefault")
+            << int(askpass::BookQuestion::AnsweredForAnotherHost) << false << "bob@elsewhere";
+        QTest::newRow("anotherHostAnyway")
+            << int(askpass::BookQuestion::AnsweredForAnotherHost) << true << "bob@elsewhere";
+        QTest::newRow("noHostDefault") << int(askpass::BookQuestion::AnsweredWithoutHost) << false << "no user@host";
+        QTest::newRow("lowCountDefault") << int(askpass::BookQuestion::UnknownSeedLowCount) << false << "10 or less";
+    }
+
+    void bookQuestionDefaultAnswersNothing()
+    {
+        QFETCH(int, question);
+        QFETCH(bool, answerAnyway);
+        QFETCH(QString, named);
+        FakeBook book;
+        book.question = static_cast<askpass::BookQuestion>(question);
+        askpass::SetBook(&book);
+        QString asked;
+        int dialogs = 0;
+        const Outcome outcome = RunWithUser(kRfcPrompt, PromptMode::Entry, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                asked = box->text();
+                if (answerAnyway) {
+                    box->buttons().first()->click();
+                } else {
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+                return;
+            }
+            ++dialogs;
+            TypeAndEnter(modal, kRfcPassPhrase);
+        });
+        QVERIFY2(asked.contains(named), qPrintable(asked));
+        QCOMPARE(book.lastTarget.userHost, QStringLiteral("alice@host"));
+        QCOMPARE(book.lastTarget.count, 99);
+        QCOMPARE(book.lastTarget.seed, QStringLiteral("TeSt"));
+        if (answerAnyway) {
+            QCOMPARE(outcome.status, 0);
+            QCOMPARE(outcome.printed, kRfcAnswer);
+            QCOMPARE(book.answered, 1);
+        } else {
+            QCOMPARE(outcome.status, 1);
+            QVERIFY(outcome.printed.isEmpty());
+            QCOMPARE(dialogs, 0);  // the pass phrase was never asked for
+            QCOMPARE(book.answered, 0);
+        }
+    }
+
+    void dialogSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("answerButton");
+        QTest::newRow("de") << "de"
+                            << "&Antworten";
+        QTest::newRow("fr") << "fr"
+                            << "&Répondre";
+        QTest::newRow("es") << "es"
+                            << "&Responder";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "&Responder";
+        QTest::newRow("ja") << "ja"
+                            << "応答(&A)";
+    }
+
+    void dialogSpeaksTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, answerButton);
+        QVERIFY(!platform::LoadTranslations(QLocale(language), QStringLiteral("quillet"),
+                                            QStringLiteral(QUILLET_TRANSLATIONS_DIR))
+                     .isEmpty());
+        QString shown;
+        RunWithUser("(alice@host) S/Key pass phrase: ", PromptMode::Entry, [&shown](QWidget* modal) {
+            shown = dynamic_cast<AskpassDialog*>(modal)->AnswerButton()->text();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        platform::LoadTranslations(QLocale(QStringLiteral("en")), QStringLiteral("quillet"),
+                                   QStringLiteral(QUILLET_TRANSLATIONS_DIR));
+        QCOMPARE(shown, answerButton);
+    }
+
+    void terminal_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QList<QByteArray>>("asked");
+        QTest::addColumn<QList<QByteArray>>("typed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::addColumn<QList<QByteArray>>("shownParts");
+
+        QTest::newRow("challenge") << kRfcPrompt << QByteArray()
+                                   << QList<QByteArray>{"Pass phrase for otp-md5 99 TeSt: "}
+                                   << QList<QByteArray>{"This is a test."} << 0 << kRfcAnswer
+                                   << QList<QByteArray>{"alice@host\r\n"};
+        QTest::newRow("escapes") << QByteArray("(alice@host) otp-md5 99 TeSt \xE2\x80\xAE\x1B]0;x\x07 Response: ")
+                                 << QByteArray() << QList<QByteArray>{"Pass phrase for"}
+                                 << QList<QByteArray>{"This is a test."} << 0 << kRfcAnswer
+                                 << QList<QByteArray>{"<U+202E><U+001B>]0;x<U+0007>"};
+        QTest::newRow("lookalikeAsksForTheChallenge")
+            << QByteArray("(alice@host) Response: ") << QByteArray()
+            << QList<QByteArray>{"Challenge, as the server shows it", "Pass phrase for otp-md4 99 TeSt: "}
+            << QList<QByteArray>{"otp-md4 99 TeSt ext", "This is a test."} << 0
+            << QByteArray("NOTE OUT IBIS SINK NAVE MODE\n") << QList<QByteArray>{};
+        QTest::newRow("twoChallengesRefused")
+            << QByteArray("otp-md5 99 TeSt otp-md5 98 TeSt") << QByteArray() << QList<QByteArray>{}
+            << QList<QByteArray>{} << 1 << QByteArray() << QList<QByteArray>{"more than one challenge"};
+        QTest::newRow("plainAsTyped") << QByteArray("(alice@host) Password: ") << QByteArray()
+                                      << QList<QByteArray>{"Text for alice@host, sent as typed: "}
+                                      << QList<QByteArray>{" typed as it stands "} << 0
+                                      << QByteArray(" typed as it stands \n") << QList<QByteArray>{};
+        QTest::newRow("confirmNoByDefault")
+            << QByteArray("Allow use of key?") << QByteArray("confirm") << QList<QByteArray>{"[y/N]"}
+            << QList<QByteArray>{""} << 1 << QByteArray() << QList<QByteArray>{"Allow use of key?"};
+        QTest::newRow("confirmYes") << QByteArray("Allow use of key?") << QByteArray("confirm")
+                                    << QList<QByteArray>{"[y/N]"} << QList<QByteArray>{"y"} << 0 << QByteArray()
+                                    << QList<QByteArray>{};
+    }
+
+    void terminal()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, mode);
+        QFETCH(QList<QByteArray>, asked);
+        QFETCH(QList<QByteArray>, typed);
+        QFETCH(int, status);
+        QFETCH(QByteArray, printed);
+        QFETCH(QList<QByteArray>, shownParts);
+        const TerminalRun run = RunOnTerminal(argument, askpass::ReadPromptMode(mode), asked, typed);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.printed, printed);
+        for (const QByteArray& part : shownParts) {
+            QVERIFY2(run.shown.contains(part), run.shown.constData());
+        }
+        // Nothing of the server's can move the cursor, retitle the terminal or reorder the text.
+        QVERIFY(!run.shown.contains('\x1B') && !run.shown.contains('\x07') && !run.shown.contains("\xE2\x80\xAE"));
+        // The pass phrase was typed with echo off.
+        QVERIFY(!run.shown.contains("This is a test."));
+    }
+
+    void plainTextMatchingThePassPhraseIsRefused()
+    {
+        FakeBook book;
+        book.refusedText = kRfcPassPhrase;
+        askpass::SetBook(&book);
+        QString warned;
+        int dialogs = 0;
+        const Outcome outcome = RunWithUser("S/Kee password: ", PromptMode::Entry, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                warned = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+                return;
+            }
+            ++dialogs;
+            TypeAndEnter(modal, kRfcPassPhrase);
+            // Back in the dialog, which is still open, and empty: the user gives up.
+            QVERIFY(modal->isVisible());
+            QVERIFY(dynamic_cast<AskpassDialog*>(modal)->SecretField()->text().isEmpty());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QCOMPARE(dialogs, 1);
+        QVERIFY(warned.contains(QStringLiteral("pass phrase")));
+        QCOMPARE(outcome.status, 1);
+        QVERIFY(outcome.printed.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAskpass)
+#include "tst_askpass.moc"
