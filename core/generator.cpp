@@ -157,34 +157,88 @@ void COtpGenerator::Encode(const WordList& value, WordList& indices)
     }
 }
 
+namespace {
+
+/** A chain between two calls out: its passes so far and the ones it keeps. */
+template <class TDigest, OtpFoldOrder kOrder>
+struct ChainRun {
+    static constexpr std::uint64_t kNone = ~std::uint64_t(0);
+
+    FoldedPasses<TDigest, kOrder> passes;
+    std::uint64_t done = 0;
+    std::uint64_t nextKept = kNone;
+    std::uint64_t stored = 0;
+    std::uint64_t keep = 0;
+    std::uint64_t stride = 1;
+    std::uint32_t* kept = nullptr;
+};
+
+/**
+ * Runs the chain up to pass `until`, the first pass from `input`, and stores the
+ * kept ones. Out of line, so that nothing of a pass stays in the caller's
+ * registers when it calls out: what the passes left is then in this frame's
+ * place on the stack and in the scratch registers, for WipeCallTraces.
+ */
+template <class TDigest, OtpFoldOrder kOrder>
+[[gnu::noinline]] void RunPasses(ChainRun<TDigest, kOrder>& run, const ByteString& input, std::uint64_t until) noexcept
+{
+    std::uint64_t done = run.done;
+    if (done == 0) {
+        run.passes.First(input);
+        done = 1;
+    }
+    for (;;) {
+        if (done == run.nextKept) {
+            run.passes.Store(run.kept + 2 * (run.keep - 1 - run.stored));
+            run.nextKept = ++run.stored < run.keep ? run.nextKept + run.stride : ChainRun<TDigest, kOrder>::kNone;
+        }
+        if (done == until)
+            break;
+        // Up to the next pass that is kept or reported, the loop holds nothing but
+        // passes: the speed of a long chain is decided here.
+        const std::uint64_t next = std::min(until, run.nextKept);
+        for (; done < next; ++done)
+            run.passes.Next();
+    }
+    run.done = done;
+}
+
+/** The `passes` passes after the folded pair at `from`, their pairs at `next`; out of line as RunPasses is. */
+template <class TDigest, OtpFoldOrder kOrder>
+[[gnu::noinline]] void ResumePasses(const std::uint32_t* from, std::uint32_t passes, std::uint32_t* next) noexcept
+{
+    FoldedPasses<TDigest, kOrder> chain;
+    chain.Resume(from);
+    for (std::uint32_t i = 0; i < passes; ++i) {
+        chain.Next();
+        chain.Store(next + 2 * std::size_t(i));
+    }
+}
+
+}  // namespace
+
 template <class TDigest, OtpFoldOrder kOrder>
 bool COtpChainGenerator<TDigest, kOrder>::HashChain(const ByteString& input, std::int32_t count, std::uint32_t* kept,
                                                     std::uint64_t bottom, std::uint64_t stride, std::uint64_t keep,
                                                     IChainObserver* observer)
 {
-    constexpr std::uint64_t kNone = ~std::uint64_t(0);
     const std::uint64_t due = PassesDue(count);
     const std::uint64_t every = observer != nullptr ? IChainObserver::kChainReportEvery : due;
 
-    FoldedPasses<TDigest, kOrder> passes;
-    passes.First(input);
-    std::uint64_t done = 1;
-    std::uint64_t nextKept = keep != 0 ? bottom : kNone;
-    std::uint64_t stored = 0;
+    ChainRun<TDigest, kOrder> run;
+    run.keep = keep;
+    run.stride = stride;
+    run.kept = kept;
+    run.nextKept = keep != 0 ? bottom : run.kNone;
     for (;;) {
-        if (done == nextKept) {
-            passes.Store(kept + 2 * (keep - 1 - stored));
-            nextKept = ++stored < keep ? nextKept + stride : kNone;
-        }
-        if (observer != nullptr && (done % every == 0 || done == due) && !observer->OnChainProgress(done, due))
+        RunPasses(run, input, std::min(due, (run.done / every + 1) * every));
+        // Every pass but the last of a finished chain is a one-time password still
+        // to come: none may stay behind for the observer, or after a stop, to find.
+        WipeCallTraces();
+        if (observer != nullptr && !observer->OnChainProgress(run.done, due))
             return false;
-        if (done == due)
+        if (run.done == due)
             return true;
-        // Up to the next pass that is kept or reported, the loop holds nothing but
-        // passes: the speed of a long chain is decided here.
-        const std::uint64_t next = std::min({due, nextKept, (done / every + 1) * every});
-        for (; done < next; ++done)
-            passes.Next();
     }
 }
 
@@ -221,12 +275,8 @@ template <class TDigest, OtpFoldOrder kOrder>
 void COtpChainGenerator<TDigest, kOrder>::ResumeChain(const std::uint32_t* from, std::uint32_t passes,
                                                       std::uint32_t* next) noexcept
 {
-    FoldedPasses<TDigest, kOrder> chain;
-    chain.Resume(from);
-    for (std::uint32_t i = 0; i < passes; ++i) {
-        chain.Next();
-        chain.Store(next + 2 * std::size_t(i));
-    }
+    ResumePasses<TDigest, kOrder>(from, passes, next);
+    WipeCallTraces();
 }
 
 template <class TDigest, OtpFoldOrder kOrder>
