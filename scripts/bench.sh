@@ -12,7 +12,7 @@ if [ "${1:-}" = --web ]; then
   bash scripts/build.sh bench --target quillet-chain-native quillet-chain-native-clang
   bash scripts/build.sh web
   exec node bench/web_chain.mjs web/quillet.js build/web/web/quillet.wasm \
-    build/bench/bench/quillet-chain-native-clang build/bench/bench/quillet-chain-native "$@"
+    build/bench/bench/clang/quillet-chain-native build/bench/bench/quillet-chain-native "$@"
 fi
 bash scripts/build.sh bench --target quillet-bench
 exec build/bench/bench/quillet-bench "$@"
