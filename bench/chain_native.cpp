@@ -1,6 +1,6 @@
 // quillet-chain-native METHOD COUNT: runs the chain of one method natively the
 // way the web app's module runs it (COtpStepper: the first pass, then every
-// other in steps), and prints the microseconds it took. The web benchmark
+// other in steps), and prints the processor time it took, in microseconds. The web benchmark
 // (bench/web_chain.mjs) calls it between its WebAssembly runs, so both sides
 // meet the same machine at the same time. It is built twice: by clang, the
 // compiler emscripten uses (quillet-chain-native-clang), so that WebAssembly is
@@ -9,9 +9,9 @@
 
 #include "core/otp.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 int main(int argc, char** argv)
@@ -25,19 +25,18 @@ int main(int argc, char** argv)
     const std::string challenge = count + " ke1234";
     OtpRequest request{method, std::u16string(challenge.begin(), challenge.end()), u"This is a test."};
     COtpStepper stepper;
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time rather than wall time: other load on the machine then counts less.
+    const std::clock_t start = std::clock();
     if (stepper.Start(request) != OtpOutcome::Ok)
         return 2;
     stepper.Step(stepper.PassesDue());
     const OtpResult result = stepper.Finish();
-    const auto took = std::chrono::steady_clock::now() - start;
+    const std::clock_t took = std::clock() - start;
     if (result.outcome != OtpOutcome::Ok)
         return 2;
     std::string words;
     for (const char16_t c : result.response)
         words += static_cast<char>(c);
-    std::printf("%lld %s\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()),
-                words.c_str());
+    std::printf("%lld %s\n", static_cast<long long>(static_cast<double>(took) * 1e6 / CLOCKS_PER_SEC), words.c_str());
     return 0;
 }

@@ -1,7 +1,8 @@
 // The chain of each method in WebAssembly (under node, through the web app's
 // own loader) against the same chain code built natively by clang, the
-// compiler emscripten uses, taking turns in one run: median wall time of a
-// chain of COUNT passes. Each line gives the method, then WebAssembly over
+// compiler emscripten uses, taking turns in one run: the median processor
+// time of a chain of COUNT passes (processor time, so that other load on the
+// machine counts less than in wall time). Each line gives the method, then WebAssembly over
 // clang-native, then the times, and last the native build of the project's
 // own compiler (g++) over clang-native. Native SHA-1 is the portable
 // compression, as WebAssembly has no SHA instructions. The goals are reported,
@@ -20,11 +21,12 @@ const methods = ['otp-md4', 'otp-md5', 'otp-sha1', 'otp-rmd160'];
 const goals = { 'otp-md4': 1.1, 'otp-md5': 1.1, 'otp-sha1': 1.2, 'otp-rmd160': 1.1 };
 
 function wasmChain(method) {
-  const started = performance.now();
+  const started = process.cpuUsage();
   if (q.start(method, `${count} ke1234`, 'This is a test.').outcome !== Outcome.Ok) throw new Error('start');
   q.step(Number(count) + 1);
   const result = q.finish();
-  const took = (performance.now() - started) * 1000;
+  const used = process.cpuUsage(started);
+  const took = used.user + used.system;
   if (result === null) throw new Error('finish');
   return took;
 }
