@@ -96,8 +96,11 @@ public:
         m_folded[0] = PairWord(pair[0]);
         m_folded[1] = PairWord(pair[1]);
     }
-    /** Runs `passes` passes, the folded value in registers all along. */
-    void Next(std::uint64_t passes = 1) noexcept
+    /**
+     * Runs `passes` passes, the folded value in registers all along. Inlined into
+     * both loops, a walk's too, where one pass at a time would otherwise be a call.
+     */
+    QUILLET_DIGEST_INLINE void Next(std::uint64_t passes = 1) noexcept
     {
         std::uint32_t f0 = m_folded[0], f1 = m_folded[1];
         for (; passes != 0; --passes) {
