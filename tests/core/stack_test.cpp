@@ -49,12 +49,14 @@ constexpr std::size_t kScanned = 64 * 1024;
 [[gnu::noinline]] std::vector<bool> LeftBelow(const std::function<void()>& work,
                                               const std::vector<std::vector<std::uint8_t>>& needles)
 {
+    // Nothing between the work and the last look may call deeper than a look
+    // does, or it could write over what the work left: the list is made first.
+    std::vector<char> found(needles.size());
     ClearStackBelow();
     work();
-    std::vector<bool> found;
-    for (const auto& needle : needles)
-        found.push_back(StackBelowHolds(needle));
-    return found;
+    for (std::size_t i = 0; i < needles.size(); ++i)
+        found[i] = StackBelowHolds(needles[i]);
+    return {found.begin(), found.end()};
 }
 
 class StopAtFirstReport final : public IChainObserver {
