@@ -37,23 +37,6 @@ namespace digest_detail {
 
 inline constexpr std::uint32_t kBlockSize = 64;
 
-/** Bytes of the message waiting in the block, read from the bit count. */
-[[nodiscard]] inline std::uint32_t Buffered(const std::uint32_t (&count)[2]) noexcept
-{
-    return (count[0] >> 3) & (kBlockSize - 1);
-}
-
-/** Adds `length` bytes to a 64-bit bit count kept as two words, low first. */
-inline void AddBits(std::uint32_t (&count)[2], std::uint32_t length) noexcept
-{
-    const std::uint32_t low = count[0] + (length << 3);
-    if (low < count[0]) {
-        ++count[1];
-    }
-    count[0] = low;
-    count[1] += length >> 29;
-}
-
 [[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept
 {
     return __builtin_bswap32(x);
