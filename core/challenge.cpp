@@ -59,9 +59,7 @@ std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge)
 
 std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept
 {
-    const auto is = [word](std::string_view name) {
-        return std::equal(word.begin(), word.end(), name.begin(), name.end());
-    };
+    const auto is = [word](std::string_view name) { return std::equal(word.begin(), word.end(), name.begin(), name.end()); };
     for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
         if (is(kOtpMethodNames[method]))
             return static_cast<std::int32_t>(method);
