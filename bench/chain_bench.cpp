@@ -1,5 +1,6 @@
-// One OTP chain pass (Init, Update of the 8 folded bytes, Final, fold) through
-// our generators, against the same pass written with OpenSSL's calls. Each
+// One OTP chain pass through our generators (the compression on the one block
+// of the 8 folded bytes, then the fold), against the same pass written with
+// OpenSSL's calls (Init, Update of the 8 bytes, Final, fold). Each
 // iteration runs a whole chain, so the one pass over seed and pass phrase, the
 // working strings and the six-word encoding are spread over many passes.
 
@@ -33,11 +34,6 @@ ByteString Bytes(std::string_view text)
     return ByteString(text.begin(), text.end());
 }
 
-std::uint64_t Passes(std::int32_t count)
-{
-    return count > 0 ? std::uint64_t(count) + 1 : 1;
-}
-
 /** Folds n (16 or 20) digest bytes to the 8 at the start of `folded`, as the generators do. */
 template <int N>
 inline void Fold(const std::uint8_t* digest, std::uint8_t* folded)
@@ -68,7 +64,7 @@ void OpensslChain(const ByteString& seed, const ByteString& passPhrase, std::int
     H::Update(&context, input.data(), input.size());
     H::Final(digest, &context);
     Fold<H::kSize>(digest, folded);
-    for (std::uint64_t pass = 1; pass < Passes(count); ++pass) {
+    for (std::uint64_t pass = 1; pass < OtpPassesDue(count); ++pass) {
         H::Init(&context);
         H::Update(&context, folded, sizeof folded);
         H::Final(digest, &context);
@@ -116,7 +112,7 @@ void QuilletChain(benchmark::State& state, std::int32_t count)
         benchmark::DoNotOptimize(indices.data());
         benchmark::ClobberMemory();
     }
-    state.counters["per_pass"] = PerPass(Passes(count));
+    state.counters["per_pass"] = PerPass(OtpPassesDue(count));
 }
 
 template <class H>
@@ -130,7 +126,7 @@ void OpensslChainBench(benchmark::State& state, std::int32_t count)
         benchmark::DoNotOptimize(out);
         benchmark::ClobberMemory();
     }
-    state.counters["per_pass"] = PerPass(Passes(count));
+    state.counters["per_pass"] = PerPass(OtpPassesDue(count));
 }
 
 template <class TGenerator, class H>
@@ -172,7 +168,7 @@ void Series(benchmark::State& state)
         generator.GenerateChain(kCount, seed, passPhrase, keep, folded, nullptr);
         benchmark::DoNotOptimize(folded.data());
     }
-    state.counters["per_pass"] = PerPass(Passes(kCount));
+    state.counters["per_pass"] = PerPass(OtpPassesDue(kCount));
 }
 
 /** What a front end waits for when it asks for the responses of counts 999999 down to 0. */
@@ -204,7 +200,7 @@ void LongChain(benchmark::State& state)
         const OtpResult result = CalculateOtp(request);
         benchmark::DoNotOptimize(result.response.data());
     }
-    state.counters["per_pass"] = PerPass(Passes(kLongCount));
+    state.counters["per_pass"] = PerPass(OtpPassesDue(kLongCount));
 }
 
 /**
@@ -221,7 +217,7 @@ void LongChainWithProgress(benchmark::State& state)
         benchmark::DoNotOptimize(result.response.data());
     }
     close(sink);
-    state.counters["per_pass"] = PerPass(Passes(kLongCount));
+    state.counters["per_pass"] = PerPass(OtpPassesDue(kLongCount));
 }
 
 /** Every response of that chain, walked back in pieces: about two chains' work. */
@@ -235,7 +231,7 @@ void LongList(benchmark::State& state)
         const OtpSeriesResult result = CalculateOtpSeries(request, options, sink);
         benchmark::DoNotOptimize(result.outcome);
     }
-    state.counters["per_pass"] = PerPass(Passes(kLongCount));
+    state.counters["per_pass"] = PerPass(OtpPassesDue(kLongCount));
 }
 
 }  // namespace

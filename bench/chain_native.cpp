@@ -1,14 +1,18 @@
-// quillet-chain-native METHOD COUNT: runs the chain of one method natively, as
-// the window and quillet-cli run it, and prints the microseconds it took. The
-// web benchmark (bench/web_chain.mjs) calls it between its WebAssembly runs, so
-// both sides meet the same machine at the same time.
+// quillet-chain-native METHOD COUNT: runs the chain of one method natively the
+// way the web app's module runs it (COtpStepper: the first pass, then every
+// other in steps), and prints the processor time it took, in microseconds. The web benchmark
+// (bench/web_chain.mjs) calls it between its WebAssembly runs, so both sides
+// meet the same machine at the same time. It is built twice: by clang, the
+// compiler emscripten uses (quillet-chain-native-clang), so that WebAssembly is
+// held against the same code from the same compiler, and by the project's own
+// compiler (quillet-chain-native), as the window and quillet-cli are.
 
-#include "core/generator.h"
+#include "core/otp.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <ctime>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -17,18 +21,22 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto method = static_cast<std::int32_t>(std::atoi(argv[1]));
-    const auto count = static_cast<std::int32_t>(std::atoi(argv[2]));
-    const OtpChain chain = FindOtpChain(method);
-    if (chain == nullptr)
+    const std::string count = argv[2];
+    const std::string challenge = count + " ke1234";
+    OtpRequest request{method, std::u16string(challenge.begin(), challenge.end()), u"This is a test."};
+    COtpStepper stepper;
+    // Processor time rather than wall time: other load on the machine then counts less.
+    const std::clock_t start = std::clock();
+    if (stepper.Start(request) != OtpOutcome::Ok)
         return 2;
-    constexpr std::string_view kSeed = "ke1234", kPassPhrase = "This is a test.";
-    const ByteString seed(kSeed.begin(), kSeed.end()), passPhrase(kPassPhrase.begin(), kPassPhrase.end());
-    WordList folded;
-    const auto start = std::chrono::steady_clock::now();
-    chain(count, seed, passPhrase, 1, folded, nullptr);
-    const auto took = std::chrono::steady_clock::now() - start;
-    std::printf("%lld %08x%08x\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()),
-                folded.at(0), folded.at(1));
+    stepper.Step(stepper.PassesDue());
+    const OtpResult result = stepper.Finish();
+    const std::clock_t took = std::clock() - start;
+    if (result.outcome != OtpOutcome::Ok)
+        return 2;
+    std::string words;
+    for (const char16_t c : result.response)
+        words += static_cast<char>(c);
+    std::printf("%lld %s\n", static_cast<long long>(static_cast<double>(took) * 1e6 / CLOCKS_PER_SEC), words.c_str());
     return 0;
 }

@@ -224,7 +224,7 @@ public:
                     invocation.init = true;
                     break;
                 case CliOptionId::NewMethod:
-                    invocation.newMethod = FindOtpMethod(WidenArgument(value));
+                    invocation.newMethod = FindOtpMethodIndex(WidenArgument(value));
                     if (invocation.newMethod < 0) {
                         return RejectMethod(value);
                     }
@@ -250,7 +250,7 @@ public:
                     newGiven = name;
                     break;
                 case CliOptionId::Method:
-                    optionMethod = FindOtpMethod(WidenArgument(value));
+                    optionMethod = FindOtpMethodIndex(WidenArgument(value));
                     if (*optionMethod < 0) {
                         return RejectMethod(value);
                     }

@@ -1,6 +1,6 @@
 #include "core/challenge.h"
 
-#include "core/otp.h"
+#include "core/methods.h"
 
 #include <algorithm>
 #include <iterator>
@@ -93,7 +93,7 @@ std::optional<OtpChallenge> ParseOtpChallenge(std::u16string_view challenge)
                         std::u16string(TrimOtpSeed(challenge.substr(space + 1)))};
 }
 
-std::int32_t FindOtpMethod(std::u16string_view name) noexcept
+std::int32_t FindOtpMethodIndex(std::u16string_view name) noexcept
 {
     for (std::size_t method = 0; method < std::size(kOtpMethodNames); ++method) {
         const std::string_view known = kOtpMethodNames[method];
@@ -106,7 +106,7 @@ std::int32_t FindOtpMethod(std::u16string_view name) noexcept
 std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept
 {
     // RFC 1760's name, from before the methods had names of their own; it was always MD4.
-    return word == u"s/key" ? kOtpMd4Method : FindOtpMethod(word);
+    return word == u"s/key" ? kOtpMd4Method : FindOtpMethodIndex(word);
 }
 
 std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line)

@@ -51,7 +51,7 @@ struct OtpServerLine {
 [[nodiscard]] std::optional<OtpServerLine> SplitOtpServerLine(std::u16string_view line);
 
 /** The method of a name as the methods are named ("otp-md5"); -1 for any other word. */
-[[nodiscard]] std::int32_t FindOtpMethod(std::u16string_view name) noexcept;
+[[nodiscard]] std::int32_t FindOtpMethodIndex(std::u16string_view name) noexcept;
 
 /** The method of a server line's first word ("otp-md5", "s/key"); -1 for any other word. */
 [[nodiscard]] std::int32_t FindOtpServerMethod(std::u16string_view word) noexcept;

@@ -1,22 +1,14 @@
 #include "core/generator.h"
 
+#include "core/encoding.h"
 #include "digest/digest.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 
 namespace {
-
-constexpr std::int64_t kAccumulatorBits = 96;
-constexpr std::int64_t kIndexBits = 11;
-
-/** Passes a chain of `count` makes: the first one, then one per count above 0. */
-constexpr std::uint64_t PassesDue(std::int32_t count) noexcept
-{
-    return count > 0 ? static_cast<std::uint64_t>(count) + 1 : 1;
-}
 
 template <class TDigest>
 void UpdateAll(TDigest& digest, const std::uint8_t* data, std::size_t size) noexcept
@@ -32,8 +24,40 @@ void UpdateAll(TDigest& digest, const std::uint8_t* data, std::size_t size) noex
 }
 
 /**
- * One digest object and the folded value of its latest pass. A pass is digest and
- * fold and nothing else: no allocation, no call out, no copy beyond the folded bytes.
+ * The one block an 8-byte message makes, as words in the compression's order:
+ * the message in words 0 and 1, the marker byte right after it, zeros, and the
+ * length, 64 bits, as the last two words in the compression's word order. Read
+ * at constant indices, all but the two message words fold into the steps.
+ */
+template <std::endian kWordOrder>
+struct PassBlock {
+    std::uint32_t m0;
+    std::uint32_t m1;
+
+    constexpr std::uint32_t operator[](int i) const noexcept
+    {
+        constexpr bool kBig = kWordOrder == std::endian::big;
+        if (i == 0)
+            return m0;
+        if (i == 1)
+            return m1;
+        if (i == 2)
+            return kBig ? 0x80000000u : 0x80u;
+        if (i == (kBig ? 15 : 14))
+            return 64;
+        return 0;
+    }
+};
+
+/**
+ * The folded value of a chain's latest pass. A pass is the digest's compression on
+ * the one block of the 8 folded bytes, and the fold: no allocation, no call out,
+ * no buffer, no copy.
+ *
+ * The value is held as the two folded chaining words, in the compression's own
+ * order, which for MD4, MD5 and RIPEMD-160 are the bytes x0-x7 themselves. SHA-1
+ * reads its words big-endian: its digest bytes are those words turned around,
+ * and so are the folded bytes that RFC 2289's SHA-1 vectors do not turn.
  */
 template <class TDigest, OtpFoldOrder kOrder>
 class FoldedPasses {
@@ -43,44 +67,19 @@ public:
     FoldedPasses& operator=(const FoldedPasses&) = delete;
     // Every pass but the last is a one-time password still to come: none may stay
     // behind in memory, whether the chain ran out or was stopped.
-    ~FoldedPasses()
-    {
-        m_digest.WipeWith([](void* p, std::size_t n) { WipeBytes(p, n, 0); });
-        WipeBytes(&m_folded, sizeof m_folded, 0);
-    }
+    ~FoldedPasses() { WipeBytes(m_folded, sizeof m_folded, 0); }
 
     void First(const ByteString& input) noexcept
     {
-        m_digest.Init();
-        UpdateAll(m_digest, input.data(), input.size());
-        m_digest.Final();
-        Fold();
-    }
-    /** Goes on from a folded value kept before, as if its pass had just run. */
-    void Resume(const std::uint32_t* pair) noexcept { m_folded = std::uint64_t(pair[1]) << 32 | pair[0]; }
-    void Next() noexcept
-    {
-        m_digest.Init();
-        m_digest.Update(reinterpret_cast<const std::uint8_t*>(&m_folded), sizeof m_folded);
-        m_digest.Final();
-        Fold();
-    }
-    /** h0 and h1: the folded bytes x0-x7 as two words, the first byte least significant. */
-    void Store(std::uint32_t* pair) const noexcept
-    {
-        pair[0] = static_cast<std::uint32_t>(m_folded);
-        pair[1] = static_cast<std::uint32_t>(m_folded >> 32);
-    }
-
-private:
-    static constexpr std::int32_t kWords = TDigest::kDigestSize / 4;
-
-    void Fold() noexcept
-    {
+        TDigest digest;
+        digest.Init();
+        UpdateAll(digest, input.data(), input.size());
+        digest.Final();
         // The host is little-endian (the digest header makes sure), so each word reads
         // its four digest bytes first byte least significant, as the fold wants.
         std::uint32_t words[kWords];
-        std::memcpy(words, m_digest.DigestBytes(), sizeof words);
+        std::memcpy(words, digest.DigestBytes(), sizeof words);
+        digest.WipeWith([](void* p, std::size_t n) { WipeBytes(p, n, 0); });
         FoldDigest(words, kWords);
         if constexpr (kOrder == OtpFoldOrder::RfcSha1) {
             // RFC 2289's own SHA-1 vectors fold the chaining words as numbers and write
@@ -88,13 +87,58 @@ private:
             words[0] = digest_detail::ByteSwap(words[0]);
             words[1] = digest_detail::ByteSwap(words[1]);
         }
-        // Put together in a register: two 4-byte stores read back as one 8-byte load
-        // would stall every pass.
-        m_folded = std::uint64_t(words[1]) << 32 | words[0];
+        Resume(words);
+        WipeBytes(words, sizeof words, 0);
+    }
+    /** Goes on from a folded (h0, h1) kept before, as if its pass had just run. */
+    void Resume(const std::uint32_t* pair) noexcept
+    {
+        m_folded[0] = PairWord(pair[0]);
+        m_folded[1] = PairWord(pair[1]);
+    }
+    /**
+     * Runs `passes` passes, the folded value in registers all along. Inlined into
+     * both loops, a walk's too, where one pass at a time would otherwise be a call.
+     */
+    QUILLET_DIGEST_INLINE void Next(std::uint64_t passes = 1) noexcept
+    {
+        std::uint32_t f0 = m_folded[0], f1 = m_folded[1];
+        for (; passes != 0; --passes) {
+            std::uint32_t state[kWords];
+            std::copy_n(C::kInitial, kWords, state);
+            C::Compress(state, PassBlock<C::kWordOrder>{MessageWord(f0), MessageWord(f1)});
+            f0 = state[0] ^ state[2];
+            f1 = state[1] ^ state[3];
+            if constexpr (kWords == 5)
+                f0 ^= state[4];
+        }
+        m_folded[0] = f0;
+        m_folded[1] = f1;
+    }
+    /** h0 and h1: the folded bytes x0-x7 as two words, the first byte least significant. */
+    void Store(std::uint32_t* pair) const noexcept
+    {
+        pair[0] = PairWord(m_folded[0]);
+        pair[1] = PairWord(m_folded[1]);
     }
 
-    TDigest m_digest;
-    std::uint64_t m_folded = 0;  // x0-x7, x0 in the lowest byte
+private:
+    using C = typename TDigest::Compression;
+    static constexpr std::size_t kWords = C::kStateWords;
+    static constexpr bool kBigEndian = C::kWordOrder == std::endian::big;
+
+    /** Between a folded chaining word and the word of h0, h1 (either way). */
+    static constexpr std::uint32_t PairWord(std::uint32_t word) noexcept
+    {
+        return kBigEndian && kOrder == OtpFoldOrder::DigestBytes ? digest_detail::ByteSwap(word) : word;
+    }
+    /** From a folded chaining word to the word the next pass reads from the folded bytes. */
+    static constexpr std::uint32_t MessageWord(std::uint32_t word) noexcept
+    {
+        return kBigEndian && kOrder == OtpFoldOrder::RfcSha1 ? digest_detail::ByteSwap(word) : word;
+    }
+
+    std::uint32_t m_folded[2] = {};
 };
 
 /** The lower-cased seed directly followed by the pass phrase, in one exactly sized block. */
@@ -108,6 +152,62 @@ ByteString JoinInput(const ByteString& seed, const ByteString& passPhrase)
         input.push_back(b >= 'A' && b <= 'Z' ? std::uint8_t(b - 'A' + 'a') : b);
     input.insert(input.end(), passPhrase.begin(), passPhrase.end());
     return input;
+}
+
+/** A chain between two calls out: its passes so far and the ones it keeps. */
+template <class TDigest, OtpFoldOrder kOrder>
+struct ChainRun {
+    static constexpr std::uint64_t kNone = ~std::uint64_t(0);
+
+    FoldedPasses<TDigest, kOrder> passes;
+    std::uint64_t done = 0;
+    std::uint64_t nextKept = kNone;
+    std::uint64_t stored = 0;
+    std::uint64_t keep = 0;
+    std::uint64_t stride = 1;
+    std::uint32_t* kept = nullptr;
+};
+
+/**
+ * Runs the chain up to pass `until`, the first pass from `input`, and stores the
+ * kept ones. Out of line, so that nothing of a pass stays in the caller's
+ * registers when it calls out: what the passes left is then in this frame's
+ * place on the stack and in the scratch registers, for WipeCallTraces.
+ */
+template <class TDigest, OtpFoldOrder kOrder>
+[[gnu::noinline]] void RunPasses(ChainRun<TDigest, kOrder>& run, const ByteString& input, std::uint64_t until) noexcept
+{
+    std::uint64_t done = run.done;
+    if (done == 0) {
+        run.passes.First(input);
+        done = 1;
+    }
+    for (;;) {
+        if (done == run.nextKept) {
+            run.passes.Store(run.kept + 2 * (run.keep - 1 - run.stored));
+            run.nextKept = ++run.stored < run.keep ? run.nextKept + run.stride : ChainRun<TDigest, kOrder>::kNone;
+        }
+        if (done == until)
+            break;
+        // Up to the next pass that is kept or reported, nothing but passes: the speed
+        // of a long chain is decided in Next.
+        const std::uint64_t next = std::min(until, run.nextKept);
+        run.passes.Next(next - done);
+        done = next;
+    }
+    run.done = done;
+}
+
+/** The `passes` passes after the folded pair at `from`, their pairs at `next`; out of line as RunPasses is. */
+template <class TDigest, OtpFoldOrder kOrder>
+[[gnu::noinline]] void ResumePasses(const std::uint32_t* from, std::uint32_t passes, std::uint32_t* next) noexcept
+{
+    FoldedPasses<TDigest, kOrder> chain;
+    chain.Resume(from);
+    for (std::uint32_t i = 0; i < passes; ++i) {
+        chain.Next();
+        chain.Store(next + 2 * std::size_t(i));
+    }
 }
 
 }  // namespace
@@ -124,37 +224,7 @@ void FoldDigest(std::uint32_t* words, std::int32_t count) noexcept
 
 void COtpGenerator::Encode(const WordList& value, WordList& indices)
 {
-    // Three 32-bit words, least significant first: bits 0-95.
-    std::uint32_t accumulator[3] = {};
-    std::uint32_t checksum = 0;
-    for (const std::uint32_t word : value) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            accumulator[2] = accumulator[2] << 8 | accumulator[1] >> 24;
-            accumulator[1] = accumulator[1] << 8 | accumulator[0] >> 24;
-            accumulator[0] = accumulator[0] << 8 | ((word >> shift) & 0xFFu);
-        }
-        for (int field = 0; field < 32; field += 2)
-            checksum += (word >> field) & 3u;
-    }
-    checksum &= 3u;
-
-    auto bitAt = [&accumulator](std::int64_t position) -> std::uint32_t {
-        if (position < 0)
-            return 0;
-        if (position >= kAccumulatorBits)
-            throw std::out_of_range("invalid bitset<N> position");
-        return (accumulator[position / 32] >> (position % 32)) & 1u;
-    };
-
-    const std::int64_t bits = 32 * static_cast<std::int64_t>(value.size());
-    for (std::int64_t n = bits; n > 0; n -= kIndexBits) {
-        std::uint32_t index = 0;
-        for (std::int64_t i = 1; i <= kIndexBits; ++i)
-            index = index << 1 | bitAt(n - i);
-        if (n < kIndexBits)
-            index |= checksum;
-        indices.push_back(index);
-    }
+    EncodeOtpIndices(value.data(), value.size(), [&indices](std::uint32_t index) { indices.push_back(index); });
 }
 
 template <class TDigest, OtpFoldOrder kOrder>
@@ -162,29 +232,23 @@ bool COtpChainGenerator<TDigest, kOrder>::HashChain(const ByteString& input, std
                                                     std::uint64_t bottom, std::uint64_t stride, std::uint64_t keep,
                                                     IChainObserver* observer)
 {
-    constexpr std::uint64_t kNone = ~std::uint64_t(0);
-    const std::uint64_t due = PassesDue(count);
+    const std::uint64_t due = OtpPassesDue(count);
     const std::uint64_t every = observer != nullptr ? IChainObserver::kChainReportEvery : due;
 
-    FoldedPasses<TDigest, kOrder> passes;
-    passes.First(input);
-    std::uint64_t done = 1;
-    std::uint64_t nextKept = keep != 0 ? bottom : kNone;
-    std::uint64_t stored = 0;
+    ChainRun<TDigest, kOrder> run;
+    run.keep = keep;
+    run.stride = stride;
+    run.kept = kept;
+    run.nextKept = keep != 0 ? bottom : run.kNone;
     for (;;) {
-        if (done == nextKept) {
-            passes.Store(kept + 2 * (keep - 1 - stored));
-            nextKept = ++stored < keep ? nextKept + stride : kNone;
-        }
-        if (observer != nullptr && (done % every == 0 || done == due) && !observer->OnChainProgress(done, due))
+        RunPasses(run, input, std::min(due, (run.done / every + 1) * every));
+        // Every pass but the last of a finished chain is a one-time password still
+        // to come: none may stay behind for the observer, or after a stop, to find.
+        WipeCallTraces();
+        if (observer != nullptr && !observer->OnChainProgress(run.done, due))
             return false;
-        if (done == due)
+        if (run.done == due)
             return true;
-        // Up to the next pass that is kept or reported, the loop holds nothing but
-        // passes: the speed of a long chain is decided here.
-        const std::uint64_t next = std::min({due, nextKept, (done / every + 1) * every});
-        for (; done < next; ++done)
-            passes.Next();
     }
 }
 
@@ -193,7 +257,7 @@ bool COtpChainGenerator<TDigest, kOrder>::GenerateChain(std::int32_t count, cons
                                                         const ByteString& passPhrase, std::uint32_t keep,
                                                         WordList& folded, IChainObserver* observer)
 {
-    const std::uint64_t due = PassesDue(count);
+    const std::uint64_t due = OtpPassesDue(count);
     const std::uint64_t kept = std::min<std::uint64_t>(keep, due);
     const std::size_t before = folded.size();
     folded.resize(before + 2 * kept);
@@ -221,12 +285,8 @@ template <class TDigest, OtpFoldOrder kOrder>
 void COtpChainGenerator<TDigest, kOrder>::ResumeChain(const std::uint32_t* from, std::uint32_t passes,
                                                       std::uint32_t* next) noexcept
 {
-    FoldedPasses<TDigest, kOrder> chain;
-    chain.Resume(from);
-    for (std::uint32_t i = 0; i < passes; ++i) {
-        chain.Next();
-        chain.Store(next + 2 * std::size_t(i));
-    }
+    ResumePasses<TDigest, kOrder>(from, passes, next);
+    WipeCallTraces();
 }
 
 template <class TDigest, OtpFoldOrder kOrder>
@@ -247,51 +307,57 @@ template class COtpChainGenerator<CSHA1Digest, OtpFoldOrder::RfcSha1>;
 
 namespace {
 
-/** What a method index stands for: its generator and the chain under it. */
-struct OtpMethod {
-    std::unique_ptr<COtpGenerator> (*create)() noexcept;
-    OtpChain chain;
-    OtpChainWalk walk;
-};
+template <class TGenerator>
+constexpr OtpChainWalk kWalkOf{&TGenerator::GenerateCheckpoints, &TGenerator::ResumeChain};
 
 template <class TGenerator>
-constexpr OtpMethod kMethodOf{// A failed allocation must come back as null, never as an exception.
-                              []() noexcept { return std::unique_ptr<COtpGenerator>(new (std::nothrow) TGenerator); },
-                              &TGenerator::GenerateChain,
-                              {&TGenerator::GenerateCheckpoints, &TGenerator::ResumeChain}};
-
-const OtpMethod* FindMethod(std::int32_t method, OtpFoldOrder order) noexcept
+std::unique_ptr<COtpGenerator> Create() noexcept
 {
-    switch (method) {
-    case kOtpMd4Method:
-        return &kMethodOf<COtpMd4Generator>;
-    case kOtpMd5Method:
-        return &kMethodOf<COtpMd5Generator>;
-    case kOtpSha1Method:
-        return order == OtpFoldOrder::RfcSha1 ? &kMethodOf<COtpSha1RfcGenerator> : &kMethodOf<COtpSha1Generator>;
-    case kOtpRmd160Method:
-        return &kMethodOf<COtpRmd160Generator>;
-    default:
-        return nullptr;
-    }
+    // A failed allocation must come back as null, never as an exception.
+    return std::unique_ptr<COtpGenerator>(new (std::nothrow) TGenerator);
 }
+
+/** The form's four methods in their order, then otp-sha1 as RFC 2289's SHA-1 vectors fold it. */
+constexpr OtpMethod kMethods[] = {
+    {kOtpMethodNames[kOtpMd4Method], "MD4", OtpFoldOrder::DigestBytes, Create<COtpMd4Generator>,
+     &COtpMd4Generator::GenerateChain, kWalkOf<COtpMd4Generator>},
+    {kOtpMethodNames[kOtpMd5Method], "MD5", OtpFoldOrder::DigestBytes, Create<COtpMd5Generator>,
+     &COtpMd5Generator::GenerateChain, kWalkOf<COtpMd5Generator>},
+    {kOtpMethodNames[kOtpSha1Method], "SHA-1", OtpFoldOrder::DigestBytes, Create<COtpSha1Generator>,
+     &COtpSha1Generator::GenerateChain, kWalkOf<COtpSha1Generator>},
+    {kOtpMethodNames[kOtpRmd160Method], "RIPEMD-160", OtpFoldOrder::DigestBytes, Create<COtpRmd160Generator>,
+     &COtpRmd160Generator::GenerateChain, kWalkOf<COtpRmd160Generator>},
+    {kOtpMethodNames[kOtpSha1Method], "SHA-1", OtpFoldOrder::RfcSha1, Create<COtpSha1RfcGenerator>,
+     &COtpSha1RfcGenerator::GenerateChain, kWalkOf<COtpSha1RfcGenerator>},
+};
+constexpr std::int32_t kFormMethods = 4;
+constexpr std::int32_t kSha1RfcRow = 4;
 
 }  // namespace
 
+const OtpMethod* FindOtpMethod(std::int32_t method, OtpFoldOrder order) noexcept
+{
+    if (method < 0 || method >= kFormMethods)
+        return nullptr;
+    if (method == kOtpSha1Method && order == OtpFoldOrder::RfcSha1)
+        return &kMethods[kSha1RfcRow];
+    return &kMethods[method];
+}
+
 std::unique_ptr<COtpGenerator> CreateOtpGenerator(std::int32_t method, OtpFoldOrder order) noexcept
 {
-    const OtpMethod* found = FindMethod(method, order);
+    const OtpMethod* found = FindOtpMethod(method, order);
     return found != nullptr ? found->create() : nullptr;
 }
 
 OtpChain FindOtpChain(std::int32_t method, OtpFoldOrder order) noexcept
 {
-    const OtpMethod* found = FindMethod(method, order);
+    const OtpMethod* found = FindOtpMethod(method, order);
     return found != nullptr ? found->chain : nullptr;
 }
 
 OtpChainWalk FindOtpChainWalk(std::int32_t method, OtpFoldOrder order) noexcept
 {
-    const OtpMethod* found = FindMethod(method, order);
+    const OtpMethod* found = FindOtpMethod(method, order);
     return found != nullptr ? found->walk : OtpChainWalk{nullptr, nullptr};
 }

@@ -2,16 +2,17 @@
 
 #include "core/challenge.h"
 #include "core/dictionary.h"
+#include "core/encoding.h"
 
 #include <algorithm>
 
 namespace {
 
 /**
- * The part every request shares: byte strings from the seed and the pass phrase,
- * the generator and its chain, and the wipes. Every copy of the pass phrase is
+ * The part every request shares: the method's row of the table, byte strings from
+ * the seed and the pass phrase, and the wipes. Every copy of the pass phrase is
  * spaces before its storage goes, whatever `run` does or throws. Returns Ok,
- * UnknownMethod (no generator) or Cancelled (`run` said no).
+ * UnknownMethod (no row) or Cancelled (`run` said no).
  */
 template <class TRun>
 OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFoldOrder order, TRun run)
@@ -33,14 +34,13 @@ OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFol
                    [](char16_t c) { return static_cast<std::uint8_t>(c & 0xFF); });
     WipeSpaces(passCopy);
 
-    std::unique_ptr<COtpGenerator> generator = CreateOtpGenerator(request.method, order);
-    if (!generator) {
+    const OtpMethod* method = FindOtpMethod(request.method, order);
+    if (method == nullptr) {
         WipeSpaces(passBytes);
         return OtpOutcome::UnknownMethod;
     }
-    const bool finished = run(*generator, FindOtpChain(request.method, order), challenge.count, seedBytes, passBytes);
+    const bool finished = run(*method, challenge.count, seedBytes, passBytes);
     WipeSpaces(passBytes);
-    generator.reset();
     return finished ? OtpOutcome::Ok : OtpOutcome::Cancelled;
 }
 
@@ -58,11 +58,7 @@ std::u16string SpellResponse(const Indices& indices)
 constexpr std::uint64_t FoldedValue(std::uint32_t h0, std::uint32_t h1) noexcept
 {
     // h0 carries x0 in its low byte; x0 is the most significant byte of the value.
-    std::uint64_t value = 0;
-    for (const std::uint32_t half : {h0, h1})
-        for (int shift = 0; shift < 32; shift += 8)
-            value = value << 8 | ((half >> shift) & 0xFFu);
-    return value;
+    return std::uint64_t(__builtin_bswap32(h0)) << 32 | __builtin_bswap32(h1);
 }
 
 }  // namespace
@@ -74,24 +70,16 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer, OtpFoldOrd
     if (!challenge)
         return result;
 
-    WordList indices;
-    result.outcome = RunRequest(request, *challenge, order,
-                                [&](COtpGenerator& generator, OtpChain chain, std::int32_t count,
-                                    const ByteString& seed, const ByteString& passPhrase) {
-                                    if (observer == nullptr) {
-                                        generator.Generate(count, seed, passPhrase, indices);
-                                        return true;
-                                    }
-                                    WordList folded;
-                                    if (!chain(count, seed, passPhrase, 1, folded, observer))
-                                        return false;
-                                    generator.Encode(folded, indices);
-                                    return true;
-                                });
+    WordList folded;
+    result.outcome = RunRequest(
+        request, *challenge, order,
+        [&](const OtpMethod& method, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
+            return method.chain(count, seed, passPhrase, 1, folded, observer);
+        });
     if (result.outcome != OtpOutcome::Ok)
         return result;
 
-    result.response = SpellResponse(indices);
+    result.response = SpellResponse(OtpWordIndices(FoldedValue(folded[0], folded[1])));
     result.nextChallenge = FormatNextChallenge(challenge->count, challenge->seed);
     request.passPhrase.clear();
     return result;
@@ -108,7 +96,7 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
     // The series is passes `bottom` to `due` of one chain. Walked back in pieces of
     // about sqrt(N) passes, it holds one checkpoint per piece and one piece at a
     // time: memory grows with sqrt(N), and the passes run at most twice.
-    const std::uint64_t due = challenge->count > 0 ? std::uint64_t(challenge->count) + 1 : 1;
+    const std::uint64_t due = OtpPassesDue(challenge->count);
     const std::uint64_t responses = std::min<std::uint64_t>(options.responses, due);
     std::uint64_t piece = 1;
     while (piece * piece < responses)
@@ -118,18 +106,19 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
     WordList checkpoints(2 * pieces);
     WordList passes(2 * piece);
 
+    const OtpMethod* walked = nullptr;
     result.outcome = RunRequest(
         request, *challenge, order,
-        [&](COtpGenerator&, OtpChain, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
-            return FindOtpChainWalk(request.method, order)
-                .checkpoints(count, seed, passPhrase, bottom, piece, static_cast<std::uint32_t>(pieces),
-                             checkpoints.data(), options.observer);
+        [&](const OtpMethod& method, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
+            walked = &method;
+            return method.walk.checkpoints(count, seed, passPhrase, bottom, piece, static_cast<std::uint32_t>(pieces),
+                                           checkpoints.data(), options.observer);
         });
     if (result.outcome != OtpOutcome::Ok)
         return result;
 
     // The pass phrase is spaces by now: the rest needs nothing secret but the responses.
-    const auto resume = FindOtpChainWalk(request.method, order).resume;
+    const auto resume = walked->walk.resume;
     for (std::uint64_t k = 0; k < pieces; ++k) {
         // Piece k from the top starts at its checkpoint; only the topmost may be short.
         const std::uint32_t* start = checkpoints.data() + 2 * k;
@@ -159,40 +148,38 @@ OtpOutcome COtpStepper::Start(OtpRequest& request, OtpFoldOrder order)
     if (!challenge)
         return OtpOutcome::BadChallenge;
 
-    const OtpOutcome outcome = RunRequest(
-        request, *challenge, order,
-        [&](COtpGenerator&, OtpChain chain, std::int32_t, const ByteString& seed, const ByteString& passPhrase) {
-            // A count of 0 is the first pass alone.
-            WordList first;
-            const bool ran = chain(0, seed, passPhrase, 1, first, nullptr);
-            std::copy(first.begin(), first.end(), m_pair);
-            WipeBytes(first.data(), first.size() * sizeof(std::uint32_t), 0);
-            return ran;
-        });
-    if (outcome != OtpOutcome::Ok)
+    const OtpOutcome outcome =
+        RunRequest(request, *challenge, order,
+                   [&](const OtpMethod& method, std::int32_t, const ByteString& seed, const ByteString& passPhrase) {
+                       // The first pass alone, kept as the walk's one checkpoint.
+                       m_method = &method;
+                       return method.walk.checkpoints(0, seed, passPhrase, 1, 1, 1, m_pair, nullptr);
+                   });
+    if (outcome != OtpOutcome::Ok) {
+        m_method = nullptr;
         return outcome;
+    }
 
-    m_walk = FindOtpChainWalk(request.method, order);
     m_count = challenge->count;
     m_seed = challenge->seed;
     m_done = 1;
-    m_due = challenge->count > 0 ? std::uint64_t(challenge->count) + 1 : 1;
+    m_due = OtpPassesDue(challenge->count);
     request.passPhrase.clear();
     return OtpOutcome::Ok;
 }
 
 bool COtpStepper::Step(std::uint64_t passes) noexcept
 {
-    if (m_walk.resume == nullptr)
+    if (m_method == nullptr)
         return false;
-    // The walk hands back every pass it runs; a small block of them at a time is
-    // enough to keep the call overhead out of sight.
-    constexpr std::uint32_t kBlock = 256;
+    // The walk hands back every pass it runs, and wipes the stack it ran on after
+    // each call; a block of 1024 passes keeps both out of sight.
+    constexpr std::uint32_t kBlock = 1024;
     std::uint32_t block[2 * kBlock];
     std::uint64_t left = std::min(passes, m_due - m_done);
     while (left != 0) {
         const auto run = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, kBlock));
-        m_walk.resume(m_pair, run, block);
+        m_method->walk.resume(m_pair, run, block);
         std::copy_n(block + 2 * std::size_t(run - 1), 2, m_pair);
         m_done += run;
         left -= run;
@@ -204,7 +191,7 @@ bool COtpStepper::Step(std::uint64_t passes) noexcept
 OtpResult COtpStepper::Finish()
 {
     OtpResult result{OtpOutcome::Cancelled, {}, {}};
-    if (m_walk.resume != nullptr && m_done == m_due) {
+    if (m_method != nullptr && m_done == m_due) {
         result.outcome = OtpOutcome::Ok;
         result.response = SpellResponse(OtpWordIndices(FoldedValue(m_pair[0], m_pair[1])));
         result.nextChallenge = FormatNextChallenge(m_count, m_seed);
@@ -216,7 +203,7 @@ OtpResult COtpStepper::Finish()
 void COtpStepper::Abandon() noexcept
 {
     WipeBytes(m_pair, sizeof m_pair, 0);
-    m_walk = OtpChainWalk{nullptr, nullptr};
+    m_method = nullptr;
     m_done = 0;
     m_due = 0;
     m_count = 0;
@@ -225,13 +212,12 @@ void COtpStepper::Abandon() noexcept
 
 std::array<std::uint16_t, 6> OtpWordIndices(std::uint64_t value) noexcept
 {
-    // 66 bits: the value, then a checksum of the sum of its 2-bit fields.
-    std::uint32_t checksum = 0;
-    for (std::uint64_t rest = value; rest != 0; rest >>= 2)
-        checksum += static_cast<std::uint32_t>(rest & 3u);
+    // Back to h0 and h1, x0 in the low byte of h0, as the chain folds them.
+    const std::uint32_t pair[2] = {__builtin_bswap32(static_cast<std::uint32_t>(value >> 32)),
+                                   __builtin_bswap32(static_cast<std::uint32_t>(value))};
     std::array<std::uint16_t, 6> indices{};
-    for (int i = 0; i < 5; ++i)
-        indices[i] = static_cast<std::uint16_t>((value >> (53 - 11 * i)) & 0x7FFu);
-    indices[5] = static_cast<std::uint16_t>(((value & 0x1FFu) << 2) | (checksum & 3u));
+    std::size_t next = 0;
+    // Two words never reach the accumulator's end, so nothing throws here.
+    EncodeOtpIndices(pair, 2, [&](std::uint32_t index) { indices[next++] = static_cast<std::uint16_t>(index); });
     return indices;
 }

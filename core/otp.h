@@ -11,9 +11,6 @@
 
 enum class OtpOutcome { Ok, BadChallenge, UnknownMethod, Cancelled };
 
-/** Method indices, in the order of the form's list. */
-inline constexpr const char* kOtpMethodNames[] = {"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"};
-
 struct OtpRequest {
     std::int32_t method;        // 0-3; -1 when nothing is selected
     std::u16string challenge;   // "<count> <seed>"
@@ -68,7 +65,7 @@ public:
     void Abandon() noexcept;
 
 private:
-    OtpChainWalk m_walk{nullptr, nullptr};
+    const OtpMethod* m_method = nullptr;
     std::uint32_t m_pair[2] = {};
     std::uint64_t m_done = 0;
     std::uint64_t m_due = 0;
@@ -108,5 +105,5 @@ struct OtpSeriesResult {
  */
 OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options, IOtpSeriesSink& sink);
 
-/** The six word indices of a folded value, as COtpGenerator::Encode gives them. */
+/** The six word indices of a folded value, by the one encoder COtpGenerator::Encode uses too. */
 [[nodiscard]] std::array<std::uint16_t, 6> OtpWordIndices(std::uint64_t value) noexcept;

@@ -15,6 +15,16 @@
 /** Fills n bytes at p with `fill`; the optimiser may not drop it, even right before a free. */
 void WipeBytes(void* p, std::size_t n, unsigned char fill = 0x20) noexcept;
 
+/**
+ * Overwrites what the calls its caller made last may have left of their values:
+ * the stack below the caller, kWipedStackBytes deep, and on x86-64 the registers
+ * a call may leave values in. A frame's locals and the registers its callees save
+ * stay in memory once it returns, and a signal (Ctrl-C) stores every register in
+ * a frame below the interrupted code.
+ */
+void WipeCallTraces() noexcept;
+inline constexpr std::size_t kWipedStackBytes = 16 * 1024;
+
 /** Overwrites n UTF-16 units at p with U+0020, as WipeBytes does bytes. */
 void WipeUnits(char16_t* p, std::size_t n) noexcept;
 

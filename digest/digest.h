@@ -1,47 +1,31 @@
 #pragma once
 
-// The four message digests. Each is a component with the IDigest interface;
-// the OTP generators keep one as a local object and call Init, Update and
-// Final on it directly, then read DigestBytes().
+// The four message digests as components with the IDigest interface. The OTP
+// generators keep one as a local object for the first pass of a chain, on the
+// seed and pass phrase, and read DigestBytes(); the passes after it call the
+// digest's compression (compression.h) directly.
 //
 // One engine template, CDigestEngine, does what all four share: the bit
 // count, the 64-byte block, the padding, the results and the component
 // plumbing. The engine classes CMDDigest, CSHADigest and CRIPEMDDigest fix
-// its state size and word order; each concrete digest adds its initial
-// state, its compression and its names.
-//
-// Update and Final are defined here rather than in the sources: on a local
-// object of a final class the compiler then inlines them and calls Transform
-// directly, which is what keeps the 8-byte passes of an OTP chain fast.
+// its state size and word order; each concrete digest names its compression
+// (its type's static functions, which its Transform calls), its initial state
+// and its names.
 
 #include "digest/component.h"
+#include "digest/compression.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// MD4, MD5 and RIPEMD-160 read their words least significant byte first, and
-// the engines rely on the block and the state lying in memory that way.
-static_assert(std::endian::native == std::endian::little, "the digests assume a little-endian host");
-
-// Update and Final must inline into the OTP chain at every optimisation level:
-// only there does the compiler know the object's class, call Transform
-// directly and fold the 8-byte message's padding into constants. -O2 would
-// otherwise keep SHA's Final out of line, with a virtual call per pass.
-#if defined(__GNUC__)
-#define QUILLET_DIGEST_INLINE inline __attribute__((always_inline))
-#else
-#define QUILLET_DIGEST_INLINE inline
-#endif
-
 namespace digest_detail {
-
-inline constexpr std::uint32_t kBlockSize = 64;
 
 /** Bytes of the message waiting in the block, read from the bit count. */
 [[nodiscard]] inline std::uint32_t Buffered(const std::uint32_t (&count)[2]) noexcept
@@ -59,29 +43,6 @@ inline void AddBits(std::uint32_t (&count)[2], std::uint32_t length) noexcept
     count[0] = low;
     count[1] += length >> 29;
 }
-
-[[nodiscard]] constexpr std::uint32_t ByteSwap(std::uint32_t x) noexcept
-{
-    return __builtin_bswap32(x);
-}
-
-/** The little-endian word at `bytes`, which need not be aligned. */
-[[nodiscard]] inline std::uint32_t LoadLe32(const std::uint8_t* bytes) noexcept
-{
-    std::uint32_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-/**
- * Sixteen little-endian words read straight from the bytes of a block, which
- * may be the caller's message where it lies: no alignment is needed, and each
- * w[i] is a single load.
- */
-struct LittleEndianBlock {
-    const std::uint8_t* bytes;
-    std::uint32_t operator[](int i) const noexcept { return LoadLe32(bytes + 4 * i); }
-};
 
 /** Byte-swaps the four words at `words` in place with one 16-byte read and write where the host has SSE2. */
 inline void ByteSwap4(std::uint32_t* words) noexcept
@@ -192,6 +153,16 @@ protected:
         ((m_state[i++] = initial), ...);
         m_count[0] = 0;
         m_count[1] = 0;
+    }
+
+    /** Start with the values of a compression's kInitial. */
+    void StartAt(const std::uint32_t (&initial)[kStateWords]) noexcept
+    {
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            Start(initial[I]...);
+        }
+        (std::make_index_sequence<kStateWords>{});
     }
 
     std::uint32_t m_state[kStateWords];
@@ -345,11 +316,13 @@ std::int32_t CDigestEngine<kStateWords, kWordOrder>::GetDigest(std::uint8_t* buf
 /** MD4 and MD5 engine: four chaining words, little-endian words, length and output. */
 class CMDDigest : public CDigestEngine<4, std::endian::little> {
 public:
-    void Init() override { Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u); }
+    void Init() override { StartAt(Md4Compression::kInitial); }
 };
 
 class CMD4Digest final : public CMDDigest {
 public:
+    using Compression = Md4Compression;
+
     const char* GetName() override;
     const char* GetDescription() override;
 
@@ -360,6 +333,8 @@ protected:
 
 class CMD5Digest final : public CMDDigest {
 public:
+    using Compression = Md5Compression;
+
     const char* GetName() override;
     const char* GetDescription() override;
 
@@ -381,9 +356,11 @@ protected:
 
 class CSHA1Digest final : public CSHADigest {
 public:
+    using Compression = Sha1Compression;
+
     const char* GetName() override;
     const char* GetDescription() override;
-    void Init() override { Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u); }
+    void Init() override { StartAt(Compression::kInitial); }
 
 protected:
     void Transform() override;
@@ -402,13 +379,11 @@ protected:
 
 class CRIPEMD160Digest final : public CRIPEMDDigest {
 public:
+    using Compression = Rmd160Compression;
+
     const char* GetName() override;
     const char* GetDescription() override;
-    void Init() override
-    {
-        // The same five values SHA-1 starts from.
-        Start(0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u, 0xc3d2e1f0u);
-    }
+    void Init() override { StartAt(Compression::kInitial); }
 
 protected:
     void Transform() override;

@@ -36,10 +36,10 @@ TEST(SeedRules, Rfc2289SeedIsOneToSixteenAsciiLettersAndDigits)
 
 TEST(MethodNames, ServerLinesAloneKnowSKey)
 {
-    EXPECT_EQ(FindOtpMethod(u"otp-rmd160"), kOtpRmd160Method);
-    EXPECT_EQ(FindOtpMethod(u"s/key"), -1);
-    EXPECT_EQ(FindOtpMethod(u"OTP-MD5"), -1);
-    EXPECT_EQ(FindOtpMethod(u"otp-md"), -1);
+    EXPECT_EQ(FindOtpMethodIndex(u"otp-rmd160"), kOtpRmd160Method);
+    EXPECT_EQ(FindOtpMethodIndex(u"s/key"), -1);
+    EXPECT_EQ(FindOtpMethodIndex(u"OTP-MD5"), -1);
+    EXPECT_EQ(FindOtpMethodIndex(u"otp-md"), -1);
     EXPECT_EQ(FindOtpServerMethod(u"s/key"), kOtpMd4Method);
     EXPECT_EQ(FindOtpServerMethod(u"otp-sha1"), kOtpSha1Method);
 }

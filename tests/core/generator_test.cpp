@@ -277,9 +277,15 @@ constexpr bool kAllPlainGenerators =
 static_assert(kAllPlainGenerators<COtpMd4Generator, COtpMd5Generator, COtpSha1Generator, COtpRmd160Generator,
                                   COtpSha1RfcGenerator>);
 
-template <class TGenerator>
-void ExpectMethod(std::int32_t method, OtpFoldOrder order)
+/** The table's row for `method` and `order`, and every way in that goes through it. */
+template <class TGenerator, class TDigest>
+void ExpectMethod(std::int32_t method, OtpFoldOrder order, OtpFoldOrder fold)
 {
+    const OtpMethod* row = FindOtpMethod(method, order);
+    ASSERT_NE(row, nullptr) << method;
+    EXPECT_STREQ(row->name, kOtpMethodNames[method]);
+    EXPECT_STREQ(row->digest, TDigest().GetName());
+    EXPECT_EQ(row->fold, fold) << method;
     EXPECT_NE(dynamic_cast<TGenerator*>(CreateOtpGenerator(method, order).get()), nullptr) << method;
     EXPECT_EQ(FindOtpChain(method, order), &TGenerator::GenerateChain) << method;
     EXPECT_EQ(FindOtpChainWalk(method, order).checkpoints, &TGenerator::GenerateCheckpoints) << method;
@@ -289,16 +295,17 @@ void ExpectMethod(std::int32_t method, OtpFoldOrder order)
 TEST(CreateOtpGenerator, KnowsMethodsZeroToThreeOnly)
 {
     constexpr OtpFoldOrder plain = OtpFoldOrder::DigestBytes, rfc = OtpFoldOrder::RfcSha1;
-    ExpectMethod<COtpMd4Generator>(0, plain);
-    ExpectMethod<COtpMd5Generator>(1, plain);
-    ExpectMethod<COtpSha1Generator>(2, plain);
-    ExpectMethod<COtpRmd160Generator>(3, plain);
+    ExpectMethod<COtpMd4Generator, CMD4Digest>(0, plain, plain);
+    ExpectMethod<COtpMd5Generator, CMD5Digest>(1, plain, plain);
+    ExpectMethod<COtpSha1Generator, CSHA1Digest>(2, plain, plain);
+    ExpectMethod<COtpRmd160Generator, CRIPEMD160Digest>(3, plain, plain);
     // The RFC's order is otp-sha1's alone.
-    ExpectMethod<COtpSha1RfcGenerator>(2, rfc);
-    ExpectMethod<COtpMd5Generator>(1, rfc);
-    ExpectMethod<COtpRmd160Generator>(3, rfc);
+    ExpectMethod<COtpSha1RfcGenerator, CSHA1Digest>(2, rfc, rfc);
+    ExpectMethod<COtpMd5Generator, CMD5Digest>(1, rfc, plain);
+    ExpectMethod<COtpRmd160Generator, CRIPEMD160Digest>(3, rfc, plain);
     for (const std::int32_t method : {-1, 4, INT32_MIN, INT32_MAX}) {
         for (const OtpFoldOrder order : {plain, rfc}) {
+            EXPECT_EQ(FindOtpMethod(method, order), nullptr) << method;
             EXPECT_EQ(CreateOtpGenerator(method, order), nullptr) << method;
             EXPECT_EQ(FindOtpChain(method, order), nullptr) << method;
         }

@@ -31,7 +31,6 @@ constexpr std::size_t kTailLength = kSecretLength - 1;
 struct HeapWatch {
     bool scanning = false;
     bool counting = false;
-    bool failNothrow = false;
     std::size_t secretsFreed = 0;
     std::size_t allocations = 0;
     std::size_t live = 0;  // bytes in blocks not yet freed
@@ -95,11 +94,11 @@ void* operator new[](std::size_t size)
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    return g_heap.failNothrow ? nullptr : Allocate(size);
+    return Allocate(size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
-    return g_heap.failNothrow ? nullptr : Allocate(size);
+    return Allocate(size);
 }
 void operator delete(void* p) noexcept
 {
@@ -144,16 +143,14 @@ struct WipeRun {
     std::size_t secretsFreed;
 };
 
-WipeRun RunWatched(std::int32_t method, const std::function<OtpOutcome(OtpRequest&)>& run, bool failNothrow = false)
+WipeRun RunWatched(std::int32_t method, const std::function<OtpOutcome(OtpRequest&)>& run)
 {
     WipeRun r{};
     g_heap.secretsFreed = 0;
     g_heap.scanning = true;
     {
         OtpRequest request{method, u"5 seed", kSecret16};
-        g_heap.failNothrow = failNothrow;
         r.outcome = run(request);
-        g_heap.failNothrow = false;
         // Ok empties it; every other outcome leaves spaces of its length.
         r.passPhraseSpaces = r.outcome == OtpOutcome::Ok ? request.passPhrase.empty()
                                                          : request.passPhrase == std::u16string(kSecretLength, u' ');
@@ -206,7 +203,6 @@ struct WipeCase {
     const char* name;
     std::int32_t method;
     OtpOutcome (*run)(OtpRequest&);
-    bool failNothrow;
     OtpOutcome outcome;
 };
 
@@ -215,19 +211,18 @@ class WipeTest : public testing::TestWithParam<WipeCase> {};
 TEST_P(WipeTest, NoFreedBlockHoldsThePassPhrase)
 {
     const WipeCase& c = GetParam();
-    const WipeRun r = RunWatched(c.method, c.run, c.failNothrow);
+    const WipeRun r = RunWatched(c.method, c.run);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_TRUE(r.passPhraseSpaces);
     EXPECT_EQ(r.secretsFreed, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, WipeTest,
-                         testing::Values(WipeCase{"ok", 1, Plain, false, OtpOutcome::Ok},
-                                         WipeCase{"okWatched", 2, Watched, false, OtpOutcome::Ok},
-                                         WipeCase{"okSeries", 3, Series, false, OtpOutcome::Ok},
-                                         WipeCase{"unknownMethod", 4, Plain, false, OtpOutcome::UnknownMethod},
-                                         WipeCase{"noMemoryForGenerator", 0, Plain, true, OtpOutcome::UnknownMethod},
-                                         WipeCase{"cancelled", 1, Stopped, false, OtpOutcome::Cancelled}),
+                         testing::Values(WipeCase{"ok", 1, Plain, OtpOutcome::Ok},
+                                         WipeCase{"okWatched", 2, Watched, OtpOutcome::Ok},
+                                         WipeCase{"okSeries", 3, Series, OtpOutcome::Ok},
+                                         WipeCase{"unknownMethod", 4, Plain, OtpOutcome::UnknownMethod},
+                                         WipeCase{"cancelled", 1, Stopped, OtpOutcome::Cancelled}),
                          [](const testing::TestParamInfo<WipeCase>& row) { return row.param.name; });
 
 // ---------------------------------------------------------------------------
