@@ -40,13 +40,16 @@ int main(int argc, char** argv)
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
 
-    // Neither a display nor the user's own settings play a part in the pictures.
+    // Neither a display nor the user's own settings and seed book play a part in
+    // the pictures, and the calculation they show is not written into that book.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
-    if (!config.isValid()) {
+    QTemporaryDir state;
+    if (!config.isValid() || !state.isValid()) {
         return 1;
     }
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
 
     QApplication qtApp(argc, argv);
     CPendraApp app;
