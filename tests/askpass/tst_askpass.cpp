@@ -574,6 +574,36 @@ private slots:
         QCOMPARE(shown, answerButton);
     }
 
+    void bookQuestionSpeaksTheUsersLanguage()
+    {
+        QVERIFY(!platform::LoadTranslations(QLocale(QStringLiteral("de")), QStringLiteral("quillet"),
+                                            QStringLiteral(QUILLET_TRANSLATIONS_DIR))
+                     .isEmpty());
+        FakeBook book;
+        book.question = askpass::BookQuestion::AnsweredForAnotherHost;
+        askpass::SetBook(&book);
+        QString text;
+        QStringList buttons;
+        RunWithUser(kRfcPrompt, PromptMode::Entry, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                for (QAbstractButton* button : box->buttons()) {
+                    buttons << button->text();
+                }
+                buttons << box->defaultButton()->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        platform::LoadTranslations(QLocale(QStringLiteral("en")), QStringLiteral("quillet"),
+                                   QStringLiteral(QUILLET_TRANSLATIONS_DIR));
+        QVERIFY2(text.contains(QStringLiteral("zuletzt für bob@elsewhere beantwortet, nicht für alice@host")),
+                 qPrintable(text));
+        // The window's buttons, in the window's words; the default answers nothing.
+        QCOMPARE(buttons.size(), 3);
+        QVERIFY(buttons.contains(QStringLiteral("&Trotzdem antworten")));
+        QCOMPARE(buttons.last(), QStringLiteral("&Nicht antworten"));
+    }
+
     void terminal_data()
     {
         QTest::addColumn<QByteArray>("argument");
