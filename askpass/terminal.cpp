@@ -207,8 +207,12 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
         typedPrompt.method = lines.front().method;
         typedPrompt.challenge = QString::fromStdU16String(lines.front().challenge);
         const std::optional<OtpChallenge> parsed = ParseOtpChallenge(lines.front().challenge);
-        const AnswerTarget target{prompt.userHost, typedPrompt.method, parsed ? parsed->count : 0,
-                                  parsed ? QString::fromStdU16String(parsed->seed) : QString()};
+        if (!parsed) {
+            Say(tty, "quillet-askpass: the challenge cannot be answered\n");
+            return 1;
+        }
+        const AnswerTarget target{prompt.userHost, typedPrompt.method, parsed->count,
+                                  QString::fromStdU16String(parsed->seed)};
         return AnswerChallenge(tty, out, target, typedPrompt.challenge, DescribeChallenge(typedPrompt));
     }
     case Prompt::Kind::Plain:
