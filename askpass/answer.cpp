@@ -10,20 +10,34 @@
 
 namespace askpass {
 
-bool ReadSha1RfcOrder()
+namespace {
+
+/** One of the window's settings, by the window's name: the helper keeps no settings of its own. */
+bool ReadWindowSetting(const QString& key, bool fallback)
 {
-    // The window's profile, by the window's name: the helper keeps no settings of its own.
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/Quillet/quillet.conf");
     const QFileInfo info(path);
     // A pipe or a device in its place would block or feed the read.
     if (!info.isFile()) {
-        return false;
+        return fallback;
     }
     const QSettings settings(path, QSettings::IniFormat);
     bool ok = false;
-    const qlonglong value = settings.value(QStringLiteral("Settings/Sha1RfcOrder")).toLongLong(&ok);
-    return ok && value != 0;
+    const qlonglong value = settings.value(key).toLongLong(&ok);
+    return ok ? value != 0 : fallback;
+}
+
+}  // namespace
+
+bool ReadSha1RfcOrder()
+{
+    return ReadWindowSetting(QStringLiteral("Settings/Sha1RfcOrder"), false);
+}
+
+bool ReadRememberSeeds()
+{
+    return ReadWindowSetting(QStringLiteral("Settings/RememberSeeds"), true);
 }
 
 OtpOutcome ComputeAnswer(std::int32_t method, const QString& challenge, std::u16string& passPhrase,

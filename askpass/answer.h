@@ -14,6 +14,9 @@ namespace askpass {
 /** The window's "SHA-1 as RFC 2289" setting, read from its profile; off when it cannot be read. */
 [[nodiscard]] bool ReadSha1RfcOrder();
 
+/** The window's "Remember seeds" setting, read the same way; on when it is not set or cannot be read. */
+[[nodiscard]] bool ReadRememberSeeds();
+
 /**
  * CalculateOtp with the window's fold setting. `passPhrase` comes back wiped on
  * every outcome. On Ok, `line` holds the six words with single spaces between

@@ -5,6 +5,7 @@
 #include "core/challenge.h"
 #include "core/messages.h"
 #include "core/otp.h"
+#include "core/seed_book_messages.h"
 #include "platform/dialog_units.h"
 
 #include <QCheckBox>
@@ -18,14 +19,56 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace askpass {
 
 namespace {
+
+// The helper's own questions of where an answer goes: the core's texts, spelled out for the translation tools.
+//: %1 the user@host the seed was last answered for, %2 the one this answer would go to.
+constexpr const char* kOtherHost = QT_TRANSLATE_NOOP(
+    "Askpass",
+    "This seed was last answered for %1, not for %2. A compromised host can show you another host's live "
+    "challenge.");
+constexpr const char* kUnknownHost = QT_TRANSLATE_NOOP(
+    "Askpass",
+    "This seed was answered before, and Quillet cannot tell whether it was for the same user@host. A compromised "
+    "host can show you another host's live challenge.");
+//: %1 the count the server asks for (10 or less).
+constexpr const char* kNewLowCount = QT_TRANSLATE_NOOP(
+    "Askpass",
+    "Quillet has not answered this seed before, and the server asks for count %1. A fake server asks for a low "
+    "count to collect many logins at once.");
+static_assert(std::string_view(kOtherHost) == kSeedBookOtherHostMessage);
+static_assert(std::string_view(kUnknownHost) == kSeedBookUnknownHostMessage);
+static_assert(std::string_view(kNewLowCount) == kSeedBookNewLowCountMessage);
+
+/** The window's text, in the window's words: the book's questions, notes and buttons read the same in both. */
+QString WindowText(const char* text)
+{
+    return QCoreApplication::translate("CPendraView", text);
+}
+
+/** A question whose default, Enter and Escape answer nothing; true when the user chose to answer anyway. */
+bool AnswerAnyway(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillet"), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* answer = box.addButton(WindowText("&Answer anyway"), QMessageBox::AcceptRole);
+    QPushButton* dont = box.addButton(WindowText("&Don't answer"), QMessageBox::RejectRole);
+    answer->setAccessibleName(WindowText("&Answer anyway").remove(QLatin1Char('&')));
+    dont->setAccessibleName(WindowText("&Don't answer").remove(QLatin1Char('&')));
+    box.setDefaultButton(dont);
+    box.setEscapeButton(dont);
+    box.exec();
+    return box.clickedButton() == answer;
+}
 
 /** A label that shows the server's words as words: never markup, never a link. */
 QLabel* PlainLabel(const QString& text, QWidget* parent)
@@ -248,6 +291,10 @@ bool AskpassDialog::AnswerChallenge()
     std::u16string passPhrase = typed.toStdU16String();
     WipeIfSole(typed);
     const ScopedWipe wipePassPhrase(passPhrase);
+    // Before the calculation wipes it. Stopped here, the dialog stays open for the pass phrase retyped.
+    if (!PassPassPhraseQuestions(passPhrase)) {
+        return false;
+    }
     ChainProgress progress(this);
     ByteString answer;
     const OtpOutcome outcome = ComputeAnswer(m_target.method, challenge, passPhrase, &progress, answer);
@@ -260,6 +307,30 @@ bool AskpassDialog::AnswerChallenge()
     }
     m_answer.swap(answer);
     return true;
+}
+
+bool AskpassDialog::PassPassPhraseQuestions(std::u16string_view passPhrase)
+{
+    m_verdict = {};
+    m_forced = false;
+    IAskpassBook* book = Book();
+    if (book == nullptr) {
+        return true;
+    }
+    m_verdict = book->JudgePassPhrase(m_target, passPhrase);
+    if (!m_verdict.Asks()) {
+        return true;
+    }
+    QStringList questions;
+    if (m_verdict.checkFailed) {
+        questions << WindowText(kSeedBookCheckFailedMessage);
+    }
+    if (m_verdict.askSkipped) {
+        questions
+            << WindowText(kSeedBookSkippedMessage).arg(m_verdict.count).arg(m_verdict.last).arg(m_verdict.skipped);
+    }
+    m_forced = AnswerAnyway(this, questions.join(QStringLiteral("\n\n")));
+    return m_forced;
 }
 
 bool AskpassDialog::TakePlainText()
@@ -286,34 +357,39 @@ bool PassBookQuestion(QWidget* parent, const AnswerTarget& target)
     }
     QString otherHost;
     QString text;
+    const QString userHost = target.userHost.isEmpty()
+        ? QCoreApplication::translate("Askpass", "(ssh named no user@host)")
+        : EscapeForDisplay(target.userHost);
     switch (book->QuestionFor(target, otherHost)) {
     case BookQuestion::None:
         return true;
     case BookQuestion::AnsweredForAnotherHost:
-        text = QCoreApplication::translate("Askpass", "This seed was answered for %1 before.")
-                   .arg(EscapeForDisplay(otherHost));
+        text = QCoreApplication::translate("Askpass", kOtherHost).arg(EscapeForDisplay(otherHost), userHost);
         break;
     case BookQuestion::AnsweredWithoutHost:
-        text = QCoreApplication::translate("Askpass", "This seed was answered before, with no user@host to compare.");
+        text = QCoreApplication::translate("Askpass", kUnknownHost);
         break;
     case BookQuestion::UnknownSeedLowCount:
-        text = QCoreApplication::translate("Askpass",
-                                           "Quillet has not answered this seed before, and its count is 10 or less.");
+        text = QCoreApplication::translate("Askpass", kNewLowCount).arg(target.count);
         break;
     }
-    text += QLatin1Char('\n')
-        + QCoreApplication::translate("Askpass",
-                                      "A host can show another host's challenge to take its login. Answer anyway?");
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillet"), text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* answer =
-        box.addButton(QCoreApplication::translate("Askpass", "Answer &anyway"), QMessageBox::AcceptRole);
-    QPushButton* dont =
-        box.addButton(QCoreApplication::translate("Askpass", "&Do not answer"), QMessageBox::RejectRole);
-    box.setDefaultButton(dont);
-    box.setEscapeButton(dont);
-    box.exec();
-    return box.clickedButton() == answer;
+    return AnswerAnyway(parent, text);
+}
+
+QString BookNotes(const SeedBookVerdict& verdict, bool forced)
+{
+    QStringList notes;
+    // An answer given past the skipped-counts question is itself the one that gives the counts above it away.
+    if (verdict.givenAway || (forced && verdict.askSkipped)) {
+        notes << WindowText(kSeedBookGivenAwayMessage);
+    }
+    if (verdict.lowCount) {
+        notes << WindowText(kSeedBookLowCountMessage).arg(verdict.count);
+    }
+    if (verdict.aboveLast) {
+        notes << WindowText(kSeedBookAboveLastMessage).arg(verdict.count).arg(verdict.last);
+    }
+    return notes.join(QLatin1Char('\n'));
 }
 
 }  // namespace askpass

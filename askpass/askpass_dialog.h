@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <string_view>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -31,6 +33,10 @@ public:
     [[nodiscard]] const ByteString& Answer() const { return m_answer; }
     /** The challenge answered, for the book. */
     [[nodiscard]] const AnswerTarget& Target() const { return m_target; }
+    /** What the book said of the pass phrase: its notes go with the answer. */
+    [[nodiscard]] const SeedBookVerdict& Verdict() const { return m_verdict; }
+    /** Whether the user went on past the book's questions on the pass phrase. */
+    [[nodiscard]] bool Forced() const { return m_forced; }
 
     // The controls, by what they are; the tests drive them.
     [[nodiscard]] QLineEdit* SecretField() const { return m_secret; }
@@ -44,6 +50,8 @@ private:
     void OnAnswer();
     bool AnswerChallenge();
     bool TakePlainText();
+    /** The book's questions on the pass phrase, asked before it is wiped; false when the user stops. */
+    bool PassPassPhraseQuestions(std::u16string_view passPhrase);
     /** The field's text, taken out of the field so that only this copy holds it. */
     QString TakeSecret();
 
@@ -51,6 +59,8 @@ private:
     AnswerTarget m_target;
     QString m_fixedChallenge;
     ByteString m_answer;
+    SeedBookVerdict m_verdict;
+    bool m_forced = false;
     QLineEdit* m_secret = nullptr;
     QLineEdit* m_challenge = nullptr;
     QComboBox* m_method = nullptr;
@@ -59,7 +69,10 @@ private:
     QPushButton* m_answerButton = nullptr;
 };
 
-/** The book's question in a box whose default answers nothing; true when the user chose to answer. */
+/** The book's question of where the answer goes, in a box whose default answers nothing; true when the user chose to answer. */
 bool PassBookQuestion(QWidget* parent, const AnswerTarget& target);
+
+/** The notes that come with an answer, translated as the window shows them, one a line. */
+[[nodiscard]] QString BookNotes(const SeedBookVerdict& verdict, bool forced);
 
 }  // namespace askpass

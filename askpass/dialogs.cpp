@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace askpass {
 
 namespace {
@@ -86,7 +88,15 @@ int RunDialogs(const Prompt& prompt, PromptMode mode, int out)
         return 1;
     }
     if (g_book != nullptr && dialogMode != AskpassDialog::Mode::Plain) {
-        g_book->Answered(dialog.Target());
+        // Only now that the answer is on its way: a cancelled or failed one leaves the book as it was.
+        g_book->Answered(dialog.Target(), dialog.Forced());
+        // The dialog is gone once the answer is printed; ssh shows the helper's stderr on its terminal.
+        if (const QString notes = BookNotes(dialog.Verdict(), dialog.Forced()); !notes.isEmpty()) {
+            const QByteArray text = notes.toUtf8();
+            for (const QByteArray& line : text.split('\n')) {
+                std::fprintf(stderr, "quillet-askpass: %s\n", line.constData());
+            }
+        }
     }
     return 0;
 }

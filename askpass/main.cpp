@@ -1,9 +1,12 @@
 // quillet-askpass: ssh's SSH_ASKPASS helper. ssh runs it with the server's
 // prompt as its one argument and sends what it prints.
 
+#include "askpass/answer.h"
 #include "askpass/flows.h"
 #include "askpass/prompt.h"
+#include "askpass/seed_book_askpass.h"
 #include "core/process_guard.h"
+#include "core/seed_book_file.h"
 #include "platform/application.h"
 #include "platform/resources.h"
 
@@ -70,6 +73,8 @@ bool HasDisplay()
     return false;
 }
 
+int Ask(char** argv);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,8 +91,23 @@ int main(int argc, char** argv)
         return argc == 2 && std::fflush(stdout) == 0 ? 0 : 1;
     }
 
-    // SEED BOOK SEAM: askpass::SetBook(&book) goes here, an IAskpassBook over the
-    // seed book; until then the helper asks none of the book's questions.
+    // The desktop's seed book, shared with the window and quillet-cli, unless the
+    // window's "Remember seeds" is off. It is read only once a challenge is found.
+    askpass::SeedBookAskpass book(DefaultSeedBookFolder(), askpass::ReadRememberSeeds());
+    askpass::SetBook(&book);
+    const int status = Ask(argv);
+    askpass::SetBook(nullptr);
+    // A book that cannot be kept never costs the answer: one line, after it.
+    if (const std::string warning = book.TakeWarning(); !warning.empty()) {
+        std::fprintf(stderr, "quillet-askpass: warning: %s\n", warning.c_str());
+    }
+    return status;
+}
+
+namespace {
+
+int Ask(char** argv)
+{
     const askpass::PromptMode mode = askpass::ReadPromptMode(qgetenv("SSH_ASKPASS_PROMPT"));
     const askpass::Prompt prompt = askpass::ReadPrompt(QByteArray(argv[1]), mode);
 
@@ -113,3 +133,5 @@ int main(int argc, char** argv)
     close(tty);
     return status;
 }
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "askpass/flows.h"
 #include "cli/passphrase.h"
 #include "core/challenge.h"
+#include "core/seed_book_messages.h"
 
 #include <unistd.h>
 
@@ -98,25 +99,23 @@ bool PassBookQuestion(int tty, const AnswerTarget& target)
         return true;
     }
     QString otherHost;
+    std::string text;
+    const std::string userHost = target.userHost.isEmpty() ? std::string("(ssh named no user@host)")
+                                                           : EscapeForDisplay(target.userHost).toStdString();
     switch (book->QuestionFor(target, otherHost)) {
     case BookQuestion::None:
         return true;
     case BookQuestion::AnsweredForAnotherHost:
-        SayText(tty,
-                QStringLiteral("This seed was answered for ") + EscapeForDisplay(otherHost)
-                    + QStringLiteral(" before. A host can show another host's challenge to take its login.\n"));
+        text = FormatSeedBookMessage(kSeedBookOtherHostMessage, {EscapeForDisplay(otherHost).toStdString(), userHost});
         break;
     case BookQuestion::AnsweredWithoutHost:
-        Say(tty,
-            "This seed was answered before with no user@host to compare. A host can show another host's "
-            "challenge to take its login.\n");
+        text = kSeedBookUnknownHostMessage;
         break;
     case BookQuestion::UnknownSeedLowCount:
-        Say(tty,
-            "Quillet has not answered this seed before, and its count is 10 or less. A host can show "
-            "another host's challenge to take its login.\n");
+        text = FormatSeedBookMessage(kSeedBookNewLowCountMessage, {std::to_string(target.count)});
         break;
     }
+    Say(tty, text + "\n");
     return AskYesNo(tty, "Answer anyway?");
 }
 
@@ -135,6 +134,21 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
     passPhrase.reserve(line.size());
     DecodeUtf8(line, passPhrase);
     WipeSpaces(line);
+    // The book's questions on the pass phrase, before the calculation wipes it: quillet-cli's, asked here.
+    SeedBookVerdict verdict;
+    bool forced = false;
+    if (IAskpassBook* book = Book()) {
+        verdict = book->JudgePassPhrase(target, passPhrase);
+        if (verdict.Asks()) {
+            for (const std::string& question : SeedBookQuestions(verdict)) {
+                Say(tty, question + "\n");
+            }
+            if (!AskYesNo(tty, "Answer anyway?")) {
+                return 1;
+            }
+            forced = true;
+        }
+    }
     ByteString answer;
     if (ComputeAnswer(target.method, challenge, passPhrase, nullptr, answer) != OtpOutcome::Ok) {
         Say(tty, "quillet-askpass: the challenge cannot be answered\n");
@@ -144,7 +158,14 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
         return 1;
     }
     if (IAskpassBook* book = Book()) {
-        book->Answered(target);
+        book->Answered(target, forced);
+        // An answer given past the skipped-counts question is itself the one that gives the counts above it away.
+        if (forced && verdict.askSkipped) {
+            verdict.givenAway = true;
+        }
+        for (const std::string& note : SeedBookNotes(verdict)) {
+            Say(tty, "quillet-askpass: " + note + "\n");
+        }
     }
     return 0;
 }
@@ -186,8 +207,12 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
         typedPrompt.method = lines.front().method;
         typedPrompt.challenge = QString::fromStdU16String(lines.front().challenge);
         const std::optional<OtpChallenge> parsed = ParseOtpChallenge(lines.front().challenge);
-        const AnswerTarget target{prompt.userHost, typedPrompt.method, parsed ? parsed->count : 0,
-                                  parsed ? QString::fromStdU16String(parsed->seed) : QString()};
+        if (!parsed) {
+            Say(tty, "quillet-askpass: the challenge cannot be answered\n");
+            return 1;
+        }
+        const AnswerTarget target{prompt.userHost, typedPrompt.method, parsed->count,
+                                  QString::fromStdU16String(parsed->seed)};
         return AnswerChallenge(tty, out, target, typedPrompt.challenge, DescribeChallenge(typedPrompt));
     }
     case Prompt::Kind::Plain:

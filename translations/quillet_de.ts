@@ -95,30 +95,6 @@
         <translation>Das sieht wie Ihre Passphrase für Einmalpasswörter aus. Es wurde nicht gesendet.</translation>
     </message>
     <message>
-        <source>This seed was answered for %1 before.</source>
-        <translation>Dieser Seed wurde schon für %1 beantwortet.</translation>
-    </message>
-    <message>
-        <source>This seed was answered before, with no user@host to compare.</source>
-        <translation>Dieser Seed wurde schon beantwortet, ohne user@host zum Vergleich.</translation>
-    </message>
-    <message>
-        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
-        <translation>Quillet hat diesen Seed noch nie beantwortet, und sein Zähler ist 10 oder kleiner.</translation>
-    </message>
-    <message>
-        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
-        <translation>Ein Host kann die Challenge eines anderen Hosts zeigen, um dessen Anmeldung zu erlangen. Trotzdem antworten?</translation>
-    </message>
-    <message>
-        <source>Answer &amp;anyway</source>
-        <translation>&amp;Trotzdem antworten</translation>
-    </message>
-    <message>
-        <source>&amp;Do not answer</source>
-        <translation>&amp;Nicht antworten</translation>
-    </message>
-    <message>
         <source>Nothing was answered.</source>
         <translation>Es wurde nichts beantwortet.</translation>
     </message>
@@ -133,6 +109,20 @@
     <message>
         <source>The server&apos;s prompt holds more than one challenge.</source>
         <translation>Die Aufforderung des Servers enthält mehr als eine Challenge.</translation>
+    </message>
+    <message>
+        <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
+        <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
+        <translation>Dieser Seed wurde zuletzt für %1 beantwortet, nicht für %2. Ein kompromittierter Host kann Ihnen die aktuelle Challenge eines anderen Hosts zeigen.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, and Quillet cannot tell whether it was for the same user@host. A compromised host can show you another host&apos;s live challenge.</source>
+        <translation>Dieser Seed wurde schon beantwortet, und Quillet kann nicht erkennen, ob es für denselben user@host war. Ein kompromittierter Host kann Ihnen die aktuelle Challenge eines anderen Hosts zeigen.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and the server asks for count %1. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for (10 or less).</extracomment>
+        <translation>Quillet hat diesen Seed noch nie beantwortet, und der Server fragt nach Zähler %1. Ein gefälschter Server fragt nach einem niedrigen Zähler, um viele Logins auf einmal zu sammeln.</translation>
     </message>
 </context>
 <context>

@@ -95,30 +95,6 @@
         <translation>Esto parece su frase de contraseña de un solo uso. No se ha enviado.</translation>
     </message>
     <message>
-        <source>This seed was answered for %1 before.</source>
-        <translation>Esta semilla ya se respondió antes para %1.</translation>
-    </message>
-    <message>
-        <source>This seed was answered before, with no user@host to compare.</source>
-        <translation>Esta semilla ya se respondió antes, sin user@host con el que comparar.</translation>
-    </message>
-    <message>
-        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
-        <translation>Quillet nunca ha respondido a esta semilla, y su contador es 10 o menos.</translation>
-    </message>
-    <message>
-        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
-        <translation>Un host puede mostrar el desafío de otro host para quedarse con su inicio de sesión. ¿Responder de todos modos?</translation>
-    </message>
-    <message>
-        <source>Answer &amp;anyway</source>
-        <translation>Responder de &amp;todos modos</translation>
-    </message>
-    <message>
-        <source>&amp;Do not answer</source>
-        <translation>&amp;No responder</translation>
-    </message>
-    <message>
         <source>Nothing was answered.</source>
         <translation>No se ha respondido nada.</translation>
     </message>
@@ -133,6 +109,20 @@
     <message>
         <source>The server&apos;s prompt holds more than one challenge.</source>
         <translation>La solicitud del servidor contiene más de un desafío.</translation>
+    </message>
+    <message>
+        <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
+        <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
+        <translation>Esta semilla se respondió por última vez para %1, no para %2. Un host comprometido puede mostrarle el desafío vigente de otro host.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, and Quillet cannot tell whether it was for the same user@host. A compromised host can show you another host&apos;s live challenge.</source>
+        <translation>Esta semilla ya se respondió, y Quillet no puede saber si fue para el mismo user@host. Un host comprometido puede mostrarle el desafío vigente de otro host.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and the server asks for count %1. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for (10 or less).</extracomment>
+        <translation>Quillet no ha respondido nunca esta semilla, y el servidor pide el contador %1. Un servidor falso pide un contador bajo para reunir muchos inicios de sesión a la vez.</translation>
     </message>
 </context>
 <context>

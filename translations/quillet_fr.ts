@@ -95,30 +95,6 @@
         <translation>Cela ressemble à votre phrase secrète de mots de passe à usage unique. Rien n’a été envoyé.</translation>
     </message>
     <message>
-        <source>This seed was answered for %1 before.</source>
-        <translation>Cette graine a déjà reçu une réponse pour %1.</translation>
-    </message>
-    <message>
-        <source>This seed was answered before, with no user@host to compare.</source>
-        <translation>Cette graine a déjà reçu une réponse, sans user@host pour comparer.</translation>
-    </message>
-    <message>
-        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
-        <translation>Quillet n’a jamais répondu pour cette graine, et son compteur vaut 10 ou moins.</translation>
-    </message>
-    <message>
-        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
-        <translation>Un hôte peut afficher le défi d’un autre hôte pour s’emparer de sa connexion. Répondre quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Answer &amp;anyway</source>
-        <translation>Répondre &amp;quand même</translation>
-    </message>
-    <message>
-        <source>&amp;Do not answer</source>
-        <translation>&amp;Ne pas répondre</translation>
-    </message>
-    <message>
         <source>Nothing was answered.</source>
         <translation>Aucune réponse n’a été envoyée.</translation>
     </message>
@@ -133,6 +109,20 @@
     <message>
         <source>The server&apos;s prompt holds more than one challenge.</source>
         <translation>L’invite du serveur contient plus d’un défi.</translation>
+    </message>
+    <message>
+        <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
+        <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
+        <translation>Cette graine a reçu sa dernière réponse pour %1, pas pour %2. Un hôte compromis peut vous montrer le défi en cours d&apos;un autre hôte.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, and Quillet cannot tell whether it was for the same user@host. A compromised host can show you another host&apos;s live challenge.</source>
+        <translation>Cette graine a déjà reçu une réponse, et Quillet ne peut pas dire si c&apos;était pour le même user@host. Un hôte compromis peut vous montrer le défi en cours d&apos;un autre hôte.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and the server asks for count %1. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for (10 or less).</extracomment>
+        <translation>Quillet n&apos;a jamais répondu pour cette graine, et le serveur demande le compteur %1. Un faux serveur demande un compteur bas pour récolter de nombreuses connexions d&apos;un coup.</translation>
     </message>
 </context>
 <context>

@@ -95,30 +95,6 @@
         <translation>ワンタイムパスワードのパスフレーズのようです。送信しませんでした。</translation>
     </message>
     <message>
-        <source>This seed was answered for %1 before.</source>
-        <translation>このシードには以前 %1 に対して応答しています。</translation>
-    </message>
-    <message>
-        <source>This seed was answered before, with no user@host to compare.</source>
-        <translation>このシードには以前応答していますが、比較する user@host がありません。</translation>
-    </message>
-    <message>
-        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
-        <translation>Quillet はこのシードに応答したことがなく、カウントは 10 以下です。</translation>
-    </message>
-    <message>
-        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
-        <translation>ホストは別のホストのチャレンジを表示して、そのログインを奪うことができます。それでも応答しますか?</translation>
-    </message>
-    <message>
-        <source>Answer &amp;anyway</source>
-        <translation>それでも応答(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Do not answer</source>
-        <translation>応答しない(&amp;D)</translation>
-    </message>
-    <message>
         <source>Nothing was answered.</source>
         <translation>何も応答しませんでした。</translation>
     </message>
@@ -133,6 +109,20 @@
     <message>
         <source>The server&apos;s prompt holds more than one challenge.</source>
         <translation>サーバーのプロンプトに複数のチャレンジがあります。</translation>
+    </message>
+    <message>
+        <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
+        <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
+        <translation>このシードに最後に応答したのは %1 に対してで、%2 ではありません。侵害されたホストは、別のホストの現在のチャレンジを見せることがあります。</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, and Quillet cannot tell whether it was for the same user@host. A compromised host can show you another host&apos;s live challenge.</source>
+        <translation>このシードには以前に応答していますが、同じ user@host に対してだったかどうか Quillet には判断できません。侵害されたホストは、別のホストの現在のチャレンジを見せることがあります。</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and the server asks for count %1. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for (10 or less).</extracomment>
+        <translation>Quillet はこのシードにまだ応答したことがなく、サーバーはカウント %1 を求めています。偽のサーバーは、多くのログインを一度に集めるために低いカウントを求めます。</translation>
     </message>
 </context>
 <context>

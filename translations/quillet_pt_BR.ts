@@ -95,30 +95,6 @@
         <translation>Isto parece ser a sua frase secreta de senhas de uso único. Não foi enviado.</translation>
     </message>
     <message>
-        <source>This seed was answered for %1 before.</source>
-        <translation>Esta semente já foi respondida para %1.</translation>
-    </message>
-    <message>
-        <source>This seed was answered before, with no user@host to compare.</source>
-        <translation>Esta semente já foi respondida, sem user@host para comparar.</translation>
-    </message>
-    <message>
-        <source>Quillet has not answered this seed before, and its count is 10 or less.</source>
-        <translation>O Quillet nunca respondeu a esta semente, e o contador dela é 10 ou menos.</translation>
-    </message>
-    <message>
-        <source>A host can show another host&apos;s challenge to take its login. Answer anyway?</source>
-        <translation>Um host pode mostrar o desafio de outro host para tomar o login dele. Responder mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Answer &amp;anyway</source>
-        <translation>Responder &amp;mesmo assim</translation>
-    </message>
-    <message>
-        <source>&amp;Do not answer</source>
-        <translation>&amp;Não responder</translation>
-    </message>
-    <message>
         <source>Nothing was answered.</source>
         <translation>Nada foi respondido.</translation>
     </message>
@@ -133,6 +109,20 @@
     <message>
         <source>The server&apos;s prompt holds more than one challenge.</source>
         <translation>A solicitação do servidor contém mais de um desafio.</translation>
+    </message>
+    <message>
+        <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
+        <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
+        <translation>Esta semente foi respondida pela última vez para %1, não para %2. Um host comprometido pode mostrar a você o desafio atual de outro host.</translation>
+    </message>
+    <message>
+        <source>This seed was answered before, and Quillet cannot tell whether it was for the same user@host. A compromised host can show you another host&apos;s live challenge.</source>
+        <translation>Esta semente já foi respondida, e o Quillet não consegue saber se foi para o mesmo user@host. Um host comprometido pode mostrar a você o desafio atual de outro host.</translation>
+    </message>
+    <message>
+        <source>Quillet has not answered this seed before, and the server asks for count %1. A fake server asks for a low count to collect many logins at once.</source>
+        <extracomment>%1 the count the server asks for (10 or less).</extracomment>
+        <translation>O Quillet nunca respondeu esta semente, e o servidor pede o contador %1. Um servidor falso pede um contador baixo para coletar muitos logins de uma vez.</translation>
     </message>
 </context>
 <context>

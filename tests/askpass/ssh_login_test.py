@@ -208,16 +208,21 @@ LogLevel VERBOSE
 
         config_home = os.path.join(work, "config")
         os.makedirs(config_home)
+        # The helper's seed book is the test's own, never the user's.
+        state_home = os.path.join(work, "state")
+        os.makedirs(state_home, mode=0o700)
         env = dict(os.environ, SSH_ASKPASS=askpass, SSH_ASKPASS_REQUIRE="force", XDG_CONFIG_HOME=config_home,
-                   LANG="C.UTF-8", LC_ALL="C.UTF-8")
+                   XDG_STATE_HOME=state_home, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         user = subprocess.run(["id", "-un"], capture_output=True, text=True, check=True).stdout.strip()
         command = ssh_command(port, user)
 
+        # One seed book for all: each seed is new to it. At a count of 10 or less the
+        # helper first asks whether to answer a seed it does not know (on the terminal: y).
         cases = [
             # mode, where, method, seed, count
             ("prompt", "dialog", "otp-md5", "TeSt", 99),
             ("info", "dialog", "otp-md4", "alpha1", 99),
-            ("bare", "dialog", "otp-md5", "correct", 1),
+            ("bare", "dialog", "otp-md5", "correct", 99),
             ("prompt", "terminal", "otp-md4", "TeSt", 1),
             ("info", "terminal", "otp-md5", "alpha1", 0),
             ("bare", "terminal", "otp-md4", "correct", 99),
@@ -241,11 +246,36 @@ LogLevel VERBOSE
                     typed = [challenge, pass_phrase]
                 else:
                     asked, typed = [f"Pass phrase for {challenge}: "], [pass_phrase]
+                if count <= 10:
+                    # Before the pass phrase is asked for.
+                    asked.insert(-1, "Answer anyway? [y/N] ")
+                    typed.insert(-1, "y")
                 status, seen = login_on_terminal(command, env, asked, typed)
             if status != 0 or "LOGGED-IN" not in seen:
                 failures.append(f"{name}: ssh status {status}, output:\n{seen}")
             else:
                 print(f"ok: {name}")
+        # The book keeps where each answer went, and nothing of the pass phrase or answer.
+        with open(os.path.join(state_home, "quillet", "seed-book"), encoding="utf-8") as f:
+            book = f.read()
+        for _, _, method, seed, count in cases:
+            line = f"{method} {seed.lower()} {count} "
+            if not any(l.startswith(line) and l.endswith(f" {user}@127.0.0.1") for l in book.splitlines()):
+                failures.append(f"the seed book has no {line.strip()} answered for {user}@127.0.0.1:\n{book}")
+        if not failures:
+            print("ok: the seed book records where each answer went")
+        # The same seed's challenge from another host (the same server, named
+        # otherwise): asked, and by default nothing is answered, so the login fails.
+        with open(pam_file, "w", encoding="utf-8") as f:
+            f.write(f"auth required {module} vectors={vectors} method=otp-md5 count=99 seed=TeSt mode=prompt\n"
+                    f"account required {module}\nsession required {module}\n")
+        other = [f"{user}@localhost" if a == f"{user}@127.0.0.1" else a for a in command]
+        status, seen = login_on_terminal(other[:1] + ["-4"] + other[1:], env, ["Answer anyway? [y/N] "], [""])
+        if status != 255 or "LOGGED-IN" in seen or f"last answered for {user}@127.0.0.1" not in seen \
+                or "Pass phrase for" in seen:
+            failures.append(f"another host's challenge: ssh status {status}, output:\n{seen}")
+        else:
+            print("ok: a seed answered for another user@host is asked about, and not answered by default")
         # A wrong pass phrase is refused by the server: the module checks the words.
         with open(pam_file, "w", encoding="utf-8") as f:
             f.write(f"auth required {module} vectors={vectors} method=otp-md5 count=99 seed=TeSt mode=prompt\n"

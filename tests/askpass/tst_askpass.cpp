@@ -1,8 +1,11 @@
 // quillet-askpass's dialogs, driven as a person drives them: what a hostile
 // prompt can and cannot do, what is printed, and what Escape and closing give.
 
+#include "askpass/answer.h"
 #include "askpass/askpass_dialog.h"
 #include "askpass/book_seam.h"
+#include "askpass/seed_book_askpass.h"
+#include "core/seed_book_file.h"
 #include "platform/application.h"
 #include "tests/askpass/askpass_test_util.h"
 
@@ -27,6 +30,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 using askpass::AskpassDialog;
@@ -105,11 +110,34 @@ public:
         otherHost = QStringLiteral("bob@elsewhere");
         return question;
     }
-    void Answered(const askpass::AnswerTarget& /*target*/) override { ++answered; }
+    SeedBookVerdict JudgePassPhrase(const askpass::AnswerTarget& /*target*/,
+                                    std::u16string_view /*passPhrase*/) override
+    {
+        return {};
+    }
+    void Answered(const askpass::AnswerTarget& /*target*/, bool /*forced*/) override { ++answered; }
     bool LooksLikePassPhrase(const QString& typed) override { return typed == refusedText; }
+    std::string TakeWarning() override { return {}; }
 
     askpass::AnswerTarget lastTarget{};
 };
+
+/** Writes an answer into the book in `folder` as an earlier run would have: `passPhrase` at `count` for `userHost`. */
+void Remember(const std::string& folder, const char* seed, std::int32_t count, const QString& passPhrase,
+              const char* userHost, SeedBookAnswerKind kind = SeedBookAnswerKind::Plain)
+{
+    const SeedBookSalt salt = LoadSeedBookFile(folder).book.salt;
+    const SeedBookChallenge challenge{1, seed, count, SeedBookCheck(passPhrase.toStdU16String(), salt)};
+    QVERIFY(RecordSeedBookFile(folder, {challenge, kind, userHost, 1}, salt).empty());
+}
+
+/** The book's entry for otp-md5 and `seed`, as read back now. */
+std::optional<SeedBookEntry> EntryOf(const std::string& folder, const char* seed)
+{
+    const SeedBookLoad load = LoadSeedBookFile(folder);
+    const SeedBookEntry* entry = load.book.Find(1, seed);
+    return entry != nullptr ? std::optional<SeedBookEntry>(*entry) : std::nullopt;
+}
 
 /**
  * RunTerminal in a child whose controlling terminal is a pseudo-terminal of its
@@ -187,12 +215,18 @@ class TestAskpass : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QTemporaryDir> m_state;
+
+    /** The book folder of this test, never the user's own. */
+    [[nodiscard]] std::string BookFolder() const { return DefaultSeedBookFolder(); }
 
 private slots:
     void init()
     {
         m_config = std::make_unique<QTemporaryDir>();
+        m_state = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", m_state->path().toLocal8Bit());
         askpass::SetBook(nullptr);
     }
     void cleanup() { askpass::SetBook(nullptr); }
@@ -462,8 +496,10 @@ private slots:
             << int(askpass::BookQuestion::AnsweredForAnotherHost) << false << "bob@elsewhere";
         QTest::newRow("anotherHostAnyway")
             << int(askpass::BookQuestion::AnsweredForAnotherHost) << true << "bob@elsewhere";
-        QTest::newRow("noHostDefault") << int(askpass::BookQuestion::AnsweredWithoutHost) << false << "no user@host";
-        QTest::newRow("lowCountDefault") << int(askpass::BookQuestion::UnknownSeedLowCount) << false << "10 or less";
+        QTest::newRow("noHostDefault") << int(askpass::BookQuestion::AnsweredWithoutHost) << false
+                                       << "cannot tell whether it was for the same user@host";
+        QTest::newRow("lowCountDefault") << int(askpass::BookQuestion::UnknownSeedLowCount) << false
+                                         << "asks for count 99";
     }
 
     void bookQuestionDefaultAnswersNothing()
@@ -538,6 +574,36 @@ private slots:
         QCOMPARE(shown, answerButton);
     }
 
+    void bookQuestionSpeaksTheUsersLanguage()
+    {
+        QVERIFY(!platform::LoadTranslations(QLocale(QStringLiteral("de")), QStringLiteral("quillet"),
+                                            QStringLiteral(QUILLET_TRANSLATIONS_DIR))
+                     .isEmpty());
+        FakeBook book;
+        book.question = askpass::BookQuestion::AnsweredForAnotherHost;
+        askpass::SetBook(&book);
+        QString text;
+        QStringList buttons;
+        RunWithUser(kRfcPrompt, PromptMode::Entry, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                for (QAbstractButton* button : box->buttons()) {
+                    buttons << button->text();
+                }
+                buttons << box->defaultButton()->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        platform::LoadTranslations(QLocale(QStringLiteral("en")), QStringLiteral("quillet"),
+                                   QStringLiteral(QUILLET_TRANSLATIONS_DIR));
+        QVERIFY2(text.contains(QStringLiteral("zuletzt für bob@elsewhere beantwortet, nicht für alice@host")),
+                 qPrintable(text));
+        // The window's buttons, in the window's words; the default answers nothing.
+        QCOMPARE(buttons.size(), 3);
+        QVERIFY(buttons.contains(QStringLiteral("&Trotzdem antworten")));
+        QCOMPARE(buttons.last(), QStringLiteral("&Nicht antworten"));
+    }
+
     void terminal_data()
     {
         QTest::addColumn<QByteArray>("argument");
@@ -597,10 +663,20 @@ private slots:
         QVERIFY(!run.shown.contains("This is a test."));
     }
 
+    void plainTextMatchingThePassPhraseIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("thePassPhrase") << kRfcPassPhrase << true;
+        QTest::newRow("anotherText") << QStringLiteral("hunter2") << false;
+    }
+
     void plainTextMatchingThePassPhraseIsRefused()
     {
-        FakeBook book;
-        book.refusedText = kRfcPassPhrase;
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        Remember(BookFolder(), "test", 99, kRfcPassPhrase, "alice@host");
+        askpass::SeedBookAskpass book(BookFolder(), true);
         askpass::SetBook(&book);
         QString warned;
         int dialogs = 0;
@@ -611,16 +687,210 @@ private slots:
                 return;
             }
             ++dialogs;
-            TypeAndEnter(modal, kRfcPassPhrase);
+            TypeAndEnter(modal, typed);
+            if (!refused) {
+                return;
+            }
             // Back in the dialog, which is still open, and empty: the user gives up.
             QVERIFY(modal->isVisible());
             QVERIFY(dynamic_cast<AskpassDialog*>(modal)->SecretField()->text().isEmpty());
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         QCOMPARE(dialogs, 1);
-        QVERIFY(warned.contains(QStringLiteral("pass phrase")));
-        QCOMPARE(outcome.status, 1);
-        QVERIFY(outcome.printed.isEmpty());
+        if (refused) {
+            QVERIFY2(warned.contains(QStringLiteral("one-time-password pass phrase")), qPrintable(warned));
+            QCOMPARE(outcome.status, 1);
+            QVERIFY(outcome.printed.isEmpty());
+        } else {
+            QVERIFY(warned.isEmpty());
+            QCOMPARE(outcome.status, 0);
+            QCOMPARE(outcome.printed, typed.toUtf8() + '\n');
+        }
+    }
+
+    // The real book, in this test's own folder: what an earlier answer left decides what is asked.
+    void realBookAsks_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("before");  // the user@host of an earlier answer at count 100; empty: none
+        QTest::addColumn<QString>("beforePassPhrase");
+        QTest::addColumn<QString>("asked");  // the question expected; empty: none
+        QTest::addColumn<bool>("answerAnyway");
+        QTest::addColumn<QByteArray>("printed");
+
+        QTest::newRow("sameHostPassesSilently")
+            << kRfcPrompt << "alice@host" << kRfcPassPhrase << QString() << false << kRfcAnswer;
+        QTest::newRow("anotherHostDefault")
+            << kRfcPrompt << "bob@elsewhere" << kRfcPassPhrase << "last answered for bob@elsewhere, not for alice@host"
+            << false << QByteArray();
+        QTest::newRow("anotherHostAnyway")
+            << kRfcPrompt << "bob@elsewhere" << kRfcPassPhrase << "last answered for bob@elsewhere, not for alice@host"
+            << true << kRfcAnswer;
+        QTest::newRow("noPrefixDefault") << QByteArray("otp-md5 99 TeSt ext, Response: ") << "alice@host"
+                                         << kRfcPassPhrase << "cannot tell whether" << false << QByteArray();
+        QTest::newRow("unknownSeedLowCountDefault")
+            << QByteArray("(alice@host) otp-md5 9 TeSt ext, Response: ") << QString() << QString()
+            << "has not answered this seed before, and the server asks for count 9" << false << QByteArray();
+        QTest::newRow("unknownSeedHighCountPasses")
+            << kRfcPrompt << QString() << QString() << QString() << false << kRfcAnswer;
+        QTest::newRow("failedCheckDefault")
+            << kRfcPrompt << "alice@host" << QStringLiteral("another pass phrase")
+            << "This is not the pass phrase you used for this seed before." << false << QByteArray();
+        QTest::newRow("failedCheckAnyway")
+            << kRfcPrompt << "alice@host" << QStringLiteral("another pass phrase")
+            << "This is not the pass phrase you used for this seed before." << true << kRfcAnswer;
+    }
+
+    void realBookAsks()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, before);
+        QFETCH(QString, beforePassPhrase);
+        QFETCH(QString, asked);
+        QFETCH(bool, answerAnyway);
+        QFETCH(QByteArray, printed);
+        if (!before.isEmpty()) {
+            // Twice, the second lower: the check is confirmed, so a failed one asks.
+            Remember(BookFolder(), "test", 101, beforePassPhrase, qPrintable(before));
+            Remember(BookFolder(), "test", 100, beforePassPhrase, qPrintable(before));
+        }
+        askpass::SeedBookAskpass book(BookFolder(), true);
+        askpass::SetBook(&book);
+        QStringList questions;
+        const Outcome outcome = RunWithUser(argument, PromptMode::Entry, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+                if (answerAnyway) {
+                    for (QAbstractButton* button : box->buttons()) {
+                        if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+                            button->click();
+                        }
+                    }
+                } else {
+                    QTest::keyClick(box, Qt::Key_Return);  // the default
+                }
+                return;
+            }
+            TypeAndEnter(modal, kRfcPassPhrase);
+            // Told no after the pass phrase: the dialog stays, empty, for it typed again; the user gives up.
+            if (modal->isVisible()) {
+                QVERIFY(dynamic_cast<AskpassDialog*>(modal)->SecretField()->text().isEmpty());
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(questions.size(), asked.isEmpty() ? 0 : 1);
+        if (!asked.isEmpty()) {
+            QVERIFY2(questions.first().contains(asked), qPrintable(questions.first()));
+        }
+        QCOMPARE(outcome.printed, printed);
+        QCOMPARE(outcome.status, printed.isEmpty() ? 1 : 0);
+        const std::optional<SeedBookEntry> entry = EntryOf(BookFolder(), "test");
+        if (printed.isEmpty()) {
+            // Nothing answered, nothing written.
+            QCOMPARE(entry.has_value(), !before.isEmpty());
+            if (entry) {
+                QCOMPARE(entry->last, 100);
+            }
+        } else {
+            // Recorded after the answer, with where it went.
+            QVERIFY(entry.has_value());
+            QCOMPARE(entry->last, 99);
+            QCOMPARE(QString::fromStdString(entry->userHost), QStringLiteral("alice@host"));
+            // A confirmed check stays, even past the question: going on never teaches the book a typo.
+            const QString checked = beforePassPhrase.isEmpty() ? kRfcPassPhrase : beforePassPhrase;
+            QCOMPARE(entry->check, SeedBookCheck(checked.toStdU16String(), LoadSeedBookFile(BookFolder()).book.salt));
+        }
+        // Neither the pass phrase nor the answer is ever written.
+        QFile written(QString::fromStdString(SeedBookPath(BookFolder())));
+        QVERIFY(!written.open(QIODevice::ReadOnly) || !written.readAll().contains("BAIL"));
+    }
+
+    void rememberSeedsOffAsksNothing()
+    {
+        QDir().mkpath(m_config->path() + QStringLiteral("/Quillet"));
+        QFile conf(m_config->path() + QStringLiteral("/Quillet/quillet.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Settings]\nRememberSeeds=0\n");
+        conf.close();
+        QVERIFY(!askpass::ReadRememberSeeds());
+        Remember(BookFolder(), "test", 100, kRfcPassPhrase, "bob@elsewhere");
+        askpass::SeedBookAskpass book(BookFolder(), askpass::ReadRememberSeeds());
+        askpass::SetBook(&book);
+        int boxes = 0;
+        const Outcome outcome = RunWithUser(kRfcPrompt, PromptMode::Entry, [&](QWidget* modal) {
+            if (qobject_cast<QMessageBox*>(modal) != nullptr) {
+                ++boxes;
+                QTest::keyClick(modal, Qt::Key_Escape);
+                return;
+            }
+            TypeAndEnter(modal, kRfcPassPhrase);
+        });
+        QCOMPARE(boxes, 0);
+        QCOMPARE(outcome.printed, kRfcAnswer);
+        QCOMPARE(EntryOf(BookFolder(), "test")->userHost, std::string("bob@elsewhere"));  // not written
+    }
+
+    void unusableBookNeverCostsTheAnswer()
+    {
+        // The book's folder is a file.
+        QFile blocker(m_state->path() + QStringLiteral("/quillet"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        askpass::SeedBookAskpass book(BookFolder(), true);
+        askpass::SetBook(&book);
+        const Outcome outcome =
+            RunWithUser(kRfcPrompt, PromptMode::Entry, [](QWidget* modal) { TypeAndEnter(modal, kRfcPassPhrase); });
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.printed, kRfcAnswer);
+        QVERIFY(!book.TakeWarning().empty());
+        QVERIFY(book.TakeWarning().empty());  // one warning
+    }
+
+    void terminalAsksTheBooksQuestions_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("beforePassPhrase");
+        QTest::addColumn<QList<QByteArray>>("asked");
+        QTest::addColumn<QList<QByteArray>>("typed");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::addColumn<QByteArray>("shown");
+
+        QTest::newRow("anotherHostNoByDefault")
+            << "bob@elsewhere" << kRfcPassPhrase << QList<QByteArray>{"Answer anyway? [y/N]"} << QList<QByteArray>{""}
+            << QByteArray() << QByteArray("last answered for bob@elsewhere, not for alice@host");
+        QTest::newRow("failedCheckNoByDefault")
+            << "alice@host" << QStringLiteral("another pass phrase")
+            << QList<QByteArray>{"Pass phrase for", "Answer anyway? [y/N]"} << QList<QByteArray>{"This is a test.", ""}
+            << QByteArray() << QByteArray("This is not the pass phrase you used for this seed before.");
+        QTest::newRow("failedCheckYes") << "alice@host" << QStringLiteral("another pass phrase")
+                                        << QList<QByteArray>{"Pass phrase for", "Answer anyway? [y/N]"}
+                                        << QList<QByteArray>{"This is a test.", "y"} << kRfcAnswer
+                                        << QByteArray("This is not the pass phrase");
+        QTest::newRow("sameHostSilent") << "alice@host" << kRfcPassPhrase << QList<QByteArray>{"Pass phrase for"}
+                                        << QList<QByteArray>{"This is a test."} << kRfcAnswer << QByteArray();
+    }
+
+    void terminalAsksTheBooksQuestions()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, beforePassPhrase);
+        QFETCH(QList<QByteArray>, asked);
+        QFETCH(QList<QByteArray>, typed);
+        QFETCH(QByteArray, printed);
+        QFETCH(QByteArray, shown);
+        Remember(BookFolder(), "test", 101, beforePassPhrase, qPrintable(before));
+        Remember(BookFolder(), "test", 100, beforePassPhrase, qPrintable(before));
+        askpass::SeedBookAskpass book(BookFolder(), true);
+        askpass::SetBook(&book);
+        const TerminalRun run = RunOnTerminal(kRfcPrompt, PromptMode::Entry, asked, typed);
+        QCOMPARE(run.printed, printed);
+        QCOMPARE(run.status, printed.isEmpty() ? 1 : 0);
+        QVERIFY2(run.shown.contains(shown), run.shown.constData());
+        QCOMPARE(run.shown.contains("Answer anyway?"), !shown.isEmpty());
+        // Recorded by the child only when answered, with where the answer went.
+        const std::optional<SeedBookEntry> entry = EntryOf(BookFolder(), "test");
+        QCOMPARE(entry->last, printed.isEmpty() ? 100 : 99);
+        QCOMPARE(QString::fromStdString(entry->userHost), printed.isEmpty() ? before : QStringLiteral("alice@host"));
     }
 };
 

@@ -5,6 +5,8 @@
 // Qt's line edit freed while the pass phrase was typed is not looked at.
 
 #include "askpass/askpass_dialog.h"
+#include "askpass/seed_book_askpass.h"
+#include "core/seed_book_file.h"
 #include "tests/askpass/askpass_test_util.h"
 
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <memory>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -107,12 +110,20 @@ class TestAskpassHeap : public QObject {
 
 private:
     QTemporaryDir m_config;
+    std::unique_ptr<QTemporaryDir> m_state;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(WatchHeap());
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+    // Each case a seed book of its own, never the user's: the pass phrase's check is made on the way.
+    void init()
+    {
+        m_state = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_STATE_HOME", m_state->path().toLocal8Bit());
     }
 
     void seesATextFreedUnwiped()
@@ -145,6 +156,8 @@ private slots:
         QFETCH(QByteArray, argument);
         QFETCH(bool, answer);
         g_secretsFreed = 0;
+        askpass::SeedBookAskpass book(DefaultSeedBookFolder(), true);
+        askpass::SetBook(&book);
         const askpass_test::Outcome outcome =
             askpass_test::RunWithUser(argument, askpass::PromptMode::Entry, [answer](QWidget* modal) {
                 auto* dialog = dynamic_cast<askpass::AskpassDialog*>(modal);
@@ -158,6 +171,7 @@ private slots:
                 QTest::keyClick(dialog->SecretField(), answer ? Qt::Key_Return : Qt::Key_Escape);
             });
         g_scanning = false;
+        askpass::SetBook(nullptr);
         QCOMPARE(outcome.status, answer ? 0 : 1);
         QCOMPARE(g_secretsFreed.load(), std::size_t{0});
     }
