@@ -193,9 +193,8 @@ std::string SeedBookKey(std::u16string_view seed)
     std::string key;
     key.reserve(seed.size());
     for (const char16_t unit : seed) {
-        // As the chain hashes it: the low 8 bits, and only A-Z lower-cased.
-        const auto b = static_cast<unsigned char>(unit & 0xff);
-        key += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+        // As the chain hashes it: the low 8 bits, lower-cased as a seed is.
+        key += static_cast<char>(LowerOtpSeedUnit(static_cast<unsigned char>(unit & 0xff)));
     }
     return key;
 }
