@@ -26,6 +26,16 @@ inline constexpr std::int32_t kOtpRmd160Method = 3;
 inline constexpr const char* kOtpMethodNames[] = {"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"};
 
 /**
+ * The byte a chain takes for one UTF-16 unit of a seed or a pass phrase: its low
+ * 8 bits, deliberately. The digests have always seen texts this way, and
+ * servers expect that; the seed book's key and check take the same bytes.
+ */
+[[nodiscard]] constexpr std::uint8_t OtpUnitByte(char16_t unit) noexcept
+{
+    return static_cast<std::uint8_t>(unit & 0xFF);
+}
+
+/**
  * A seed's character or byte as every chain hashes it: only A-Z are lower-cased,
  * so that no result hangs on the process locale, and bytes 0x80-0xFF are no
  * characters of any one code page here. The seed book and the comparison of

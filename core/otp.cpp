@@ -46,12 +46,8 @@ OtpOutcome RunRequest(OtpRequest& request, const CheckedRequest& checked, TRun r
 
     WipeSpaces(request.passPhrase);
 
-    // Low 8 bits of each unit, deliberately: the digests have always seen the
-    // pass phrase this way, and servers expect that.
-    std::transform(challenge.seed.begin(), challenge.seed.end(), seedBytes.begin(),
-                   [](char16_t c) { return static_cast<std::uint8_t>(c & 0xFF); });
-    std::transform(passCopy.begin(), passCopy.end(), passBytes.begin(),
-                   [](char16_t c) { return static_cast<std::uint8_t>(c & 0xFF); });
+    std::transform(challenge.seed.begin(), challenge.seed.end(), seedBytes.begin(), OtpUnitByte);
+    std::transform(passCopy.begin(), passCopy.end(), passBytes.begin(), OtpUnitByte);
     WipeSpaces(passCopy);
 
     if (checked.method == nullptr) {

@@ -193,8 +193,8 @@ std::string SeedBookKey(std::u16string_view seed)
     std::string key;
     key.reserve(seed.size());
     for (const char16_t unit : seed) {
-        // As the chain hashes it: the low 8 bits, lower-cased as a seed is.
-        key += static_cast<char>(LowerOtpSeedUnit(static_cast<unsigned char>(unit & 0xff)));
+        // As the chain hashes it.
+        key += static_cast<char>(LowerOtpSeedUnit(OtpUnitByte(unit)));
     }
     return key;
 }
@@ -228,7 +228,7 @@ std::uint16_t SeedBookCheck(std::u16string_view passPhrase, const SeedBookSalt& 
     ByteString bytes;
     bytes.reserve(passPhrase.size());
     for (const char16_t unit : passPhrase)
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xff));
+        bytes.push_back(OtpUnitByte(unit));
     return SeedBookCheck(bytes, salt);
 }
 
