@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -345,8 +344,8 @@ std::int32_t quillet_text_units(const quillet_calc* calc, std::int32_t field)
 /** The name of the method of index `method`, ASCII ended by a zero byte; null past the last. */
 const char* quillet_method_name(std::int32_t method)
 {
-    return method >= 0 && method < static_cast<std::int32_t>(std::size(kOtpMethodNames)) ? kOtpMethodNames[method]
-                                                                                         : nullptr;
+    const OtpMethod* row = FindOtpMethod(method);
+    return row != nullptr ? row->name : nullptr;
 }
 
 /** The version the window's About box shows, ASCII ended by a zero byte. */
