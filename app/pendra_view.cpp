@@ -24,7 +24,6 @@
 #include <chrono>
 #include <ctime>
 #include <future>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -402,7 +401,7 @@ void CPendraView::OnCalculate()
         const BusyFrame busy(this);
         // A challenge the calculation will refuse has nothing to look up.
         const std::optional<OtpChallenge> parsed = ParseOtpChallenge(request.challenge);
-        if (parsed && m_nMethod >= 0 && m_nMethod < static_cast<int>(std::size(kOtpMethodNames))) {
+        if (parsed && FindOtpMethod(m_nMethod) != nullptr) {
             book.challenge = {m_nMethod, SeedBookKey(parsed->seed), parsed->count, 0};
             if (m_bRememberSeeds) {
                 book.folder = DefaultSeedBookFolder();

@@ -15,20 +15,24 @@ import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
 const [loader, wasmPath, clangNative, gccNative, count = '1000000', rounds = '7'] = process.argv.slice(2);
-const { Quillet, Outcome } = await import(pathToFileURL(loader));
+const { Quillet, Code } = await import(pathToFileURL(loader));
 const q = await Quillet.load(readFileSync(wasmPath));
 const methods = ['otp-md4', 'otp-md5', 'otp-sha1', 'otp-rmd160'];
 const goals = { 'otp-md4': 1.1, 'otp-md5': 1.1, 'otp-sha1': 1.2, 'otp-rmd160': 1.1 };
 
 function wasmChain(method) {
-  const started = process.cpuUsage();
-  if (q.start(method, `${count} ke1234`, 'This is a test.').outcome !== Outcome.Ok) throw new Error('start');
-  q.step(Number(count) + 1);
-  const result = q.finish();
-  const used = process.cpuUsage(started);
-  const took = used.user + used.system;
-  if (result === null) throw new Error('finish');
-  return took;
+  const calc = q.create();
+  try {
+    const started = process.cpuUsage();
+    if (calc.start(method, `${count} ke1234`, 'This is a test.').code !== Code.Ok) throw new Error('start');
+    if (calc.step(Number(count) + 1) !== Code.Done) throw new Error('step');
+    const result = calc.finish();
+    const used = process.cpuUsage(started);
+    if (result === null) throw new Error('finish');
+    return used.user + used.system;
+  } finally {
+    calc.free();
+  }
 }
 
 function nativeChain(program, method) {

@@ -308,7 +308,7 @@ public:
         invocation.seed = operands[at++];
         // The calculation trims the seed by its own white-space rule, so white space
         // alone of any kind would be an empty seed too.
-        if (TrimOtpSeed(WidenArgument(invocation.seed)).empty()) {
+        if (CalculatedSeed(invocation.seed).empty()) {
             return Reject(invocation.seed.empty() ? "SEED is empty" : "SEED is empty once its white space is trimmed");
         }
         if (at < operands.size() && operands[at] == kExtendedMarker) {
@@ -335,8 +335,7 @@ private:
                 return Reject("otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it");
             }
         }
-        if (invocation.newSeed
-            && SameOtpSeed(TrimOtpSeed(WidenArgument(invocation.seed)), WidenArgument(*invocation.newSeed))) {
+        if (invocation.newSeed && SameOtpSeed(CalculatedSeed(invocation.seed), WidenArgument(*invocation.newSeed))) {
             // Servers refuse a seed they have had, but only once the count is used up.
             return Reject("the new seed must differ from the current seed (case does not count)");
         }
@@ -411,6 +410,11 @@ std::u16string WidenArgument(std::string_view text)
     std::u16string wide;
     DecodeUtf8(bytes, wide);
     return wide;
+}
+
+std::u16string CalculatedSeed(std::string_view seed)
+{
+    return std::u16string(TrimOtpSeed(WidenArgument(seed)));
 }
 
 std::u16string ChallengeText(std::uint32_t count, std::string_view seed)

@@ -74,5 +74,8 @@ enum class CliAction { Calculate, Help, Version, Reject };
 /** An argument's UTF-8 as UTF-16, each byte that starts no valid sequence as its own character. */
 [[nodiscard]] std::u16string WidenArgument(std::string_view text);
 
+/** SEED as the calculation takes it: widened, and trimmed by the core's white-space rule. */
+[[nodiscard]] std::u16string CalculatedSeed(std::string_view seed);
+
 /** The challenge text the core takes, "<count> <seed>". */
 [[nodiscard]] std::u16string ChallengeText(std::uint32_t count, std::string_view seed);

@@ -52,7 +52,7 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
     // A list gives away every count above its lowest, so the book judges and
     // keeps that one.
     CliSeedBook book(!invocation.noBook);
-    const SeedBookChallenge challenge{invocation.method, SeedBookKey(TrimOtpSeed(WidenArgument(invocation.seed))),
+    const SeedBookChallenge challenge{invocation.method, SeedBookKey(CalculatedSeed(invocation.seed)),
                                       static_cast<std::int32_t>(invocation.count + 1 - responses),
                                       book.Check(request.passPhrase)};
     if (const auto refused = book.Judge(challenge, invocation.force, err)) {

@@ -153,7 +153,7 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
     if (invocation.newSeed) {
         newSeed = *invocation.newSeed;
     } else if (SystemRandomBytes random;
-               std::optional<std::string> drawn = FreshSeed(TrimOtpSeed(WidenArgument(invocation.seed)), random)) {
+               std::optional<std::string> drawn = FreshSeed(CalculatedSeed(invocation.seed), random)) {
         newSeed = std::move(*drawn);
     } else {
         return Say(err, "cannot draw a new seed from the system's random source");
@@ -164,7 +164,7 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
     // first login on it is checked too.
     CliSeedBook book(!invocation.noBook);
     const std::uint16_t currentCheck = book.Check(current);
-    const SeedBookChallenge challenge{invocation.method, SeedBookKey(TrimOtpSeed(WidenArgument(invocation.seed))),
+    const SeedBookChallenge challenge{invocation.method, SeedBookKey(CalculatedSeed(invocation.seed)),
                                       static_cast<std::int32_t>(invocation.count), currentCheck};
     if (const auto refused = book.Judge(challenge, invocation.force, err)) {
         return *refused;

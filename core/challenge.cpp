@@ -68,10 +68,8 @@ std::u16string_view TrimOtpSeed(std::u16string_view seed) noexcept
 
 bool SameOtpSeed(std::u16string_view a, std::u16string_view b) noexcept
 {
-    // Only A-Z, as the generators: the result must not hang on the process locale.
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+                      [](char16_t x, char16_t y) { return LowerOtpSeedUnit(x) == LowerOtpSeedUnit(y); });
 }
 
 bool IsRfc2289Seed(std::u16string_view seed) noexcept

@@ -146,10 +146,8 @@ ByteString JoinInput(const ByteString& seed, const ByteString& passPhrase)
 {
     ByteString input;
     input.reserve(seed.size() + passPhrase.size());
-    // Only A-Z change: the result must not hang on the process locale, and bytes
-    // 0x80-0xFF are not characters of any one code page here.
     for (const std::uint8_t b : seed)
-        input.push_back(b >= 'A' && b <= 'Z' ? std::uint8_t(b - 'A' + 'a') : b);
+        input.push_back(LowerOtpSeedUnit(b));
     input.insert(input.end(), passPhrase.begin(), passPhrase.end());
     return input;
 }

@@ -25,6 +25,28 @@ inline constexpr std::int32_t kOtpRmd160Method = 3;
 /** Method names, by index. */
 inline constexpr const char* kOtpMethodNames[] = {"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"};
 
+/**
+ * The byte a chain takes for one UTF-16 unit of a seed or a pass phrase: its low
+ * 8 bits, deliberately. The digests have always seen texts this way, and
+ * servers expect that; the seed book's key and check take the same bytes.
+ */
+[[nodiscard]] constexpr std::uint8_t OtpUnitByte(char16_t unit) noexcept
+{
+    return static_cast<std::uint8_t>(unit & 0xFF);
+}
+
+/**
+ * A seed's character or byte as every chain hashes it: only A-Z are lower-cased,
+ * so that no result hangs on the process locale, and bytes 0x80-0xFF are no
+ * characters of any one code page here. The seed book and the comparison of
+ * seeds go by the same rule.
+ */
+template <class Unit>
+[[nodiscard]] constexpr Unit LowerOtpSeedUnit(Unit c) noexcept
+{
+    return c >= Unit('A') && c <= Unit('Z') ? static_cast<Unit>(c - Unit('A') + Unit('a')) : c;
+}
+
 /** Digest passes a chain of `count` makes: the first one, then one per count above 0. */
 [[nodiscard]] constexpr std::uint64_t OtpPassesDue(std::int32_t count) noexcept
 {

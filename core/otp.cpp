@@ -8,15 +8,35 @@
 
 namespace {
 
+/** A request as far as it is judged before the pass phrase is used. */
+struct CheckedRequest {
+    OtpOutcome outcome;                     // Ok, BadChallenge or UnknownMethod
+    std::optional<OtpChallenge> challenge;  // set unless BadChallenge
+    const OtpMethod* method;                // set on Ok
+};
+
+/** Every request's first decision, in one order: the challenge, then the method. */
+CheckedRequest CheckRequest(std::int32_t method, std::u16string_view challenge, OtpFoldOrder order)
+{
+    CheckedRequest checked{OtpOutcome::BadChallenge, ParseOtpChallenge(challenge), nullptr};
+    if (!checked.challenge)
+        return checked;
+    checked.method = FindOtpMethod(method, order);
+    checked.outcome = checked.method != nullptr ? OtpOutcome::Ok : OtpOutcome::UnknownMethod;
+    return checked;
+}
+
 /**
- * The part every request shares: the method's row of the table, byte strings from
+ * The part every request shares once its challenge has passed: byte strings from
  * the seed and the pass phrase, and the wipes. Every copy of the pass phrase is
- * spaces before its storage goes, whatever `run` does or throws. Returns Ok,
- * UnknownMethod (no row) or Cancelled (`run` said no).
+ * spaces before its storage goes, whatever `run` does or throws; an unknown
+ * method is told only after the pass phrase is spaces, as the calculation always
+ * has. Returns Ok, UnknownMethod (no row) or Cancelled (`run` said no).
  */
 template <class TRun>
-OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFoldOrder order, TRun run)
+OtpOutcome RunRequest(OtpRequest& request, const CheckedRequest& checked, TRun run)
 {
+    const OtpChallenge& challenge = *checked.challenge;
     SecretWideString passCopy(request.passPhrase.data(), request.passPhrase.size());
     const ScopedWipe wipeCopy(passCopy);
 
@@ -26,20 +46,15 @@ OtpOutcome RunRequest(OtpRequest& request, const OtpChallenge& challenge, OtpFol
 
     WipeSpaces(request.passPhrase);
 
-    // Low 8 bits of each unit, deliberately: the digests have always seen the
-    // pass phrase this way, and servers expect that.
-    std::transform(challenge.seed.begin(), challenge.seed.end(), seedBytes.begin(),
-                   [](char16_t c) { return static_cast<std::uint8_t>(c & 0xFF); });
-    std::transform(passCopy.begin(), passCopy.end(), passBytes.begin(),
-                   [](char16_t c) { return static_cast<std::uint8_t>(c & 0xFF); });
+    std::transform(challenge.seed.begin(), challenge.seed.end(), seedBytes.begin(), OtpUnitByte);
+    std::transform(passCopy.begin(), passCopy.end(), passBytes.begin(), OtpUnitByte);
     WipeSpaces(passCopy);
 
-    const OtpMethod* method = FindOtpMethod(request.method, order);
-    if (method == nullptr) {
+    if (checked.method == nullptr) {
         WipeSpaces(passBytes);
         return OtpOutcome::UnknownMethod;
     }
-    const bool finished = run(*method, challenge.count, seedBytes, passBytes);
+    const bool finished = run(*checked.method, challenge.count, seedBytes, passBytes);
     WipeSpaces(passBytes);
     return finished ? OtpOutcome::Ok : OtpOutcome::Cancelled;
 }
@@ -66,13 +81,14 @@ constexpr std::uint64_t FoldedValue(std::uint32_t h0, std::uint32_t h1) noexcept
 OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer, OtpFoldOrder order)
 {
     OtpResult result{OtpOutcome::BadChallenge, {}, {}};
-    const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
-    if (!challenge)
+    const CheckedRequest checked = CheckRequest(request.method, request.challenge, order);
+    if (checked.outcome == OtpOutcome::BadChallenge)
         return result;
+    const OtpChallenge& challenge = *checked.challenge;
 
     WordList folded;
     result.outcome = RunRequest(
-        request, *challenge, order,
+        request, checked,
         [&](const OtpMethod& method, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
             return method.chain(count, seed, passPhrase, 1, folded, observer);
         });
@@ -80,23 +96,30 @@ OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer, OtpFoldOrd
         return result;
 
     result.response = SpellResponse(OtpWordIndices(FoldedValue(folded[0], folded[1])));
-    result.nextChallenge = FormatNextChallenge(challenge->count, challenge->seed);
+    result.nextChallenge = FormatNextChallenge(challenge.count, challenge.seed);
     request.passPhrase.clear();
     return result;
+}
+
+OtpOutcome CheckOtpRequest(std::int32_t method, std::u16string_view challenge)
+{
+    // Every method has a row in the default order, so the order changes nothing here.
+    return CheckRequest(method, challenge, OtpFoldOrder::DigestBytes).outcome;
 }
 
 OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& options, IOtpSeriesSink& sink)
 {
     OtpSeriesResult result{OtpOutcome::BadChallenge, {}};
-    const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
-    if (!challenge)
-        return result;
     const OtpFoldOrder order = options.sha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes;
+    const CheckedRequest checked = CheckRequest(request.method, request.challenge, order);
+    if (checked.outcome == OtpOutcome::BadChallenge)
+        return result;
+    const OtpChallenge& challenge = *checked.challenge;
 
     // The series is passes `bottom` to `due` of one chain. Walked back in pieces of
     // about sqrt(N) passes, it holds one checkpoint per piece and one piece at a
     // time: memory grows with sqrt(N), and the passes run at most twice.
-    const std::uint64_t due = OtpPassesDue(challenge->count);
+    const std::uint64_t due = OtpPassesDue(challenge.count);
     const std::uint64_t responses = std::min<std::uint64_t>(options.responses, due);
     std::uint64_t piece = 1;
     while (piece * piece < responses)
@@ -108,7 +131,7 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
 
     const OtpMethod* walked = nullptr;
     result.outcome = RunRequest(
-        request, *challenge, order,
+        request, checked,
         [&](const OtpMethod& method, std::int32_t count, const ByteString& seed, const ByteString& passPhrase) {
             walked = &method;
             return method.walk.checkpoints(count, seed, passPhrase, bottom, piece, static_cast<std::uint32_t>(pieces),
@@ -129,14 +152,14 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
             const std::uint32_t* pair = i == 0 ? start : passes.data() + 2 * std::size_t(i - 1);
             // Pass `due` carries the challenge's own count, so this stays in range even
             // for a count of 0 or less.
-            const auto entryCount = static_cast<std::int32_t>(challenge->count - std::int64_t(due - (first + i)));
+            const auto entryCount = static_cast<std::int32_t>(challenge.count - std::int64_t(due - (first + i)));
             if (!sink.OnOtpSeriesEntry(entryCount, FoldedValue(pair[0], pair[1]))) {
                 result.outcome = OtpOutcome::Cancelled;
                 return result;
             }
         }
     }
-    result.nextChallenge = FormatNextChallenge(challenge->count, challenge->seed);
+    result.nextChallenge = FormatNextChallenge(challenge.count, challenge.seed);
     request.passPhrase.clear();
     return result;
 }
@@ -144,12 +167,13 @@ OtpSeriesResult CalculateOtpSeries(OtpRequest& request, const OtpSeriesOptions& 
 OtpOutcome COtpStepper::Start(OtpRequest& request, OtpFoldOrder order)
 {
     Abandon();
-    const std::optional<OtpChallenge> challenge = ParseOtpChallenge(request.challenge);
-    if (!challenge)
+    const CheckedRequest checked = CheckRequest(request.method, request.challenge, order);
+    if (checked.outcome == OtpOutcome::BadChallenge)
         return OtpOutcome::BadChallenge;
+    const OtpChallenge& challenge = *checked.challenge;
 
     const OtpOutcome outcome =
-        RunRequest(request, *challenge, order,
+        RunRequest(request, checked,
                    [&](const OtpMethod& method, std::int32_t, const ByteString& seed, const ByteString& passPhrase) {
                        // The first pass alone, kept as the walk's one checkpoint.
                        m_method = &method;
@@ -160,10 +184,10 @@ OtpOutcome COtpStepper::Start(OtpRequest& request, OtpFoldOrder order)
         return outcome;
     }
 
-    m_count = challenge->count;
-    m_seed = challenge->seed;
+    m_count = challenge.count;
+    m_seed = challenge.seed;
     m_done = 1;
-    m_due = OtpPassesDue(challenge->count);
+    m_due = OtpPassesDue(challenge.count);
     request.passPhrase.clear();
     return OtpOutcome::Ok;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum class OtpOutcome { Ok, BadChallenge, UnknownMethod, Cancelled };
 
@@ -32,6 +33,14 @@ struct OtpResult {
  */
 OtpResult CalculateOtp(OtpRequest& request, IChainObserver* observer = nullptr,
                        OtpFoldOrder order = OtpFoldOrder::DigestBytes);
+
+/**
+ * What CalculateOtp, its series and its stepper decide before they need the pass
+ * phrase: BadChallenge for a challenge they would refuse, then UnknownMethod for
+ * a method outside the table, otherwise Ok. A caller can check a request this way
+ * and ask for the pass phrase only once it would be used.
+ */
+[[nodiscard]] OtpOutcome CheckOtpRequest(std::int32_t method, std::u16string_view challenge);
 
 /**
  * CalculateOtp taken in steps, for a caller that must not block for a long chain

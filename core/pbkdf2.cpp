@@ -1,11 +1,12 @@
 #include "core/pbkdf2.h"
 
 #include "core/wipe.h"
+#include "digest/compression.h"
 #include "digest/digest.h"
-#include "digest/sha1_compress.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 // The rounds run on the SHA-1 compression itself, from inner and outer states
@@ -17,15 +18,9 @@ namespace {
 constexpr std::size_t kBlock = 64;
 constexpr std::size_t kHashSize = 20;
 
-using CompressBlocks = void (*)(std::uint32_t*, const std::uint8_t*, std::size_t) noexcept;
-
 void StartState(std::uint32_t* state) noexcept
 {
-    state[0] = 0x67452301u;
-    state[1] = 0xefcdab89u;
-    state[2] = 0x98badcfeu;
-    state[3] = 0x10325476u;
-    state[4] = 0xc3d2e1f0u;
+    std::copy(std::begin(Sha1Compression::kInitial), std::end(Sha1Compression::kInitial), state);
 }
 
 void StoreState(const std::uint32_t* state, std::uint8_t* out) noexcept
@@ -41,8 +36,6 @@ void StoreState(const std::uint32_t* state, std::uint8_t* out) noexcept
 class CKeyedSha1 {
 public:
     CKeyedSha1(const std::uint8_t* password, std::size_t length)
-        : m_compress(digest_detail::Sha1HasShaExtensions() ? digest_detail::Sha1CompressBlocksShaExtensions
-                                                           : digest_detail::Sha1CompressBlocksPortable)
     {
         // The key block: the password, or its digest when it is longer than a block.
         std::uint8_t key[kBlock] = {};
@@ -64,11 +57,11 @@ public:
         for (std::size_t i = 0; i < kBlock; ++i)
             pad[i] = key[i] ^ 0x36;
         StartState(m_inner);
-        m_compress(m_inner, pad, 1);
+        Sha1Compression::CompressBlocks(m_inner, pad, 1);
         for (std::size_t i = 0; i < kBlock; ++i)
             pad[i] = key[i] ^ 0x5c;
         StartState(m_outer);
-        m_compress(m_outer, pad, 1);
+        Sha1Compression::CompressBlocks(m_outer, pad, 1);
         WipeBytes(key, sizeof key, 0);
         WipeBytes(pad, sizeof pad, 0);
     }
@@ -98,10 +91,10 @@ public:
     {
         std::uint32_t state[5];
         std::memcpy(state, m_inner, sizeof state);
-        m_compress(state, block, 1);
+        Sha1Compression::CompressBlocks(state, block, 1);
         StoreState(state, block);
         std::memcpy(state, m_outer, sizeof state);
-        m_compress(state, block, 1);
+        Sha1Compression::CompressBlocks(state, block, 1);
         StoreState(state, mac);
         StoreState(state, block);
         WipeBytes(state, sizeof state, 0);
@@ -126,7 +119,7 @@ private:
         std::memcpy(state, keyed, sizeof state);
         const std::size_t whole = length / kBlock;
         if (whole != 0)
-            m_compress(state, message, whole);
+            Sha1Compression::CompressBlocks(state, message, whole);
         const std::size_t rest = length % kBlock;
         std::uint8_t tail[2 * kBlock] = {};
         std::memcpy(tail, message + whole * kBlock, rest);
@@ -135,13 +128,12 @@ private:
         const std::uint64_t bits = (std::uint64_t(kBlock) + length) * 8;
         for (int i = 0; i < 8; ++i)
             tail[tailBlocks * kBlock - 1 - i] = std::uint8_t(bits >> (8 * i));
-        m_compress(state, tail, tailBlocks);
+        Sha1Compression::CompressBlocks(state, tail, tailBlocks);
         StoreState(state, out);
         WipeBytes(tail, sizeof tail, 0);
         WipeBytes(state, sizeof state, 0);
     }
 
-    CompressBlocks m_compress;
     std::uint32_t m_inner[5];
     std::uint32_t m_outer[5];
 };

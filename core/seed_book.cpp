@@ -193,9 +193,8 @@ std::string SeedBookKey(std::u16string_view seed)
     std::string key;
     key.reserve(seed.size());
     for (const char16_t unit : seed) {
-        // As the chain hashes it: the low 8 bits, and only A-Z lower-cased.
-        const auto b = static_cast<unsigned char>(unit & 0xff);
-        key += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+        // As the chain hashes it.
+        key += static_cast<char>(LowerOtpSeedUnit(OtpUnitByte(unit)));
     }
     return key;
 }
@@ -229,7 +228,7 @@ std::uint16_t SeedBookCheck(std::u16string_view passPhrase, const SeedBookSalt& 
     ByteString bytes;
     bytes.reserve(passPhrase.size());
     for (const char16_t unit : passPhrase)
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xff));
+        bytes.push_back(OtpUnitByte(unit));
     return SeedBookCheck(bytes, salt);
 }
 

@@ -102,6 +102,8 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
 
     OtpRequest request{method, challenge, passPhrase};
     const OtpResult result = CalculateOtp(request);
+    // The check without a pass phrase decides as the calculation did.
+    FUZZ_CHECK(CheckOtpRequest(method, challenge) == result.outcome);
 
     if (!parsed) {
         FUZZ_CHECK(result.outcome == OtpOutcome::BadChallenge);

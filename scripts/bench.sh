@@ -11,7 +11,8 @@ if [ "${1:-}" = --web ]; then
   shift
   bash scripts/build.sh bench --target quillet-chain-native quillet-chain-native-clang
   bash scripts/build.sh web
-  exec node bench/web_chain.mjs web/quillet.js build/web/web/quillet.wasm \
+  # The loader as the web build leaves it, beside the result codes generated for it.
+  exec node bench/web_chain.mjs build/web/web/quillet.js build/web/web/quillet.wasm \
     build/bench/bench/clang/quillet-chain-native build/bench/bench/quillet-chain-native "$@"
 fi
 bash scripts/build.sh bench --target quillet-bench

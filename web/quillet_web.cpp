@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -74,17 +73,34 @@ constexpr std::int32_t Value(Enum value) noexcept
     WipeBytes(room, sizeof room, 0);
 }
 
+/** The code of a calculation's outcome. */
+QuilletCode CodeOf(OtpOutcome outcome) noexcept
+{
+    switch (outcome) {
+    case OtpOutcome::Ok:
+        return QuilletCode::Ok;
+    case OtpOutcome::BadChallenge:
+        return QuilletCode::BadChallenge;
+    case OtpOutcome::UnknownMethod:
+        return QuilletCode::UnknownMethod;
+    case OtpOutcome::Cancelled:
+        break;
+    }
+    return QuilletCode::Cancelled;
+}
+
 /**
- * What a start would say before its first pass, in the order the core tells it,
- * the pass phrase's length last: Ok when it would run.
+ * What a start would say before its first pass: the core's check of challenge
+ * and method, then the pass phrase's length. Ok when it would run.
  */
 QuilletCode Check(const quillet_calc& calc, std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits)
 {
-    if (challengeUnits < 0 || challengeUnits > kChallengeMaxUnits
-        || !ParseOtpChallenge(std::u16string_view(calc.input, challengeUnits)))
+    // A challenge too long for the input area could never have been written into it.
+    if (challengeUnits < 0 || challengeUnits > kChallengeMaxUnits)
         return QuilletCode::BadChallenge;
-    if (method < 0 || method >= static_cast<std::int32_t>(std::size(kOtpMethodNames)))
-        return QuilletCode::UnknownMethod;
+    const QuilletCode code = CodeOf(CheckOtpRequest(method, std::u16string_view(calc.input, challengeUnits)));
+    if (code != QuilletCode::Ok)
+        return code;
     if (passUnits < 0 || passUnits > kPassPhraseMaxUnits)
         return QuilletCode::PassPhraseTooLong;
     return QuilletCode::Ok;
@@ -205,11 +221,7 @@ std::int32_t quillet_start(quillet_calc* calc, std::int32_t method, std::int32_t
                                                 SeedBookCheck(request.passPhrase, calc->book->salt)};
             calc->checkSalt = calc->book->salt;
         }
-        const OtpOutcome started =
-            calc->stepper.Start(request, rfcSha1 != 0 ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
-        code = started == OtpOutcome::Ok          ? QuilletCode::Ok
-            : started == OtpOutcome::BadChallenge ? QuilletCode::BadChallenge
-                                                  : QuilletCode::UnknownMethod;
+        code = CodeOf(calc->stepper.Start(request, rfcSha1 != 0 ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes));
     }
     WipeUnits(calc->input, kInputUnits);
     WipeStackBelow();
@@ -332,8 +344,8 @@ std::int32_t quillet_text_units(const quillet_calc* calc, std::int32_t field)
 /** The name of the method of index `method`, ASCII ended by a zero byte; null past the last. */
 const char* quillet_method_name(std::int32_t method)
 {
-    return method >= 0 && method < static_cast<std::int32_t>(std::size(kOtpMethodNames)) ? kOtpMethodNames[method]
-                                                                                         : nullptr;
+    const OtpMethod* row = FindOtpMethod(method);
+    return row != nullptr ? row->name : nullptr;
 }
 
 /** The version the window's About box shows, ASCII ended by a zero byte. */

@@ -1,8 +1,9 @@
 // Watches the heap of this test binary while the window calculates: after one
 // successful Calculate, no block freed on the way may still hold the pass
 // phrase. QString keeps its text in blocks from malloc, not from operator new,
-// so free() itself is watched: replaced here, or through AddressSanitizer's
-// free hook in that build. That is why this runs as an executable of its own.
+// so it links the watch on free() itself, which replaces free() (or installs
+// AddressSanitizer's free hook in that build). That is why this runs as an
+// executable of its own.
 //
 // What Qt's own line edit freed while the pass phrase was typed is not looked
 // at: those copies are Qt's, beyond what the window can wipe.
@@ -13,6 +14,7 @@
 #include "app/pendra_app.h"
 #include "app/res/resource.h"
 #include "tests/app/app_test_util.h"
+#include "tests/support/freed_heap.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,100 +23,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <memory>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLET_HEAP_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUILLET_HEAP_UNDER_ASAN 1
-#endif
-
-#if !defined(QUILLET_HEAP_UNDER_ASAN)
-#include <malloc.h>
-#endif
-
 namespace {
 
-// Searched without its first character, which clear() may have turned into a NUL.
-constexpr char kTail[] = "orrect horse battery staple 42";
-constexpr char16_t kTail16[] = u"orrect horse battery staple 42";
-constexpr std::size_t kTailLength = sizeof kTail - 1;
 const QString kPassPhrase = QStringLiteral("correct horse battery staple 42");
-
-std::atomic<bool> g_scanning{false};
-std::atomic<std::size_t> g_secretsFreed{0};
-
-bool Holds(const unsigned char* block, std::size_t size, const void* needle, std::size_t length)
-{
-    const auto* n = static_cast<const unsigned char*>(needle);
-    return std::search(block, block + size, n, n + length) != block + size;
-}
-
-void SeeFreed(const void* p, std::size_t size) noexcept
-{
-    if (p == nullptr || !g_scanning.load(std::memory_order_relaxed)) {
-        return;
-    }
-    const auto* block = static_cast<const unsigned char*>(p);
-    if (Holds(block, size, kTail, kTailLength) || Holds(block, size, kTail16, kTailLength * sizeof(char16_t))) {
-        ++g_secretsFreed;
-    }
-}
+constexpr char kSecret[] = "correct horse battery staple 42";
 
 }  // namespace
-
-#if defined(QUILLET_HEAP_UNDER_ASAN)
-
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
-                                                         void (*freeHook)(const volatile void*));
-extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
-
-namespace {
-
-void OnMalloc(const volatile void* /*p*/, std::size_t /*size*/) {}
-void OnFree(const volatile void* p)
-{
-    // Called before the block goes back, while it still holds what it held.
-    SeeFreed(const_cast<const void*>(p), __sanitizer_get_allocated_size(p));
-}
-
-bool WatchHeap()
-{
-    return __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
-}
-
-}  // namespace
-
-#else
-
-extern "C" void __libc_free(void* p);
-
-// Every free in the process, Qt's included, comes here first; glibc's own
-// allocator does the rest.
-extern "C" void free(void* p) noexcept
-{
-    if (p != nullptr) {
-        SeeFreed(p, malloc_usable_size(p));
-    }
-    __libc_free(p);
-}
-
-namespace {
-
-bool WatchHeap()
-{
-    return true;
-}
-
-}  // namespace
-
-#endif
 
 class TestWindowHeap : public QObject {
     Q_OBJECT
@@ -130,7 +47,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(WatchHeap()); }
+    void initTestCase() { QVERIFY(freed_heap::WatchFrees()); }
 
     void init()
     {
@@ -147,15 +64,13 @@ private slots:
 
     void seesATextFreedUnwiped()
     {
-        g_secretsFreed = 0;
-        g_scanning = true;
+        freed_heap::Watch(kSecret);
         {
             QString copy = kPassPhrase;
             copy.detach();
             copy[0] = QLatin1Char('C');
         }
-        g_scanning = false;
-        QCOMPARE(g_secretsFreed.load(), std::size_t{1});
+        QCOMPARE(freed_heap::Stop(), std::size_t{1});
     }
 
     void successfulCalculateLeavesNoPassPhraseInFreedMemory_data()
@@ -179,17 +94,16 @@ private slots:
         app_test::Type(Item<QLineEdit>(IDC_PASSWORD), kPassPhrase);
         const QByteArray bookBefore = m_config->BookBytes();
 
-        g_secretsFreed = 0;
-        g_scanning = true;
+        freed_heap::Watch(kSecret);
         QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
-        g_scanning = false;
+        const std::size_t secretsFreed = freed_heap::Stop();
 
         QCOMPARE(Item<QLineEdit>(IDC_CHALLENGE)->text(), QStringLiteral("98 TeSt"));
         QVERIFY(Item<QLineEdit>(IDC_PASSWORD)->text().isEmpty());
         QVERIFY(!Item<QPlainTextEdit>(IDC_RESULT)->toPlainText().isEmpty());
         // The answer was recorded, so the check was worked out.
         QVERIFY(m_config->BookBytes() != bookBefore);
-        QCOMPARE(g_secretsFreed.load(), std::size_t{0});
+        QCOMPARE(secretsFreed, std::size_t{0});
     }
 
     void refusedQuestionLeavesNoPassPhraseInFreedMemory()
@@ -202,18 +116,17 @@ private slots:
         app_test::Type(Item<QLineEdit>(IDC_CHALLENGE), QStringLiteral("50 TeSt"));
         app_test::Type(Item<QLineEdit>(IDC_PASSWORD), kPassPhrase);
 
-        g_secretsFreed = 0;
-        g_scanning = true;
+        freed_heap::Watch(kSecret);
         {
             const app_test::ModalWatcher watcher([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
             QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
             QCOMPARE(watcher.Seen(), 1);
         }
-        g_scanning = false;
+        const std::size_t secretsFreed = freed_heap::Stop();
 
         QCOMPARE(Item<QLineEdit>(IDC_CHALLENGE)->text(), QStringLiteral("50 TeSt"));
         QCOMPARE(Item<QLineEdit>(IDC_PASSWORD)->text(), kPassPhrase);
-        QCOMPARE(g_secretsFreed.load(), std::size_t{0});
+        QCOMPARE(secretsFreed, std::size_t{0});
     }
 };
 

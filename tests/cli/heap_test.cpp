@@ -1,8 +1,9 @@
 // Watches the heap of this test binary while RunCli --init turns a new pass phrase
-// down: no freed block may still hold it. Global operator new and delete are
-// replaced here, so these tests live in an executable of their own.
+// down: no freed block may still hold it. It links the watch that replaces
+// global operator new and delete, so these tests live in an executable of their own.
 
 #include "cli/cli.h"
+#include "tests/support/freed_heap.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
-#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,116 +23,8 @@
 
 namespace {
 
-// The secret the watch looks for, without its first character: clear() writes a
-// NUL there, so a copy emptied but never overwritten would not match whole.
-struct HeapWatch {
-    bool scanning = false;
-    std::string_view tail;
-    std::u16string_view tail16;
-    std::size_t secretsFreed = 0;
-};
-HeapWatch g_watch;
-
-// Room in front of each block for its size, keeping the block aligned.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-bool Holds(const unsigned char* block, std::size_t size, const void* needle, std::size_t length)
-{
-    const auto* n = static_cast<const unsigned char*>(needle);
-    return length != 0 && std::search(block, block + size, n, n + length) != block + size;
-}
-
-void* Allocate(std::size_t size) noexcept
-{
-    void* raw = std::malloc(size + kHeader);
-    if (raw == nullptr) {
-        return nullptr;
-    }
-    std::memcpy(raw, &size, sizeof size);
-    return static_cast<unsigned char*>(raw) + kHeader;
-}
-
-void Free(void* p) noexcept
-{
-    if (p == nullptr) {
-        return;
-    }
-    unsigned char* raw = static_cast<unsigned char*>(p) - kHeader;
-    std::size_t size;
-    std::memcpy(&size, raw, sizeof size);
-    const auto* block = static_cast<const unsigned char*>(p);
-    if (g_watch.scanning
-        && (Holds(block, size, g_watch.tail.data(), g_watch.tail.size())
-            || Holds(block, size, g_watch.tail16.data(), g_watch.tail16.size() * sizeof(char16_t)))) {
-        ++g_watch.secretsFreed;
-    }
-    std::free(raw);
-}
-
-void* AllocateOrThrow(std::size_t size)
-{
-    if (void* p = Allocate(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    return AllocateOrThrow(size);
-}
-void* operator new[](std::size_t size)
-{
-    return AllocateOrThrow(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept
-{
-    Free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    Free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    Free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    Free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    Free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    Free(p);
-}
-
-namespace {
-
 constexpr const char* kInit[] = {"--init", "--new-seed", "ke1235", "otp-md5", "499", "ke1234"};
 constexpr std::string_view kCurrent = "This is a test.";
-
-/** Starts watching for `secret`, typed as bytes and decoded as UTF-16 (ASCII both ways). */
-void WatchFor(std::string_view secret, std::u16string_view secret16)
-{
-    g_watch.tail = secret.substr(1);
-    g_watch.tail16 = secret16.substr(1);
-    g_watch.secretsFreed = 0;
-    g_watch.scanning = true;
-}
 
 struct Outcome {
     int status = -1;
@@ -148,21 +38,18 @@ Outcome RunInitWatched(int inFd)
     std::ostringstream err;
     Outcome outcome;
     outcome.status = static_cast<int>(RunCli(args, inFd, out, err));
-    g_watch.scanning = false;
-    outcome.secretsFreed = g_watch.secretsFreed;
+    outcome.secretsFreed = freed_heap::Stop();
     return outcome;
 }
 
 TEST(CliHeapWatch, SeesASecretFreedUnwiped)
 {
-    constexpr char16_t kSecret16[] = u"a secret of some length";
-    WatchFor("a secret of some length", kSecret16);
+    freed_heap::Watch("a secret of some length");
     {
-        std::u16string copy(kSecret16);
+        std::u16string copy(u"a secret of some length");
         __asm__ __volatile__("" : : "r"(copy.data()) : "memory");
     }
-    g_watch.scanning = false;
-    EXPECT_EQ(g_watch.secretsFreed, 1u);
+    EXPECT_EQ(freed_heap::Stop(), 1u);
 }
 
 TEST(CliInitHeapTest, RefusedShortNewPassPhraseLeavesNoCopy)
@@ -174,7 +61,7 @@ TEST(CliInitHeapTest, RefusedShortNewPassPhraseLeavesNoCopy)
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
     ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(ends[1]);
-    WatchFor(kShort, u"pq7#Kw!z2");
+    freed_heap::Watch(kShort);
     const Outcome outcome = RunInitWatched(ends[0]);
     close(ends[0]);
     EXPECT_EQ(outcome.status, 2);
@@ -191,7 +78,7 @@ TEST(CliInitHeapTest, AnsweredAndRecordedLeavesNoCopy)
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
     ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(ends[1]);
-    WatchFor(kFresh, u"correct horse battery staple 42");
+    freed_heap::Watch(kFresh);
     const Outcome outcome = RunInitWatched(ends[0]);
     close(ends[0]);
     EXPECT_EQ(outcome.status, 0);
@@ -235,7 +122,7 @@ TEST(CliInitHeapTest, MismatchedNewPassPhraseLeavesNoCopy)
         const int tty = open(slavePath.c_str(), O_RDWR);
         Outcome outcome;
         if (tty >= 0) {
-            WatchFor(kFresh, u"correct horse battery staple 42");
+            freed_heap::Watch(kFresh);
             outcome = RunInitWatched(tty);
         }
         const bool sent = write(report[1], &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome);

@@ -1,18 +1,16 @@
 // Watches the heap of this test binary: which freed blocks still hold the pass
-// phrase, and how many blocks a calculation takes. Global operator new and
-// delete are replaced here, so these tests live in an executable of their own.
+// phrase, and how many blocks a calculation takes. It links the watch that
+// replaces global operator new and delete, so these tests live in an executable
+// of their own.
 
 #include "core_test_util.h"
 
 #include "core/otp.h"
+#include "tests/support/freed_heap.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -22,110 +20,8 @@ namespace {
 constexpr char kSecret[] = "correct horse battery staple 42";
 constexpr char16_t kSecret16[] = u"correct horse battery staple 42";
 constexpr std::size_t kSecretLength = sizeof kSecret - 1;
-// Freed blocks are searched for the secret without its first character: clear()
-// writes a NUL there, so a copy emptied but never overwritten would not match whole.
-constexpr const char* kTail = kSecret + 1;
-constexpr const char16_t* kTail16 = kSecret16 + 1;
-constexpr std::size_t kTailLength = kSecretLength - 1;
 
-struct HeapWatch {
-    bool scanning = false;
-    bool counting = false;
-    std::size_t secretsFreed = 0;
-    std::size_t allocations = 0;
-    std::size_t live = 0;  // bytes in blocks not yet freed
-    std::size_t peak = 0;  // the most `live` has been since it was last reset
-};
-HeapWatch g_heap;
-
-// Room in front of each block for its size, keeping the block aligned.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-bool Holds(const unsigned char* block, std::size_t size, const void* needle, std::size_t length)
-{
-    const auto* n = static_cast<const unsigned char*>(needle);
-    return std::search(block, block + size, n, n + length) != block + size;
-}
-
-void* Allocate(std::size_t size) noexcept
-{
-    void* raw = std::malloc(size + kHeader);
-    if (raw == nullptr)
-        return nullptr;
-    std::memcpy(raw, &size, sizeof size);
-    if (g_heap.counting)
-        ++g_heap.allocations;
-    g_heap.live += size;
-    g_heap.peak = std::max(g_heap.peak, g_heap.live);
-    return static_cast<unsigned char*>(raw) + kHeader;
-}
-
-void Free(void* p) noexcept
-{
-    if (p == nullptr)
-        return;
-    unsigned char* raw = static_cast<unsigned char*>(p) - kHeader;
-    std::size_t size;
-    std::memcpy(&size, raw, sizeof size);
-    const auto* block = static_cast<const unsigned char*>(p);
-    if (g_heap.scanning
-        && (Holds(block, size, kTail, kTailLength) || Holds(block, size, kTail16, kTailLength * sizeof(char16_t))))
-        ++g_heap.secretsFreed;
-    g_heap.live -= size;
-    std::free(raw);
-}
-
-void* AllocateOrThrow(std::size_t size)
-{
-    if (void* p = Allocate(size))
-        return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    return AllocateOrThrow(size);
-}
-void* operator new[](std::size_t size)
-{
-    return AllocateOrThrow(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept
-{
-    Free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    Free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    Free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    Free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    Free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    Free(p);
-}
-
-namespace {
+using freed_heap::g_blocks;
 
 class NothrowStop final : public IChainObserver {
 public:
@@ -146,8 +42,7 @@ struct WipeRun {
 WipeRun RunWatched(std::int32_t method, const std::function<OtpOutcome(OtpRequest&)>& run)
 {
     WipeRun r{};
-    g_heap.secretsFreed = 0;
-    g_heap.scanning = true;
+    freed_heap::Watch(kSecret);
     {
         OtpRequest request{method, u"5 seed", kSecret16};
         r.outcome = run(request);
@@ -155,8 +50,7 @@ WipeRun RunWatched(std::int32_t method, const std::function<OtpOutcome(OtpReques
         r.passPhraseSpaces = r.outcome == OtpOutcome::Ok ? request.passPhrase.empty()
                                                          : request.passPhrase == std::u16string(kSecretLength, u' ');
     }
-    g_heap.scanning = false;
-    r.secretsFreed = g_heap.secretsFreed;
+    r.secretsFreed = freed_heap::Stop();
     return r;
 }
 
@@ -246,8 +140,7 @@ void ExpectOneSpace(const std::u16string& text)
 TEST(ScopedWipe, LeavesNoSecretInTheFreedSpareCapacity)
 {
     auto secretsFreed = [](bool guarded) {
-        g_heap.secretsFreed = 0;
-        g_heap.scanning = true;
+        freed_heap::Watch(kSecret);
         {
             std::u16string text = ShrunkOver(kSecret16);
             if (guarded) {
@@ -257,8 +150,7 @@ TEST(ScopedWipe, LeavesNoSecretInTheFreedSpareCapacity)
                 ExpectOneSpace(text);
             }
         }
-        g_heap.scanning = false;
-        return g_heap.secretsFreed;
+        return freed_heap::Stop();
     };
     // A wipe of the text alone would leave what no guard leaves.
     EXPECT_EQ(secretsFreed(false), 1u);
@@ -271,8 +163,7 @@ TEST(ScopedWipe, LeavesNoSecretInsideAShortString)
     std::u16string text = ShrunkOver(kShort);
     auto holdsSecret = [&] {
         // Short texts live in the object itself, beyond any allocator's reach.
-        return Holds(reinterpret_cast<const unsigned char*>(&text), sizeof text, kShort.data(),
-                     kShort.size() * sizeof(char16_t));
+        return freed_heap::Holds(&text, sizeof text, kShort.data(), kShort.size() * sizeof(char16_t));
     };
     ASSERT_TRUE(holdsSecret()) << "the text is meant to live inside the object";
     {
@@ -286,11 +177,11 @@ TEST(ScopedWipe, LeavesNoSecretInsideAShortString)
 
 std::size_t AllocationsOf(const std::function<void()>& work)
 {
-    g_heap.allocations = 0;
-    g_heap.counting = true;
+    g_blocks.allocations = 0;
+    g_blocks.counting = true;
     work();
-    g_heap.counting = false;
-    return g_heap.allocations;
+    g_blocks.counting = false;
+    return g_blocks.allocations;
 }
 
 class ChainAllocationTest : public testing::TestWithParam<std::int32_t> {};
@@ -329,10 +220,10 @@ std::size_t SeriesPeakHeap(std::uint32_t responses)
     OtpSeriesOptions options;
     options.responses = responses;
     DiscardingSink sink;
-    const std::size_t before = g_heap.live;
-    g_heap.peak = before;
+    const std::size_t before = g_blocks.live;
+    g_blocks.peak = before;
     EXPECT_EQ(CalculateOtpSeries(request, options, sink).outcome, OtpOutcome::Ok);
-    return g_heap.peak - before;
+    return g_blocks.peak - before;
 }
 
 TEST(SeriesMemoryTest, ListOfAMillionTakesKilobytesNotMegabytes)

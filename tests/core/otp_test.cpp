@@ -551,6 +551,33 @@ TEST(COtpStepper, FailuresEndAsCalculateOtpEnds)
     EXPECT_EQ(stepper.Finish().outcome, OtpOutcome::Cancelled);
 }
 
+TEST(CheckOtpRequest, DecidesAsTheCalculationsDoWithoutThePassPhrase)
+{
+    // The challenge is judged before the method: a bad challenge with an unknown method is a bad challenge.
+    const struct {
+        std::int32_t method;
+        std::u16string challenge;
+        OtpOutcome outcome;
+    } cases[] = {
+        {1, u"99 seed", OtpOutcome::Ok},
+        {3, u"0 ", OtpOutcome::Ok},
+        {1, u"99", OtpOutcome::BadChallenge},
+        {1, u"", OtpOutcome::BadChallenge},
+        {1, u"99\tseed", OtpOutcome::BadChallenge},
+        {7, u"99", OtpOutcome::BadChallenge},
+        {-1, u"99 seed", OtpOutcome::UnknownMethod},
+        {4, u"99 seed", OtpOutcome::UnknownMethod},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(c.method) + " " + std::string(c.challenge.begin(), c.challenge.end());
+        EXPECT_EQ(CheckOtpRequest(c.method, c.challenge), c.outcome) << label;
+        OtpRequest whole{c.method, c.challenge, u"secret"};
+        EXPECT_EQ(CalculateOtp(whole).outcome, c.outcome) << label;
+        OtpRequest stepped{c.method, c.challenge, u"secret"};
+        EXPECT_EQ(COtpStepper().Start(stepped), c.outcome) << label;
+    }
+}
+
 TEST(COtpStepper, AbandonedOrUnfinishedGivesNoResult)
 {
     OtpRequest request{1, u"5000 seed", u"secret"};
