@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/frame_wnd.h"
+#include "platform/secret_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -112,14 +113,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CPendraView", text);
 }
 
-/** Wipes a QString's text in place, but only when nothing else shares it. */
-void WipeIfSole(QString& text) noexcept
-{
-    if (!text.isEmpty() && text.isDetached()) {
-        WipeSpaces(reinterpret_cast<char16_t*>(text.data()), static_cast<std::size_t>(text.size()));
-    }
-    text.clear();
-}
+using platform::WipeIfSole;
 
 std::u16string ToWide(const QString& text)
 {

@@ -1,5 +1,7 @@
 #include "askpass/answer.h"
 
+#include "cli/write_all.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -68,26 +70,7 @@ OtpOutcome ComputeAnswer(std::int32_t method, const QString& challenge, std::u16
 
 bool WriteAll(int fd, const ByteString& bytes) noexcept
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
-void WipeIfSole(QString& text) noexcept
-{
-    if (!text.isEmpty() && text.isDetached()) {
-        WipeSpaces(reinterpret_cast<char16_t*>(text.data()), static_cast<std::size_t>(text.size()));
-    }
-    text.clear();
+    return ::WriteAll(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 ByteString SecretUtf8(const QString& text)

@@ -4,6 +4,7 @@
 
 #include "core/otp.h"
 #include "core/wipe.h"
+#include "platform/secret_text.h"
 
 #include <QString>
 
@@ -28,8 +29,7 @@ OtpOutcome ComputeAnswer(std::int32_t method, const QString& challenge, std::u16
 /** All of `bytes` to `fd`, through interrupted and short writes; false when any of it did not go. */
 bool WriteAll(int fd, const ByteString& bytes) noexcept;
 
-/** Wipes a QString's text in place, but only when nothing else shares it; then empties it. */
-void WipeIfSole(QString& text) noexcept;
+using platform::WipeIfSole;
 
 /** The UTF-8 bytes of `text`, in wiping storage; the QString is not touched. */
 ByteString SecretUtf8(const QString& text);

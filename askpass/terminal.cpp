@@ -4,6 +4,7 @@
 #include "askpass/answer.h"
 #include "askpass/flows.h"
 #include "cli/passphrase.h"
+#include "cli/write_all.h"
 #include "core/challenge.h"
 #include "core/seed_book_messages.h"
 
@@ -19,16 +20,7 @@ namespace {
 
 void Say(int tty, std::string_view text) noexcept
 {
-    while (!text.empty()) {
-        const ssize_t wrote = write(tty, text.data(), text.size());
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(wrote));
-    }
+    ::WriteAll(tty, text);
 }
 
 void SayText(int tty, const QString& text)

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-void WriteAll(int fd, std::string_view text) noexcept
+bool WriteAll(int fd, std::string_view text) noexcept
 {
     while (!text.empty()) {
         const ssize_t written = write(fd, text.data(), text.size());
@@ -12,8 +12,9 @@ void WriteAll(int fd, std::string_view text) noexcept
             continue;
         }
         if (written <= 0) {
-            return;
+            return false;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
+    return true;
 }

@@ -4,7 +4,8 @@
 
 /**
  * Writes all of `text` to `fd`, going on after an interrupted or short write;
- * gives up quietly on any other failure. For the prompt and the progress line,
- * where there is nobody left to tell when the terminal is gone.
+ * gives up on any other failure, and says whether all of it went. The prompt
+ * and the progress line need not look: there is nobody left to tell when the
+ * terminal is gone.
  */
-void WriteAll(int fd, std::string_view text) noexcept;
+bool WriteAll(int fd, std::string_view text) noexcept;

@@ -13,97 +13,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-#include <atomic>
+#include "tests/support/freed_heap.h"
+
 #include <cstddef>
 #include <memory>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLET_HEAP_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUILLET_HEAP_UNDER_ASAN 1
-#endif
-
-#if !defined(QUILLET_HEAP_UNDER_ASAN)
-#include <malloc.h>
-#endif
-
 namespace {
 
-// Searched without its first character, which clearing may have turned into a NUL.
-constexpr char kTail[] = "orrect horse battery staple 42";
-constexpr char16_t kTail16[] = u"orrect horse battery staple 42";
-constexpr std::size_t kTailLength = sizeof kTail - 1;
+constexpr char kSecret[] = "correct horse battery staple 42";
 const QString kPassPhrase = QStringLiteral("correct horse battery staple 42");
 
-std::atomic<bool> g_scanning{false};
-std::atomic<std::size_t> g_secretsFreed{0};
-
-bool Holds(const unsigned char* block, std::size_t size, const void* needle, std::size_t length)
-{
-    const auto* n = static_cast<const unsigned char*>(needle);
-    return std::search(block, block + size, n, n + length) != block + size;
-}
-
-void SeeFreed(const void* p, std::size_t size) noexcept
-{
-    if (p == nullptr || !g_scanning.load(std::memory_order_relaxed)) {
-        return;
-    }
-    const auto* block = static_cast<const unsigned char*>(p);
-    if (Holds(block, size, kTail, kTailLength) || Holds(block, size, kTail16, kTailLength * sizeof(char16_t))) {
-        ++g_secretsFreed;
-    }
-}
-
 }  // namespace
-
-#if defined(QUILLET_HEAP_UNDER_ASAN)
-
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
-                                                         void (*freeHook)(const volatile void*));
-extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
-
-namespace {
-
-void OnMalloc(const volatile void* /*p*/, std::size_t /*size*/) {}
-void OnFree(const volatile void* p)
-{
-    SeeFreed(const_cast<const void*>(p), __sanitizer_get_allocated_size(p));
-}
-
-bool WatchHeap()
-{
-    return __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
-}
-
-}  // namespace
-
-#else
-
-extern "C" void __libc_free(void* p);
-
-extern "C" void free(void* p) noexcept
-{
-    if (p != nullptr) {
-        SeeFreed(p, malloc_usable_size(p));
-    }
-    __libc_free(p);
-}
-
-namespace {
-
-bool WatchHeap()
-{
-    return true;
-}
-
-}  // namespace
-
-#endif
 
 class TestAskpassHeap : public QObject {
     Q_OBJECT
@@ -115,7 +35,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(WatchHeap());
+        QVERIFY(freed_heap::WatchFrees());
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     }
 
@@ -128,15 +48,13 @@ private slots:
 
     void seesATextFreedUnwiped()
     {
-        g_secretsFreed = 0;
-        g_scanning = true;
+        freed_heap::Watch(kSecret);
         {
             QString copy = kPassPhrase;
             copy.detach();
             copy[0] = QLatin1Char('C');
         }
-        g_scanning = false;
-        QCOMPARE(g_secretsFreed.load(), std::size_t{1});
+        QCOMPARE(freed_heap::Stop(), std::size_t{1});
     }
 
     void noPassPhraseInFreedMemory_data()
@@ -155,7 +73,6 @@ private slots:
     {
         QFETCH(QByteArray, argument);
         QFETCH(bool, answer);
-        g_secretsFreed = 0;
         askpass::SeedBookAskpass book(DefaultSeedBookFolder(), true);
         askpass::SetBook(&book);
         const askpass_test::Outcome outcome =
@@ -167,13 +84,13 @@ private slots:
                 }
                 QTest::keyClicks(dialog->SecretField(), kPassPhrase);
                 // From the key that ends the dialog to the dialog gone.
-                g_scanning = true;
+                freed_heap::Watch(kSecret);
                 QTest::keyClick(dialog->SecretField(), answer ? Qt::Key_Return : Qt::Key_Escape);
             });
-        g_scanning = false;
+        const std::size_t secretsFreed = freed_heap::Stop();
         askpass::SetBook(nullptr);
         QCOMPARE(outcome.status, answer ? 0 : 1);
-        QCOMPARE(g_secretsFreed.load(), std::size_t{0});
+        QCOMPARE(secretsFreed, std::size_t{0});
     }
 };
 
