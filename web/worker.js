@@ -1,6 +1,6 @@
 // Runs the calculation off the page's thread. The chain goes in slices of about
-// a fiftieth of a second; between them the worker returns to its event loop, so
-// a Cancel is heard at once and the page hears how far it has come.
+// a fiftieth of a second, after each of which the page hears how far it has
+// come. A Cancel ends the whole worker, and whatever it held with it.
 //
 // The seed book lives in the page's local storage, which a worker cannot reach:
 // the page hands its text over with the calculation, and again, under the
@@ -18,7 +18,6 @@ const ready = fetch('quillet.wasm')
   })
   .then((bytes) => Quillet.load(bytes));
 
-let cancelled = false;
 // What the page says next within a calculation: its word on a question, the book to merge into.
 let reply = null;
 const pageReply = () => new Promise((resolve) => (reply = resolve));
@@ -56,7 +55,6 @@ function readBook(calc, text) {
 }
 
 async function calculate(q, request) {
-  cancelled = false;
   const calc = q.create();
   try {
     const { remember, warnings } = readBook(calc, request.book);
@@ -82,7 +80,7 @@ async function calculate(q, request) {
         // The first pass waits in the module for the user's word; without it nothing is answered.
         postMessage({ type: 'ask', verdict });
         forced = (await pageReply()) === true;
-        if (!forced || cancelled) {
+        if (!forced) {
           calc.finish();
           postMessage({ type: 'cancelled' });
           return;
@@ -99,7 +97,6 @@ async function calculate(q, request) {
       // Aim each slice at kSliceMs, whatever the digest and the device.
       passes = Math.max(256, Math.min(passes * 4, Math.round((passes * kSliceMs) / Math.max(took, 0.5))));
       await nextTask();
-      if (cancelled) break;
     }
     // Before the last pass, finishing cancels: the passes held are wiped either way.
     const result = calc.finish();
@@ -139,13 +136,6 @@ function forget(q, { text }) {
 
 onmessage = async (event) => {
   const request = event.data;
-  if (request.type === 'cancel') {
-    cancelled = true;
-    const resolve = reply;
-    reply = null;
-    resolve?.(false);
-    return;
-  }
   if (request.type === 'reply') {
     const resolve = reply;
     reply = null;
