@@ -16,6 +16,14 @@
 #include <string>
 #include <vector>
 
+// GCC 12 at -O3 (a packager's Release build) takes the std::string inside the
+// brace-built answers below for uninitialised when it inlines their destructors,
+// and a string concatenation for an overlapping copy: both are false alarms.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 namespace {
 
 constexpr std::int32_t kMd4 = 0;
