@@ -9,16 +9,15 @@
 #include "core/seed_book_messages.h"
 #include "core/wipe.h"
 #include "platform/application.h"
+#include "platform/chain_progress.h"
 #include "platform/dialog.h"
 #include "platform/frame_wnd.h"
 #include "platform/secret_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -216,43 +215,6 @@ struct BookVisit {
  * while, and keeps the window painting meanwhile. Everything stays on the
  * user-interface thread: the chain reports in, events are handled here.
  */
-class ChainProgress final : public IChainObserver {
-public:
-    static constexpr qint64 kShowAfterMs = 250;
-    static constexpr int kSteps = 1000;
-
-    explicit ChainProgress(QWidget* owner) : m_owner(owner) { m_clock.start(); }
-
-    bool OnChainProgress(std::uint64_t done, std::uint64_t due) override
-    {
-        if (m_dialog == nullptr) {
-            // Short chains finish before anyone would notice a dialog.
-            if (m_clock.elapsed() < kShowAfterMs || done >= due) {
-                return true;
-            }
-            m_dialog = std::make_unique<QProgressDialog>(
-                QCoreApplication::translate("CPendraView", "Calculating the response..."),
-                QCoreApplication::translate("CPendraView", "Cancel"), 0, kSteps, m_owner);
-            m_dialog->setWindowTitle(m_owner->window()->windowTitle());
-            // The form stays blocked: nothing but Cancel takes input until the chain ends.
-            m_dialog->setWindowModality(Qt::ApplicationModal);
-            m_dialog->setAutoReset(false);
-            m_dialog->setAutoClose(false);
-            m_dialog->setMinimumDuration(0);
-            m_dialog->show();
-        }
-        const auto step = due == 0 ? kSteps : static_cast<int>(static_cast<long double>(done) * kSteps / due);
-        m_dialog->setValue(step);
-        QCoreApplication::processEvents();
-        return !m_dialog->wasCanceled();
-    }
-
-private:
-    QWidget* m_owner;
-    QElapsedTimer m_clock;
-    std::unique_ptr<QProgressDialog> m_dialog;
-};
-
 /** Keeps the frame from closing or taking commands while a calculation runs. */
 class BusyFrame {
 public:
@@ -422,7 +384,9 @@ void CPendraView::OnCalculate()
             }
             forced = true;
         }
-        ChainProgress progress(this);
+        platform::ChainProgress progress(this,
+                                         QCoreApplication::translate("CPendraView", "Calculating the response..."),
+                                         QCoreApplication::translate("CPendraView", "Cancel"), window()->windowTitle());
         result = CalculateOtp(request, &progress, m_bSha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
     }
 

@@ -6,18 +6,17 @@
 #include "core/messages.h"
 #include "core/otp.h"
 #include "core/seed_book_messages.h"
+#include "platform/chain_progress.h"
 #include "platform/dialog_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -99,38 +98,6 @@ QLabel* FieldLabel(const QString& text, QWidget* field, QWidget* parent)
 }
 
 /** The window's progress dialog, for a chain that runs long: Cancel answers nothing. */
-class ChainProgress final : public IChainObserver {
-public:
-    explicit ChainProgress(QWidget* owner) : m_owner(owner) { m_clock.start(); }
-
-    bool OnChainProgress(std::uint64_t done, std::uint64_t due) override
-    {
-        constexpr int kSteps = 1000;
-        if (m_dialog == nullptr) {
-            if (m_clock.elapsed() < 250 || done >= due) {
-                return true;
-            }
-            m_dialog = std::make_unique<QProgressDialog>(
-                QCoreApplication::translate("CPendraView", "Calculating the response..."),
-                QCoreApplication::translate("Askpass", "Cancel"), 0, kSteps, m_owner);
-            m_dialog->setWindowTitle(QStringLiteral("Quillet"));
-            m_dialog->setWindowModality(Qt::ApplicationModal);
-            m_dialog->setAutoReset(false);
-            m_dialog->setAutoClose(false);
-            m_dialog->setMinimumDuration(0);
-            m_dialog->show();
-        }
-        m_dialog->setValue(due == 0 ? kSteps : static_cast<int>(static_cast<long double>(done) * kSteps / due));
-        QCoreApplication::processEvents();
-        return !m_dialog->wasCanceled();
-    }
-
-private:
-    QWidget* m_owner;
-    QElapsedTimer m_clock;
-    std::unique_ptr<QProgressDialog> m_dialog;
-};
-
 }  // namespace
 
 AskpassDialog::AskpassDialog(Mode mode, const Prompt& prompt, QWidget* parent)
@@ -295,7 +262,8 @@ bool AskpassDialog::AnswerChallenge()
     if (!PassPassPhraseQuestions(passPhrase)) {
         return false;
     }
-    ChainProgress progress(this);
+    platform::ChainProgress progress(this, QCoreApplication::translate("CPendraView", "Calculating the response..."),
+                                     QCoreApplication::translate("Askpass", "Cancel"), QStringLiteral("Quillet"));
     ByteString answer;
     const OtpOutcome outcome = ComputeAnswer(m_target.method, challenge, passPhrase, &progress, answer);
     if (outcome == OtpOutcome::BadChallenge) {
