@@ -400,7 +400,8 @@ void CPendraView::OnCalculate()
             const SeedBookAnswer answer{book.challenge,
                                         forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain,
                                         {},
-                                        static_cast<std::int64_t>(std::time(nullptr))};
+                                        static_cast<std::int64_t>(std::time(nullptr)),
+                                        true};
             std::string written = RecordSeedBookFile(book.folder, answer, book.salt);
             if (book.warning.empty()) {
                 book.warning = std::move(written);

@@ -89,7 +89,7 @@ void SeedBookAskpass::Answered(const AnswerTarget& target, bool forced)
         challenge = *m_judged;
     }
     const SeedBookAnswer answer{challenge, forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain,
-                                target.userHost.toStdString(), static_cast<std::int64_t>(std::time(nullptr))};
+                                target.userHost.toStdString(), static_cast<std::int64_t>(std::time(nullptr)), true};
     Warn(RecordSeedBookFile(m_folder, answer, m_book->salt));
 }
 

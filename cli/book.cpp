@@ -36,7 +36,7 @@ std::optional<CliStatus> CliSeedBook::Judge(const SeedBookChallenge& challenge, 
         return Say(err, line, CliStatus::BadInput);
     }
     const SeedBookAnswerKind kind = m_verdict.Asks() ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
-    m_answers.push_back({challenge, kind, std::string(), 0});
+    m_answers.push_back({challenge, kind, std::string(), 0, true});
     return std::nullopt;
 }
 

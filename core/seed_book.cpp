@@ -237,6 +237,10 @@ SeedBookVerdict JudgeSeedBook(const SeedBookEntry* entry, const SeedBookChalleng
     SeedBookVerdict verdict;
     verdict.count = CountOf(challenge.count);
     verdict.lowCount = verdict.count <= kSeedBookLowCount;
+    if (challenge.seed.size() > kSeedBookMaxSeed) {
+        verdict.unrecorded = true;
+        return verdict;
+    }
     if (entry == nullptr)
         return verdict;
     verdict.known = true;
@@ -257,6 +261,12 @@ SeedBookVerdict JudgeSeedBook(const SeedBookEntry* entry, const SeedBookChalleng
     return verdict;
 }
 
+void NoteSeedBookAnswer(SeedBookVerdict& verdict, bool forced) noexcept
+{
+    if (forced && verdict.askSkipped)
+        verdict.givenAway = true;
+}
+
 SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& answer)
 {
     const SeedBookChallenge& challenge = answer.challenge;
@@ -275,7 +285,9 @@ SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& a
     const SeedBookVerdict verdict = JudgeSeedBook(entry, challenge);
     SeedBookEntry next = *entry;
     next.when = answer.now;
-    next.userHost = answer.userHost;
+    // Not knowing where an answer went says nothing against where the last one went.
+    if (!answer.userHost.empty())
+        next.userHost = answer.userHost;
     if (!challenge.hasCheck) {
         // Nothing to compare: the entry keeps its check, confirmed or not.
     } else if (!entry->hasCheck) {
@@ -283,8 +295,9 @@ SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& a
         next.hasCheck = true;
         next.confirmed = false;
     } else if (entry->check == challenge.check) {
-        // A lower count asked shows that the server took the answer before it.
-        if (count < entry->last)
+        // A lower count that a server asked for shows that it took the answer
+        // before it; a list's lower counts or a challenge Quillet offered itself show nothing.
+        if (answer.serverAsked && count < entry->last)
             next.confirmed = true;
     } else if (verdict.replacesCheck || (answer.kind == SeedBookAnswerKind::Forced && !entry->confirmed)) {
         next.check = challenge.check;
@@ -302,6 +315,8 @@ SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& a
 void MergeSeedBook(SeedBook& book, const SeedBookAnswer& answer)
 {
     const SeedBookChallenge& challenge = answer.challenge;
+    if (challenge.seed.size() > kSeedBookMaxSeed)
+        return;
     auto it = std::find_if(book.entries.begin(), book.entries.end(), [&](const SeedBookEntry& e) {
         return e.method == challenge.method && e.seed == challenge.seed;
     });
@@ -438,6 +453,8 @@ std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict)
         notes.push_back(FormatSeedBookMessage(kSeedBookAboveLastMessage,
                                               {std::to_string(verdict.count), std::to_string(verdict.last)}));
     }
+    if (verdict.unrecorded)
+        notes.emplace_back(kSeedBookLongSeedMessage);
     return notes;
 }
 

@@ -57,6 +57,12 @@ inline constexpr std::int32_t kSeedBookLowCount = 10;
 /** The most entries a book keeps; the oldest (by `when`) go first. */
 inline constexpr std::size_t kSeedBookMaxEntries = 1000;
 /**
+ * The longest seed the book records, RFC 2289's 16 characters. A longer one is
+ * answered but not recorded: nothing bounds what a challenge field or a server
+ * sends, and one pasted seed must not make the book too large to read.
+ */
+inline constexpr std::size_t kSeedBookMaxSeed = 16;
+/**
  * PBKDF2 rounds of the check: about 100 ms on the machine Quillet is developed on
  * (97 ms of CPU time in quillet-bench's seed_book/check, SHA instructions in use;
  * OpenSSL's PBKDF2 takes twice that). A fixed constant: a book's checks were all
@@ -146,6 +152,7 @@ struct SeedBookVerdict {
     bool aboveLast = false;      // count > last: kSeedBookAboveLastMessage
     bool givenAway = false;      // the entry is marked: kSeedBookGivenAwayMessage
     bool replacesCheck = false;  // an unconfirmed check at the same count failed: it is replaced, no question
+    bool unrecorded = false;     // the seed is longer than kSeedBookMaxSeed: kSeedBookLongSeedMessage
 
     /** Whether the answer waits for the user's word. */
     [[nodiscard]] bool Asks() const noexcept { return checkFailed || askSkipped; }
@@ -153,6 +160,13 @@ struct SeedBookVerdict {
 
 /** The rules for one challenge. `entry` is the book's entry for its method and seed, or null. */
 [[nodiscard]] SeedBookVerdict JudgeSeedBook(const SeedBookEntry* entry, const SeedBookChallenge& challenge) noexcept;
+
+/**
+ * Once the answer is given, before its notes: an answer forced past the
+ * skipped-counts question is itself the one that gives the counts above it
+ * away, so it carries that note, as every answer after it will.
+ */
+void NoteSeedBookAnswer(SeedBookVerdict& verdict, bool forced) noexcept;
 
 /** Why an answer was given, for RecordSeedBook. */
 enum class SeedBookAnswerKind {
@@ -165,8 +179,12 @@ enum class SeedBookAnswerKind {
 struct SeedBookAnswer {
     SeedBookChallenge challenge;
     SeedBookAnswerKind kind = SeedBookAnswerKind::Plain;
-    std::string userHost;  // the ssh helper's user@host; empty elsewhere
+    std::string userHost;  // the ssh helper's user@host; empty elsewhere, or where it cannot be believed
     std::int64_t now = 0;  // seconds since the epoch
+    // The challenge came from a server (typed or pasted from its prompt, or read
+    // from ssh's), not a list's lower counts nor the next challenge Quillet
+    // offered itself. Only such an answer shows that the server took the one before.
+    bool serverAsked = false;
 };
 
 /**

@@ -33,6 +33,10 @@ inline constexpr char kSeedBookGivenAwayMessage[] =
     "An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. "
     "\"quillet-cli --init\" re-initialises the seed.";
 
+/** A seed longer than the book keeps, a note. */
+inline constexpr char kSeedBookLongSeedMessage[] =
+    "This seed is longer than 16 characters, so the seed book does not keep it.";
+
 /** The ssh helper's question: %1 where the seed was last answered, %2 where this answer goes. */
 inline constexpr char kSeedBookOtherHostMessage[] =
     "This seed was last answered for %1, not for %2. A compromised host can show you another host's live "

@@ -269,6 +269,7 @@ std::int32_t quillet_merge(quillet_calc* calc, std::int32_t forced, double now)
     SeedBookAnswer answer;
     answer.challenge = *calc->challenge;
     answer.kind = forced != 0 ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
+    answer.serverAsked = true;
     answer.now = std::isfinite(now) && now > 0 ? static_cast<std::int64_t>(std::min(now, 9.0e15)) : 0;
     MergeSeedBook(*calc->book, answer);
     SetBookText(*calc);

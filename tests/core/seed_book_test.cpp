@@ -215,7 +215,7 @@ TEST(SeedBookRules, Table)
         EXPECT_EQ(v.givenAway, c.givenAway);
         EXPECT_EQ(v.Asks(), c.checkFailed || c.askSkipped);
 
-        const SeedBookEntry after = RecordSeedBook(entry, {challenge, c.kind, "", 200});
+        const SeedBookEntry after = RecordSeedBook(entry, {challenge, c.kind, "", 200, true});
         EXPECT_EQ(after.method, kMd5);
         EXPECT_EQ(after.seed, "ke1234");
         EXPECT_EQ(after.last, c.last);
@@ -234,7 +234,7 @@ TEST(SeedBookRules, AnUnconfirmedCheckIsReplacedOnlyUntilALowerCountConfirmsIt)
     MergeSeedBook(book, {{kMd5, "ke1234", 50, kOther}, K::Plain, "", 1});
     EXPECT_TRUE(JudgeSeedBook(book.Find(kMd5, "ke1234"), {kMd5, "ke1234", 50, kCheck}).replacesCheck);
     MergeSeedBook(book, {{kMd5, "ke1234", 50, kCheck}, K::Plain, "", 2});
-    MergeSeedBook(book, {{kMd5, "ke1234", 49, kCheck}, K::Plain, "", 3});
+    MergeSeedBook(book, {{kMd5, "ke1234", 49, kCheck}, K::Plain, "", 3, true});
     const SeedBookEntry* entry = book.Find(kMd5, "ke1234");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->confirmed);
@@ -308,9 +308,9 @@ TEST(SeedBookRules, WhereTheAnswerWent)
     EXPECT_EQ(JudgeSeedBookHost(&alice, "alice@other"), SeedBookHost::Other);
     EXPECT_EQ(JudgeSeedBookHost(&alice, ""), SeedBookHost::Unknown);
     EXPECT_EQ(JudgeSeedBookHost(&nowhere, "alice@host"), SeedBookHost::Unknown);
-    // The latest answer's user@host is kept, an unknown one too.
+    // The latest answer's user@host is kept; one whose user@host is not known leaves the entry's as it was.
     EXPECT_EQ(RecordSeedBook(&alice, {{kMd5, "ke1234", 49, kCheck}, K::Plain, "bob@host", 2}).userHost, "bob@host");
-    EXPECT_EQ(RecordSeedBook(&alice, {{kMd5, "ke1234", 49, kCheck}, K::Plain, "", 2}).userHost, "");
+    EXPECT_EQ(RecordSeedBook(&alice, {{kMd5, "ke1234", 49, kCheck}, K::Plain, "", 2}).userHost, "alice@host");
 }
 
 TEST(SeedBookRules, TheBookKeepsTheNewestThousand)
