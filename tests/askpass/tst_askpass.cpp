@@ -128,7 +128,7 @@ void Remember(const std::string& folder, const char* seed, std::int32_t count, c
 {
     const SeedBookSalt salt = LoadSeedBookFile(folder).book.salt;
     const SeedBookChallenge challenge{1, seed, count, SeedBookCheck(passPhrase.toStdU16String(), salt)};
-    QVERIFY(RecordSeedBookFile(folder, {challenge, kind, userHost, 1}, salt).empty());
+    QVERIFY(RecordSeedBookFile(folder, {challenge, kind, userHost, 1, true}, salt).empty());
 }
 
 /** The book's entry for otp-md5 and `seed`, as read back now. */

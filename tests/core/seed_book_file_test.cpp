@@ -49,7 +49,7 @@ mode_t ModeOf(const std::string& path)
 SeedBookAnswer Answer(const std::string& seed, std::int32_t count, std::uint16_t check,
                       SeedBookAnswerKind kind = SeedBookAnswerKind::Plain)
 {
-    return {{kMd5, seed, count, check}, kind, "", 1765600000};
+    return {{kMd5, seed, count, check}, kind, "", 1765600000, true};
 }
 
 class SeedBookFile : public testing::Test {
