@@ -344,11 +344,11 @@ bool PassBookQuestion(QWidget* parent, const AnswerTarget& target)
     return AnswerAnyway(parent, text);
 }
 
-QString BookNotes(const SeedBookVerdict& verdict, bool forced)
+QString BookNotes(SeedBookVerdict verdict, bool forced)
 {
+    NoteSeedBookAnswer(verdict, forced);
     QStringList notes;
-    // An answer given past the skipped-counts question is itself the one that gives the counts above it away.
-    if (verdict.givenAway || (forced && verdict.askSkipped)) {
+    if (verdict.givenAway) {
         notes << WindowText(kSeedBookGivenAwayMessage);
     }
     if (verdict.lowCount) {
@@ -356,6 +356,9 @@ QString BookNotes(const SeedBookVerdict& verdict, bool forced)
     }
     if (verdict.aboveLast) {
         notes << WindowText(kSeedBookAboveLastMessage).arg(verdict.count).arg(verdict.last);
+    }
+    if (verdict.unrecorded) {
+        notes << WindowText(kSeedBookLongSeedMessage);
     }
     return notes.join(QLatin1Char('\n'));
 }

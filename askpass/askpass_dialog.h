@@ -73,6 +73,6 @@ private:
 bool PassBookQuestion(QWidget* parent, const AnswerTarget& target);
 
 /** The notes that come with an answer, translated as the window shows them, one a line. */
-[[nodiscard]] QString BookNotes(const SeedBookVerdict& verdict, bool forced);
+[[nodiscard]] QString BookNotes(SeedBookVerdict verdict, bool forced);
 
 }  // namespace askpass

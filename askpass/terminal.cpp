@@ -75,13 +75,34 @@ bool ReadSecretLine(int tty, std::string_view question, ByteString& line)
     return reader.Read(line, question) == PassPhraseRead::Ok;
 }
 
-bool AskYesNo(int tty, std::string_view question)
+/** Only the whole word: "yesterday", "y es" or a pass phrase that starts with a y is no. */
+bool IsYes(const ByteString& answer) noexcept
 {
-    Say(tty, question);
-    Say(tty, " [y/N] ");
-    const std::string answer = ReadVisibleLine(tty);
-    return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
+    const std::string_view word(reinterpret_cast<const char*>(answer.data()), answer.size());
+    return word == "y" || word == "Y" || word == "yes" || word == "Yes" || word == "YES";
 }
+
+/**
+ * A yes or no, the decision said back. These questions come just before the pass
+ * phrase is asked, so a user who is ahead of them may type the pass phrase here:
+ * what was typed before the question is thrown away, the answer is read with echo
+ * off into wiping storage, and only a whole "y" or "yes" is yes.
+ */
+bool AskYesNo(int tty, std::string_view question, std::string_view declined)
+{
+    ByteString answer;
+    bool yes = false;
+    {
+        PassPhraseReader reader(tty);
+        yes = reader.Read(answer, std::string(question) + " (y/N, typing hidden) ") == PassPhraseRead::Ok
+            && IsYes(answer);
+    }
+    WipeSpaces(answer);
+    Say(tty, yes ? std::string_view("yes\n") : declined);
+    return yes;
+}
+
+constexpr std::string_view kNothingSent = "no: nothing was sent\n";
 
 /** The book's question, if it has one; true when the answer may go. */
 bool PassBookQuestion(int tty, const AnswerTarget& target)
@@ -108,7 +129,7 @@ bool PassBookQuestion(int tty, const AnswerTarget& target)
         break;
     }
     Say(tty, text + "\n");
-    return AskYesNo(tty, "Answer anyway?");
+    return AskYesNo(tty, "Answer anyway?", kNothingSent);
 }
 
 /** The pass phrase with echo off, then the answer on `out`. */
@@ -135,7 +156,7 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
             for (const std::string& question : SeedBookQuestions(verdict)) {
                 Say(tty, question + "\n");
             }
-            if (!AskYesNo(tty, "Answer anyway?")) {
+            if (!AskYesNo(tty, "Answer anyway?", kNothingSent)) {
                 return 1;
             }
             forced = true;
@@ -151,10 +172,7 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
     }
     if (IAskpassBook* book = Book()) {
         book->Answered(target, forced);
-        // An answer given past the skipped-counts question is itself the one that gives the counts above it away.
-        if (forced && verdict.askSkipped) {
-            verdict.givenAway = true;
-        }
+        NoteSeedBookAnswer(verdict, forced);
         for (const std::string& note : SeedBookNotes(verdict)) {
             Say(tty, "quillet-askpass: " + note + "\n");
         }
@@ -172,7 +190,7 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
     }
     ShowPrompt(tty, prompt);
     if (mode == PromptMode::Confirm) {
-        return AskYesNo(tty, "Allow?") ? 0 : 1;
+        return AskYesNo(tty, "Allow?", "no\n") ? 0 : 1;
     }
     if (mode == PromptMode::Notice) {
         return 0;

@@ -1,12 +1,45 @@
 #include "platform/secret_clipboard.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 namespace platform {
 
 namespace {
+
+/** The application's own clipboard; none before the application is made, or after it went. */
+class QtClipboardPort final : public ClipboardPort {
+public:
+    bool OwnsSelection() const override
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard != nullptr && clipboard->supportsSelection() && clipboard->ownsSelection();
+    }
+    QString Text(QClipboard::Mode mode) const override
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard != nullptr ? clipboard->text(mode) : QString();
+    }
+    const QMimeData* Data(QClipboard::Mode mode) const override
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard != nullptr ? clipboard->mimeData(mode) : nullptr;
+    }
+    void Set(QMimeData* data, QClipboard::Mode mode) override
+    {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+            clipboard->setMimeData(data, mode);
+        } else {
+            delete data;
+        }
+    }
+    void Clear(QClipboard::Mode mode) override
+    {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+            clipboard->clear(mode);
+        }
+    }
+};
 
 QMimeData* MarkedCopy(const QString& text)
 {
@@ -17,17 +50,20 @@ QMimeData* MarkedCopy(const QString& text)
 }
 
 /** Empties `mode` if it still serves `copy`; a clipboard that has moved on is not ours to touch. */
-void ClearIfStill(QClipboard* clipboard, QClipboard::Mode mode, QPointer<QMimeData>& copy)
+void ClearIfStill(ClipboardPort& clipboard, QClipboard::Mode mode, QPointer<QMimeData>& copy)
 {
-    if (copy != nullptr && clipboard->mimeData(mode) == copy.data()) {
-        clipboard->clear(mode);
+    if (copy != nullptr && clipboard.Data(mode) == copy.data()) {
+        clipboard.Clear(mode);
     }
     copy = nullptr;
 }
 
 }  // namespace
 
-SecretClipboard::SecretClipboard(QObject* parent) : QObject(parent)
+SecretClipboard::SecretClipboard(QObject* parent, ClipboardPort* port)
+    : QObject(parent),
+      m_ownPort(port == nullptr ? std::make_unique<QtClipboardPort>() : nullptr),
+      m_port(port != nullptr ? port : m_ownPort.get())
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kClearAfter);
@@ -43,19 +79,14 @@ SecretClipboard::~SecretClipboard()
 
 void SecretClipboard::Copy(const QString& text)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) {
-        return;
-    }
     auto* copy = MarkedCopy(text);
-    clipboard->setMimeData(copy, QClipboard::Clipboard);
+    m_port->Set(copy, QClipboard::Clipboard);
     m_clipboardCopy = copy;
     // The selection holds what was last selected; selecting the answer in the
     // window put it there, unmarked.
-    if (clipboard->supportsSelection() && clipboard->ownsSelection()
-        && clipboard->text(QClipboard::Selection).trimmed() == text.trimmed()) {
+    if (m_port->OwnsSelection() && m_port->Text(QClipboard::Selection).trimmed() == text.trimmed()) {
         auto* selection = MarkedCopy(text);
-        clipboard->setMimeData(selection, QClipboard::Selection);
+        m_port->Set(selection, QClipboard::Selection);
         m_selectionCopy = selection;
     }
     m_timer.start();
@@ -64,12 +95,8 @@ void SecretClipboard::Copy(const QString& text)
 void SecretClipboard::Clear()
 {
     m_timer.stop();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) {
-        return;
-    }
-    ClearIfStill(clipboard, QClipboard::Clipboard, m_clipboardCopy);
-    ClearIfStill(clipboard, QClipboard::Selection, m_selectionCopy);
+    ClearIfStill(*m_port, QClipboard::Clipboard, m_clipboardCopy);
+    ClearIfStill(*m_port, QClipboard::Selection, m_selectionCopy);
 }
 
 }  // namespace platform

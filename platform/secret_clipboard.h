@@ -1,15 +1,33 @@
 #pragma once
 
+#include <QClipboard>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 
 class QMimeData;
 
 namespace platform {
+
+/**
+ * The system's clipboard as SecretClipboard uses it: Qt's, or, in the tests, one
+ * with a primary selection where the platform has none.
+ */
+class ClipboardPort {
+public:
+    virtual ~ClipboardPort() = default;
+    /** There is a primary selection and this application set what it holds. */
+    [[nodiscard]] virtual bool OwnsSelection() const = 0;
+    [[nodiscard]] virtual QString Text(QClipboard::Mode mode) const = 0;
+    [[nodiscard]] virtual const QMimeData* Data(QClipboard::Mode mode) const = 0;
+    /** Takes `data`, which it deletes once anything else is set. */
+    virtual void Set(QMimeData* data, QClipboard::Mode mode) = 0;
+    virtual void Clear(QClipboard::Mode mode) = 0;
+};
 
 /**
  * Puts a secret on the clipboard for a short while. The data carries the marker
@@ -23,7 +41,8 @@ class SecretClipboard : public QObject {
 public:
     static constexpr std::chrono::milliseconds kClearAfter{30000};
 
-    explicit SecretClipboard(QObject* parent = nullptr);
+    /** On the application's clipboard, or on `port` (not owned) when one is given. */
+    explicit SecretClipboard(QObject* parent = nullptr, ClipboardPort* port = nullptr);
     ~SecretClipboard() override;
     SecretClipboard(const SecretClipboard&) = delete;
     SecretClipboard& operator=(const SecretClipboard&) = delete;
@@ -39,6 +58,8 @@ public:
     static constexpr const char* kHintFormat = "x-kde-passwordManagerHint";
 
 private:
+    std::unique_ptr<ClipboardPort> m_ownPort;
+    ClipboardPort* m_port;
     QTimer m_timer;
     // Set by Copy; the clipboard deletes them once anything else is copied.
     QPointer<QMimeData> m_clipboardCopy;

@@ -248,7 +248,7 @@ LogLevel VERBOSE
                     asked, typed = [f"Pass phrase for {challenge}: "], [pass_phrase]
                 if count <= 10:
                     # Before the pass phrase is asked for.
-                    asked.insert(-1, "Answer anyway? [y/N] ")
+                    asked.insert(-1, "Answer anyway? (y/N, typing hidden) ")
                     typed.insert(-1, "y")
                 status, seen = login_on_terminal(command, env, asked, typed)
             if status != 0 or "LOGGED-IN" not in seen:
@@ -270,7 +270,7 @@ LogLevel VERBOSE
             f.write(f"auth required {module} vectors={vectors} method=otp-md5 count=99 seed=TeSt mode=prompt\n"
                     f"account required {module}\nsession required {module}\n")
         other = [f"{user}@localhost" if a == f"{user}@127.0.0.1" else a for a in command]
-        status, seen = login_on_terminal(other[:1] + ["-4"] + other[1:], env, ["Answer anyway? [y/N] "], [""])
+        status, seen = login_on_terminal(other[:1] + ["-4"] + other[1:], env, ["Answer anyway? (y/N, typing hidden) "], [""])
         if status != 255 or "LOGGED-IN" in seen or f"last answered for {user}@127.0.0.1" not in seen \
                 or "Pass phrase for" in seen:
             failures.append(f"another host's challenge: ssh status {status}, output:\n{seen}")

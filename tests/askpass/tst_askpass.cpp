@@ -37,7 +37,9 @@
 using askpass::AskpassDialog;
 using askpass::PromptMode;
 using askpass_test::Outcome;
+using askpass_test::RunOnTerminal;
 using askpass_test::RunWithUser;
+using askpass_test::TerminalRun;
 
 namespace {
 
@@ -137,75 +139,6 @@ std::optional<SeedBookEntry> EntryOf(const std::string& folder, const char* seed
     const SeedBookLoad load = LoadSeedBookFile(folder);
     const SeedBookEntry* entry = load.book.Find(1, seed);
     return entry != nullptr ? std::optional<SeedBookEntry>(*entry) : std::nullopt;
-}
-
-/**
- * RunTerminal in a child whose controlling terminal is a pseudo-terminal of its
- * own, as ssh's child has its user's: a person at the other end waits for each
- * of `asked` and types the matching line of `typed`. What the terminal showed
- * and what was printed come back.
- */
-struct TerminalRun {
-    int status = -1;
-    QByteArray shown;
-    QByteArray printed;
-};
-
-TerminalRun RunOnTerminal(const QByteArray& argument, PromptMode mode, QList<QByteArray> asked, QList<QByteArray> typed)
-{
-    TerminalRun run;
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    int out[2];
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || pipe2(out, O_CLOEXEC) != 0) {
-        return run;
-    }
-    const QByteArray slave = ptsname(master);
-    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode);
-    const pid_t child = fork();
-    if (child == 0) {
-        setsid();
-        const int tty = open(slave.constData(), O_RDWR);  // the first terminal a session leader opens is its own
-        _exit(tty < 0 ? 99 : askpass::RunTerminal(prompt, mode, tty, out[1]));
-    }
-    close(out[1]);
-    int status = 0;
-    for (int round = 0; round < 1000 && waitpid(child, &status, WNOHANG) == 0; ++round) {
-        pollfd ready{master, POLLIN, 0};
-        if (poll(&ready, 1, 10) <= 0) {
-            continue;
-        }
-        char buffer[512];
-        const ssize_t got = read(master, buffer, sizeof buffer);
-        if (got > 0) {
-            run.shown.append(buffer, got);
-        }
-        if (!asked.isEmpty() && run.shown.contains(asked.first())) {
-            asked.removeFirst();
-            const QByteArray line = typed.takeFirst() + '\n';
-            if (write(master, line.constData(), static_cast<size_t>(line.size())) != line.size()) {
-                break;
-            }
-        }
-    }
-    if (waitpid(child, &status, WNOHANG) == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    char buffer[512];
-    for (ssize_t got = 0; (got = read(master, buffer, sizeof buffer)) > 0;) {
-        run.shown.append(buffer, got);
-        pollfd more{master, POLLIN, 0};
-        if (poll(&more, 1, 0) <= 0) {
-            break;
-        }
-    }
-    for (ssize_t got = 0; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
-        run.printed.append(buffer, got);
-    }
-    close(out[0]);
-    close(master);
-    return run;
 }
 
 }  // namespace
@@ -635,10 +568,10 @@ private slots:
                                       << QList<QByteArray>{" typed as it stands "} << 0
                                       << QByteArray(" typed as it stands \n") << QList<QByteArray>{};
         QTest::newRow("confirmNoByDefault")
-            << QByteArray("Allow use of key?") << QByteArray("confirm") << QList<QByteArray>{"[y/N]"}
+            << QByteArray("Allow use of key?") << QByteArray("confirm") << QList<QByteArray>{"(y/N, typing hidden)"}
             << QList<QByteArray>{""} << 1 << QByteArray() << QList<QByteArray>{"Allow use of key?"};
         QTest::newRow("confirmYes") << QByteArray("Allow use of key?") << QByteArray("confirm")
-                                    << QList<QByteArray>{"[y/N]"} << QList<QByteArray>{"y"} << 0 << QByteArray()
+                                    << QList<QByteArray>{"(y/N, typing hidden)"} << QList<QByteArray>{"y"} << 0 << QByteArray()
                                     << QList<QByteArray>{};
     }
 
@@ -706,6 +639,12 @@ private slots:
             QCOMPARE(outcome.status, 0);
             QCOMPARE(outcome.printed, typed.toUtf8() + '\n');
         }
+
+        // The same on the terminal.
+        const TerminalRun run = RunOnTerminal("S/Kee password: ", PromptMode::Entry, {"sent as typed: "}, {typed.toUtf8()});
+        QCOMPARE(run.status, refused ? 1 : 0);
+        QCOMPARE(run.printed, refused ? QByteArray() : typed.toUtf8() + '\n');
+        QCOMPARE(run.shown.contains("it was not sent"), refused);
     }
 
     // The real book, in this test's own folder: what an earlier answer left decides what is asked.
@@ -805,6 +744,130 @@ private slots:
         QVERIFY(!written.open(QIODevice::ReadOnly) || !written.readAll().contains("BAIL"));
     }
 
+    // Remembering is what a user gets without ever opening the window's Options.
+    void rememberSeedsIsOnUnlessTurnedOff_data()
+    {
+        QTest::addColumn<QByteArray>("conf");  // empty: no file at all
+        QTest::addColumn<bool>("remember");
+        QTest::newRow("noSettingsFile") << QByteArray() << true;
+        QTest::newRow("otherSettingsOnly") << QByteArray("[Settings]\nSha1RfcOrder=1\n") << true;
+        QTest::newRow("on") << QByteArray("[Settings]\nRememberSeeds=1\n") << true;
+        QTest::newRow("off") << QByteArray("[Settings]\nRememberSeeds=0\n") << false;
+        QTest::newRow("unreadableValue") << QByteArray("[Settings]\nRememberSeeds=maybe\n") << true;
+    }
+
+    void rememberSeedsIsOnUnlessTurnedOff()
+    {
+        QFETCH(QByteArray, conf);
+        QFETCH(bool, remember);
+        if (!conf.isEmpty()) {
+            QDir().mkpath(m_config->path() + QStringLiteral("/Quillet"));
+            QFile file(m_config->path() + QStringLiteral("/Quillet/quillet.conf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(conf);
+        }
+        QCOMPARE(askpass::ReadRememberSeeds(), remember);
+    }
+
+    // A fake server asks a seed it has never been answered for at a low count; 10 is low.
+    void unknownSeedQuestionUpToCountTen_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("0") << 0 << true;
+        QTest::newRow("10") << 10 << true;
+        QTest::newRow("11") << 11 << false;
+    }
+
+    void unknownSeedQuestionUpToCountTen()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, asks);
+        askpass::SeedBookAskpass book(BookFolder(), true);
+        QString otherHost;
+        const askpass::BookQuestion question =
+            book.QuestionFor({QStringLiteral("alice@host"), 1, count, QStringLiteral("TeSt")}, otherHost);
+        QCOMPARE(question, asks ? askpass::BookQuestion::UnknownSeedLowCount : askpass::BookQuestion::None);
+    }
+
+    // The calculator's dialog (a prompt that only looks like one) asks what the challenge dialog asks.
+    void calculatorAsksTheBooksQuestions_data()
+    {
+        QTest::addColumn<QString>("before");  // the user@host of an earlier answer at count 100; empty: none
+        QTest::addColumn<QString>("typedChallenge");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("anotherHost") << "bob@elsewhere" << "otp-md5 99 TeSt"
+                                     << "last answered for bob@elsewhere, not for alice@host";
+        QTest::newRow("unknownSeedLowCount") << QString() << "otp-md5 9 TeSt"
+                                             << "has not answered this seed before, and the server asks for count 9";
+    }
+
+    void calculatorAsksTheBooksQuestions()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typedChallenge);
+        QFETCH(QString, asked);
+        if (!before.isEmpty()) {
+            Remember(BookFolder(), "test", 100, kRfcPassPhrase, qPrintable(before));
+        }
+        askpass::SeedBookAskpass book(BookFolder(), true);
+        askpass::SetBook(&book);
+        QStringList questions;
+        int dialogs = 0;
+        const Outcome outcome = RunWithUser("(alice@host) Response: ", PromptMode::Entry, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+                QTest::keyClick(box, Qt::Key_Return);  // the default answers nothing
+                return;
+            }
+            auto* dialog = dynamic_cast<AskpassDialog*>(modal);
+            QVERIFY(dialog != nullptr && dialog->ChallengeField() != nullptr);
+            if (++dialogs > 1) {
+                // Back in the dialog after the question: the user gives up.
+                QTest::keyClick(modal, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClicks(dialog->ChallengeField(), typedChallenge);
+            TypeAndEnter(modal, kRfcPassPhrase);
+        });
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.first().contains(asked), qPrintable(questions.first()));
+        QCOMPARE(outcome.status, 1);
+        QVERIFY(outcome.printed.isEmpty());
+    }
+
+    // The helper's questions come just before the pass phrase, so what is typed at
+    // them may be the pass phrase: it is never shown, and only "y" or "yes" goes on.
+    void terminalQuestionTakesItsAnswerHidden_data()
+    {
+        QTest::addColumn<QByteArray>("typedAhead");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("passPhraseTypedAtTheQuestion") << QByteArray() << QByteArray("This is a test.") << false;
+        QTest::newRow("aWordStartingWithY") << QByteArray() << QByteArray("yesterday") << false;
+        QTest::newRow("enterAlone") << QByteArray() << QByteArray() << false;
+        QTest::newRow("y") << QByteArray() << QByteArray("y") << true;
+        QTest::newRow("yes") << QByteArray() << QByteArray("yes") << true;
+        QTest::newRow("yesTypedBeforeTheQuestion") << QByteArray("yes\n") << QByteArray() << false;
+    }
+
+    void terminalQuestionTakesItsAnswerHidden()
+    {
+        QFETCH(QByteArray, typedAhead);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, yes);
+        Remember(BookFolder(), "test", 100, kRfcPassPhrase, "bob@elsewhere");
+        askpass::SeedBookAskpass book(BookFolder(), true);
+        askpass::SetBook(&book);
+        const TerminalRun run =
+            RunOnTerminal(kRfcPrompt, PromptMode::Entry, {"Answer anyway? (y/N, typing hidden) ", "Pass phrase for"},
+                          {answer, kRfcPassPhrase.toUtf8()}, typedAhead);
+        QCOMPARE(run.status, yes ? 0 : 1);
+        QCOMPARE(run.printed, yes ? kRfcAnswer : QByteArray());
+        QVERIFY2(run.shown.contains(yes ? "\r\nyes\r\n" : "\r\nno: nothing was sent\r\n"), run.shown.constData());
+        QVERIFY2(!run.shown.contains("This is a test.") && !run.shown.contains("yesterday"), run.shown.constData());
+    }
+
     void rememberSeedsOffAsksNothing()
     {
         QDir().mkpath(m_config->path() + QStringLiteral("/Quillet"));
@@ -856,14 +919,14 @@ private slots:
         QTest::addColumn<QByteArray>("shown");
 
         QTest::newRow("anotherHostNoByDefault")
-            << "bob@elsewhere" << kRfcPassPhrase << QList<QByteArray>{"Answer anyway? [y/N]"} << QList<QByteArray>{""}
+            << "bob@elsewhere" << kRfcPassPhrase << QList<QByteArray>{"Answer anyway? (y/N, typing hidden)"} << QList<QByteArray>{""}
             << QByteArray() << QByteArray("last answered for bob@elsewhere, not for alice@host");
         QTest::newRow("failedCheckNoByDefault")
             << "alice@host" << QStringLiteral("another pass phrase")
-            << QList<QByteArray>{"Pass phrase for", "Answer anyway? [y/N]"} << QList<QByteArray>{"This is a test.", ""}
+            << QList<QByteArray>{"Pass phrase for", "Answer anyway? (y/N, typing hidden)"} << QList<QByteArray>{"This is a test.", ""}
             << QByteArray() << QByteArray("This is not the pass phrase you used for this seed before.");
         QTest::newRow("failedCheckYes") << "alice@host" << QStringLiteral("another pass phrase")
-                                        << QList<QByteArray>{"Pass phrase for", "Answer anyway? [y/N]"}
+                                        << QList<QByteArray>{"Pass phrase for", "Answer anyway? (y/N, typing hidden)"}
                                         << QList<QByteArray>{"This is a test.", "y"} << kRfcAnswer
                                         << QByteArray("This is not the pass phrase");
         QTest::newRow("sameHostSilent") << "alice@host" << kRfcPassPhrase << QList<QByteArray>{"Pass phrase for"}

@@ -25,6 +25,40 @@ QByteArray Hint(QClipboard::Mode mode)
     return data == nullptr ? QByteArray() : data->data(QString::fromLatin1(platform::SecretClipboard::kHintFormat));
 }
 
+/** A clipboard with a primary selection on any platform, as X11's behaves for the application that set it. */
+class SelectionClipboard final : public platform::ClipboardPort {
+public:
+    bool OwnsSelection() const override { return true; }
+    QString Text(QClipboard::Mode mode) const override
+    {
+        const QMimeData* data = Data(mode);
+        return data != nullptr ? data->text() : QString();
+    }
+    const QMimeData* Data(QClipboard::Mode mode) const override { return Slot(mode).get(); }
+    void Set(QMimeData* data, QClipboard::Mode mode) override { Slot(mode).reset(data); }
+    void Clear(QClipboard::Mode mode) override { Slot(mode).reset(); }
+
+    void SetText(const QString& text, QClipboard::Mode mode)
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        Set(data, mode);
+    }
+    [[nodiscard]] QByteArray Hint(QClipboard::Mode mode) const
+    {
+        const QMimeData* data = Data(mode);
+        return data == nullptr ? QByteArray() : data->data(QString::fromLatin1(platform::SecretClipboard::kHintFormat));
+    }
+
+private:
+    std::unique_ptr<QMimeData>& Slot(QClipboard::Mode mode) const
+    {
+        return mode == QClipboard::Selection ? m_selection : m_clipboard;
+    }
+    mutable std::unique_ptr<QMimeData> m_clipboard;
+    mutable std::unique_ptr<QMimeData> m_selection;
+};
+
 }  // namespace
 
 class TestSecretClipboard : public QObject {
@@ -104,6 +138,33 @@ private slots:
         QTest::addColumn<bool>("cleared");
         QTest::newRow("the answer, with the field's trailing space") << kAnswer + QLatin1Char(' ') << true;
         QTest::newRow("something else") << QStringLiteral("98 TeSt") << false;
+    }
+
+    // The primary selection's rules without an X server; the same rows on X11 below.
+    void selectionRules_data() { selectionHoldingTheAnswerIsMarkedAndCleared_data(); }
+
+    void selectionRules()
+    {
+        QFETCH(QString, selected);
+        QFETCH(bool, cleared);
+        SelectionClipboard system;
+        system.SetText(selected, QClipboard::Selection);
+        {
+            platform::SecretClipboard clipboard(nullptr, &system);
+            clipboard.SetClearAfter(kDelay);
+            clipboard.Copy(kAnswer);
+            QCOMPARE(system.Hint(QClipboard::Selection).isEmpty(), !cleared);
+            QCOMPARE(system.Hint(QClipboard::Clipboard), QByteArray("secret"));
+            QTRY_VERIFY_WITH_TIMEOUT(system.Text(QClipboard::Clipboard).isEmpty(), 5000);
+            QCOMPARE(system.Text(QClipboard::Selection), cleared ? QString() : selected);
+        }
+        // Selected again after the answer was copied: the user's own selection, kept when the copy goes.
+        platform::SecretClipboard clipboard(nullptr, &system);
+        system.SetText(kAnswer, QClipboard::Selection);
+        clipboard.Copy(kAnswer);
+        system.SetText(QStringLiteral("later"), QClipboard::Selection);
+        clipboard.Clear();
+        QCOMPARE(system.Text(QClipboard::Selection), QStringLiteral("later"));
     }
 
     void selectionHoldingTheAnswerIsMarkedAndCleared()
