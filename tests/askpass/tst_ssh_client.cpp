@@ -191,6 +191,10 @@ private slots:
         m_state = std::make_unique<QTemporaryDir>();
         m_programs = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath()
                                                      + QStringLiteral("/ssh-client-XXXXXX"));
+        if (!m_programs->isValid()) {
+            // Another user's build folder: only the rows that run no program of their own are left.
+            m_programs = std::make_unique<QTemporaryDir>();
+        }
         QVERIFY(m_programs->isValid());
         QVERIFY(chmod(QFile::encodeName(m_programs->path()).constData(), 0755) == 0);
         qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
@@ -337,10 +341,10 @@ private slots:
         QFETCH(QString, program);
         QFETCH(bool, rootOwned);
         QFETCH(bool, believed);
-        if (geteuid() != 0) {
+        if (rootOwned && geteuid() != 0) {
             QSKIP("a program of root's can only be made by root");
         }
-        const QByteArray parent = CopyProgram(program, rootOwned ? 0 : kNotRoot);
+        const QByteArray parent = CopyProgram(program, rootOwned ? 0 : geteuid() == 0 ? kNotRoot : geteuid());
         QVERIFY(!parent.isEmpty());
         const SeedBookSalt salt = LoadSeedBookFile(DefaultSeedBookFolder()).book.salt;
         const SeedBookChallenge earlier{1, "ke1234", 98, SeedBookCheck(kPassPhrase.toStdU16String(), salt)};
