@@ -123,8 +123,13 @@ AskpassDialog::AskpassDialog(Mode mode, const Prompt& prompt, QWidget* parent)
     layout->addLayout(form);
 
     auto* forLabel = new QLabel(QCoreApplication::translate("Askpass", "For:"), this);
-    auto* forValue = PlainLabel(
-        userHost.isEmpty() ? QCoreApplication::translate("Askpass", "(ssh named no user@host)") : userHost, this);
+    QString forText = userHost;
+    if (prompt.hostUnknown) {
+        forText = QCoreApplication::translate("Askpass", "Unknown host (only OpenSSH 8.5 or later names it)");
+    } else if (userHost.isEmpty()) {
+        forText = QCoreApplication::translate("Askpass", "(ssh named no user@host)");
+    }
+    auto* forValue = PlainLabel(forText, this);
     forLabel->setAccessibleName(QCoreApplication::translate("Askpass", "For"));
     forValue->setAccessibleName(QCoreApplication::translate("Askpass", "For") + QLatin1Char(' ') + forValue->text());
     form->addRow(forLabel, forValue);

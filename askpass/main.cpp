@@ -5,6 +5,7 @@
 #include "askpass/flows.h"
 #include "askpass/prompt.h"
 #include "askpass/seed_book_askpass.h"
+#include "askpass/ssh_client.h"
 #include "core/process_guard.h"
 #include "core/seed_book_file.h"
 #include "platform/application.h"
@@ -109,7 +110,10 @@ namespace {
 int Ask(char** argv)
 {
     const askpass::PromptMode mode = askpass::ReadPromptMode(qgetenv("SSH_ASKPASS_PROMPT"));
-    const askpass::Prompt prompt = askpass::ReadPrompt(QByteArray(argv[1]), mode);
+    // ssh's "(user@host) " only from an ssh that writes one; from anyone else the server may have written it.
+    const askpass::HostPrefix hostPrefix =
+        askpass::ParentIsSshThatNamesHost() ? askpass::HostPrefix::FromSsh : askpass::HostPrefix::Unproven;
+    const askpass::Prompt prompt = askpass::ReadPrompt(QByteArray(argv[1]), mode, hostPrefix);
 
     if (HasDisplay()) {
         // Nor may a platform that draws nowhere stand in for the display found.

@@ -112,11 +112,17 @@ bool LooksLikeOtpPrompt(const QString& text)
     return folded.trimmed() == QStringLiteral("response:");
 }
 
-Prompt ReadPrompt(const QByteArray& argument, PromptMode mode)
+Prompt ReadPrompt(const QByteArray& argument, PromptMode mode, HostPrefix hostPrefix)
 {
     Prompt prompt;
     const QString whole = QString::fromUtf8(argument);
-    prompt.text = whole.mid(UserHostPrefix(whole, prompt.userHost));
+    if (hostPrefix == HostPrefix::FromSsh) {
+        prompt.text = whole.mid(UserHostPrefix(whole, prompt.userHost));
+    } else {
+        // Not shown to be ssh's: a "(user@host) " there may be the server's, naming another host.
+        prompt.text = whole;
+        prompt.hostUnknown = true;
+    }
     if (argument.size() > kPromptMaxBytes) {
         prompt.kind = Prompt::Kind::Refused;
         prompt.refusal = QString::fromLatin1(kTooLong);

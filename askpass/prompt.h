@@ -17,6 +17,13 @@ inline constexpr int kPromptMaxLines = 20;
 /** What SSH_ASKPASS_PROMPT asks for. */
 enum class PromptMode { Entry, Confirm, Notice };
 
+/**
+ * Whether a "(user@host) " at the start may be taken as ssh's: only when the
+ * parent is OpenSSH's ssh at 8.5 or later (ssh_client.h). Before 8.5 ssh writes
+ * none, and the server's text starts the argument.
+ */
+enum class HostPrefix { FromSsh, Unproven };
+
 [[nodiscard]] PromptMode ReadPromptMode(const QByteArray& variable);
 
 struct Prompt {
@@ -29,6 +36,7 @@ struct Prompt {
     Kind kind = Kind::Plain;
     QString userHost;  // from ssh's "(user@host) " at the very start; empty without one
     QString text;      // the server's own text, after that prefix
+    bool hostUnknown = false;  // HostPrefix::Unproven: no userHost, and any "(user@host) " stays in `text`
     std::int32_t method = -1;
     QString challenge;  // "<count> <seed>", for Kind::Challenge
     std::int32_t count = 0;
@@ -39,9 +47,9 @@ struct Prompt {
 /**
  * Reads the argument ssh passes. Under Confirm and Notice no challenge is looked
  * for. Over kPromptMaxBytes bytes or kPromptMaxLines lines, or two different
- * challenges, is Refused.
+ * challenges, is Refused. With HostPrefix::Unproven the host is unknown.
  */
-[[nodiscard]] Prompt ReadPrompt(const QByteArray& argument, PromptMode mode);
+[[nodiscard]] Prompt ReadPrompt(const QByteArray& argument, PromptMode mode, HostPrefix hostPrefix);
 
 /** Only under Entry: the text names "otp-", "s/key" or "S/Key", or is only "Response:". */
 [[nodiscard]] bool LooksLikeOtpPrompt(const QString& text);

@@ -32,7 +32,9 @@ void SayText(int tty, const QString& text)
 /** The server's text, escaped, with the user@host on a line of its own before it. */
 void ShowPrompt(int tty, const Prompt& prompt)
 {
-    if (!prompt.userHost.isEmpty()) {
+    if (prompt.hostUnknown) {
+        Say(tty, "Quillet: for an unknown host (only OpenSSH 8.5 or later names it)\n");
+    } else if (!prompt.userHost.isEmpty()) {
         SayText(tty, QStringLiteral("Quillet: for ") + EscapeForDisplay(prompt.userHost) + QLatin1Char('\n'));
     }
     QString text = EscapeForDisplay(prompt.text);

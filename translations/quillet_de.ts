@@ -27,6 +27,10 @@
         <translation>Für:</translation>
     </message>
     <message>
+        <source>Unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>Unbekannter Host (nur OpenSSH 8.5 oder neuer nennt ihn)</translation>
+    </message>
+    <message>
         <source>(ssh named no user@host)</source>
         <translation>(ssh hat kein user@host genannt)</translation>
     </message>

@@ -27,6 +27,10 @@
         <translation>Para:</translation>
     </message>
     <message>
+        <source>Unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>Host desconocido (solo OpenSSH 8.5 o posterior lo indica)</translation>
+    </message>
+    <message>
         <source>(ssh named no user@host)</source>
         <translation>(ssh no indicó ningún user@host)</translation>
     </message>

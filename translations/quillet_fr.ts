@@ -27,6 +27,10 @@
         <translation>Pour&#xa0;:</translation>
     </message>
     <message>
+        <source>Unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>Hôte inconnu (seul OpenSSH 8.5 ou plus récent l’indique)</translation>
+    </message>
+    <message>
         <source>(ssh named no user@host)</source>
         <translation>(ssh n’a indiqué aucun user@host)</translation>
     </message>

@@ -27,6 +27,10 @@
         <translation>宛先:</translation>
     </message>
     <message>
+        <source>Unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>不明なホスト (OpenSSH 8.5 以降だけがホストを示します)</translation>
+    </message>
+    <message>
         <source>(ssh named no user@host)</source>
         <translation>(ssh は user@host を示していません)</translation>
     </message>

@@ -27,6 +27,10 @@
         <translation>Para:</translation>
     </message>
     <message>
+        <source>Unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>Host desconhecido (só o OpenSSH 8.5 ou posterior o indica)</translation>
+    </message>
+    <message>
         <source>(ssh named no user@host)</source>
         <translation>(o ssh não indicou user@host)</translation>
     </message>

@@ -34,8 +34,10 @@ struct Outcome {
 /**
  * Runs the dialogs for `argument` as quillet-askpass would, handing each modal
  * window that opens to `handle` once. What the helper printed is read back.
+ * Unless told otherwise, ssh 8.5 or later is the parent, so "(user@host) " is its own.
  */
-inline Outcome RunWithUser(const QByteArray& argument, askpass::PromptMode mode, std::function<void(QWidget*)> handle)
+inline Outcome RunWithUser(const QByteArray& argument, askpass::PromptMode mode, std::function<void(QWidget*)> handle,
+                           askpass::HostPrefix hostPrefix = askpass::HostPrefix::FromSsh)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -54,7 +56,7 @@ inline Outcome RunWithUser(const QByteArray& argument, askpass::PromptMode mode,
         }
     });
     timer.start();
-    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode);
+    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode, hostPrefix);
     const int status = askpass::RunDialogs(prompt, mode, fds[1]);
     timer.stop();
     close(fds[1]);
@@ -90,7 +92,7 @@ inline TerminalRun RunOnTerminal(const QByteArray& argument, askpass::PromptMode
         return run;
     }
     const QByteArray slave = ptsname(master);
-    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode);
+    const askpass::Prompt prompt = askpass::ReadPrompt(argument, mode, askpass::HostPrefix::FromSsh);
     const pid_t child = fork();
     if (child == 0) {
         setsid();

@@ -251,6 +251,9 @@ LogLevel VERBOSE
                     asked.insert(-1, "Answer anyway? (y/N, typing hidden) ")
                     typed.insert(-1, "y")
                 status, seen = login_on_terminal(command, env, asked, typed)
+                # OpenSSH 9.2 is the helper's parent: its "(user@host) " is believed.
+                if f"Quillet: for {user}@127.0.0.1" not in seen:
+                    failures.append(f"{name}: the host ssh named is not shown:\n{seen}")
             if status != 0 or "LOGGED-IN" not in seen:
                 failures.append(f"{name}: ssh status {status}, output:\n{seen}")
             else:

@@ -868,6 +868,49 @@ private slots:
         QVERIFY2(!run.shown.contains("This is a test.") && !run.shown.contains("yesterday"), run.shown.constData());
     }
 
+    // Not shown to come from ssh 8.5 or later, "(user@host) " is the server's text, and the host is unknown.
+    void unprovenHostIsUnknown_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("shownPart");
+        QTest::addColumn<bool>("bookKnowsTheSeed");
+        const QByteArray forged = "(alice@A) otp-md5 97 ke1234 ext, Response: ";
+        QTest::newRow("forThePrompt") << forged << "(alice@A) otp-md5 97 ke1234 ext, Response:" << false;
+        QTest::newRow("escapesKept") << QByteArray("(alice@A) \x1B[1A\r(bob@B) otp-md5 97 ke1234 Response: ")
+                                     << "(alice@A) <U+001B>[1A<U+000D>(bob@B) otp-md5 97 ke1234" << false;
+        QTest::newRow("bookAsks") << forged << QString() << true;
+    }
+
+    void unprovenHostIsUnknown()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, shownPart);
+        QFETCH(bool, bookKnowsTheSeed);
+        std::optional<askpass::SeedBookAskpass> book;
+        if (bookKnowsTheSeed) {
+            Remember(BookFolder(), "ke1234", 98, kRfcPassPhrase, "alice@A");
+            book.emplace(BookFolder(), true);
+            askpass::SetBook(&*book);
+        }
+        Seen seen;
+        const Outcome outcome = RunWithUser(
+            argument, PromptMode::Entry, [&seen](QWidget* modal) { SeeAndEscape(modal, seen); },
+            askpass::HostPrefix::Unproven);
+        QCOMPARE(outcome.status, 1);
+        QVERIFY(outcome.printed.isEmpty());
+        if (bookKnowsTheSeed) {
+            // Answered for alice@A before, but nothing names this answer's host: asked, never answered silently.
+            QCOMPARE(seen.kind, QStringLiteral("box"));
+            QVERIFY2(seen.boxText.contains(QStringLiteral("cannot tell whether it was for the same user@host")),
+                     qPrintable(seen.boxText));
+            QCOMPARE(EntryOf(BookFolder(), "ke1234")->userHost, std::string("alice@A"));
+            return;
+        }
+        QCOMPARE(seen.kind, QStringLiteral("challenge"));
+        QCOMPARE(seen.userHost, QStringLiteral("Unknown host (only OpenSSH 8.5 or later names it)"));
+        QVERIFY2(seen.promptShown.contains(shownPart), qPrintable(seen.promptShown));
+    }
+
     void rememberSeedsOffAsksNothing()
     {
         QDir().mkpath(m_config->path() + QStringLiteral("/Quillet"));
