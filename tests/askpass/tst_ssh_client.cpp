@@ -309,7 +309,7 @@ private slots:
         QVERIFY(RecordSeedBookFile(DefaultSeedBookFolder(), {earlier, SeedBookAnswerKind::Plain, "alice@A", 1}, salt)
                     .empty());
 
-        const TerminalRun run = RunOnTerminal({QUILLET_ASKPASS, kPrompt}, {"Answer anyway? [y/N]"}, {""});
+        const TerminalRun run = RunOnTerminal({QUILLET_ASKPASS, kPrompt}, {"Answer anyway? (y/N, typing hidden)"}, {""});
         QVERIFY2(run.shown.contains("Quillet: for an unknown host"), run.shown.constData());
         QVERIFY2(!run.shown.contains("Quillet: for alice@A"), run.shown.constData());
         // What the server may have written is shown as its text.
@@ -353,7 +353,7 @@ private slots:
 
         const QList<QByteArray> argv{parent, QUILLET_ASKPASS, kPrompt};
         if (!believed) {
-            const TerminalRun run = RunOnTerminal(argv, {"Answer anyway? [y/N]"}, {""});
+            const TerminalRun run = RunOnTerminal(argv, {"Answer anyway? (y/N, typing hidden)"}, {""});
             QVERIFY2(run.shown.contains("Quillet: for an unknown host"), run.shown.constData());
             QVERIFY2(run.shown.contains("cannot tell whether"), run.shown.constData());
             QCOMPARE(run.status, 1);
