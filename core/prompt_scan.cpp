@@ -152,7 +152,7 @@ std::u16string PlainOtpPromptText(std::u16string_view text)
         return u"\uFFFD";
     }
     skeleton.foldCase(U_FOLD_CASE_DEFAULT);
-    // Folding can bring back a dash the skeleton had mapped elsewhere; read it as '-' once more.
+    // A prototype the skeleton gives may itself be a dash of another kind; read it as '-' too.
     for (int32_t i = 0; i < skeleton.length();) {
         const UChar32 c = skeleton.char32At(i);
         const int32_t length = U16_LENGTH(c);
