@@ -2,6 +2,7 @@
 
 #include "core/challenge.h"
 #include "core/otp.h"
+#include "core/prompt_scan.h"
 
 #include <QList>
 #include <QStringView>
@@ -18,32 +19,8 @@ constexpr const char* kTooLong = QT_TRANSLATE_NOOP("Askpass", "The server's prom
 constexpr const char* kTooManyLines = QT_TRANSLATE_NOOP("Askpass", "The server's prompt has more than 20 lines.");
 constexpr const char* kTwoChallenges =
     QT_TRANSLATE_NOOP("Askpass", "The server's prompt holds more than one challenge.");
-
-bool IsInvisible(char32_t c)
-{
-    // Bidirectional controls: they reorder what follows them.
-    if (c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
-        return true;
-    }
-    // Zero-width and other characters that show nothing, or one character as another.
-    if (c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x180E
-        || (c >= 0x200B && c <= 0x200D) || (c >= 0x2060 && c <= 0x2064) || c == 0x3164 || c == 0xFEFF || c == 0xFFA0
-        || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF)) {
-        return true;
-    }
-    // Line and paragraph separators would break a line where no line break is.
-    return c == 0x2028 || c == 0x2029;
-}
-
-bool IsControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-QString Escaped(char32_t c)
-{
-    return QStringLiteral("<U+%1>").arg(QString::number(static_cast<uint>(c), 16).toUpper(), 4, QLatin1Char('0'));
-}
+constexpr const char* kCountTooLarge =
+    QT_TRANSLATE_NOOP("Askpass", "The challenge's count is larger than 2147483647.");
 
 /** ssh's "(user@host) ", OpenBSD's "(alice:skey@host) " too; its length, or 0 when the text does not start with one. */
 qsizetype UserHostPrefix(const QString& text, QString& userHost)
@@ -60,8 +37,8 @@ qsizetype UserHostPrefix(const QString& text, QString& userHost)
     if (at <= 0 || at == inside.size() - 1) {
         return 0;
     }
-    for (const QChar c : inside) {
-        if (c.isSpace() || c == QLatin1Char('(') || IsControl(c.unicode()) || IsInvisible(c.unicode())) {
+    for (const char32_t c : inside.toUcs4()) {
+        if (QChar::isSpace(c) || c == U'(' || IsEscapedForDisplay(c)) {
             return 0;
         }
     }
@@ -83,6 +60,17 @@ std::u16string_view Wide(const QString& text)
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+/** Whether the count's digits, as the server sent them, name more than the largest count, which the parse would take. */
+bool CountAboveLargest(std::u16string_view challenge)
+{
+    constexpr std::u16string_view kLargest = u"2147483647";
+    std::u16string_view digits = challenge.substr(0, challenge.find(u' '));
+    while (digits.size() > 1 && digits.front() == u'0') {
+        digits.remove_prefix(1);
+    }
+    return digits.size() > kLargest.size() || (digits.size() == kLargest.size() && digits > kLargest);
+}
+
 }  // namespace
 
 PromptMode ReadPromptMode(const QByteArray& variable)
@@ -98,18 +86,7 @@ PromptMode ReadPromptMode(const QByteArray& variable)
 
 bool LooksLikeOtpPrompt(const QString& text)
 {
-    // What shows nothing is left out first, so "S\u200B/Key" reads as it shows.
-    QString folded;
-    for (const char32_t c : text.toUcs4()) {
-        if (!IsInvisible(c) && !IsControl(c)) {
-            folded += QString::fromUcs4(&c, 1);
-        }
-    }
-    folded = folded.toCaseFolded();
-    if (folded.contains(QStringLiteral("otp-")) || folded.contains(QStringLiteral("s/key"))) {
-        return true;
-    }
-    return folded.trimmed() == QStringLiteral("response:");
+    return ::LooksLikeOtpPrompt(Wide(text));
 }
 
 Prompt ReadPrompt(const QByteArray& argument, PromptMode mode, HostPrefix hostPrefix)
@@ -145,6 +122,12 @@ Prompt ReadPrompt(const QByteArray& argument, PromptMode mode, HostPrefix hostPr
         prompt.refusal = QString::fromLatin1(kTwoChallenges);
         return prompt;
     }
+    if (found.size() == 1 && CountAboveLargest(found.front().challenge)) {
+        // Not answered as the largest count: that is another challenge than the server's.
+        prompt.kind = Prompt::Kind::Refused;
+        prompt.refusal = QString::fromLatin1(kCountTooLarge);
+        return prompt;
+    }
     if (found.size() == 1) {
         prompt.kind = Prompt::Kind::Challenge;
         prompt.method = found.front().method;
@@ -162,36 +145,7 @@ Prompt ReadPrompt(const QByteArray& argument, PromptMode mode, HostPrefix hostPr
 
 QString EscapeForDisplay(const QString& text)
 {
-    QString shown;
-    shown.reserve(text.size());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar unit = text[i];
-        char32_t c = unit.unicode();
-        if (unit.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(unit, text[i + 1]);
-            if (!IsInvisible(c)) {
-                shown += unit;
-                shown += text[i + 1];
-                ++i;
-                continue;
-            }
-            ++i;
-        } else if (unit.isSurrogate()) {
-            shown += Escaped(c);
-            continue;
-        }
-        if (c == U'\n') {
-            shown += QLatin1Char('\n');
-        } else if (c == U'\r' && i + 1 < size && text[i + 1] == QLatin1Char('\n')) {
-            // A CR LF is one line break.
-        } else if (IsControl(c) || IsInvisible(c)) {
-            shown += Escaped(c);
-        } else {
-            shown += unit;
-        }
-    }
-    return shown;
+    return QString::fromStdU16String(::EscapeForDisplay(Wide(text)));
 }
 
 QString DescribeChallenge(const Prompt& prompt)
@@ -199,7 +153,13 @@ QString DescribeChallenge(const Prompt& prompt)
     if (prompt.method < 0 || prompt.method >= static_cast<std::int32_t>(std::size(kOtpMethodNames))) {
         return {};
     }
-    return QString::fromLatin1(kOtpMethodNames[prompt.method]) + QLatin1Char(' ') + prompt.challenge;
+    // The count as computed, so leading zeros cannot push it out of sight.
+    const std::optional<OtpChallenge> parsed = ParseOtpChallenge(Wide(prompt.challenge));
+    if (!parsed) {
+        return {};
+    }
+    return QString::fromLatin1(kOtpMethodNames[prompt.method]) + QLatin1Char(' ') + QString::number(parsed->count)
+        + QLatin1Char(' ') + QString::fromStdU16String(parsed->seed);
 }
 
 }  // namespace askpass

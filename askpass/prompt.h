@@ -46,23 +46,29 @@ struct Prompt {
 
 /**
  * Reads the argument ssh passes. Under Confirm and Notice no challenge is looked
- * for. Over kPromptMaxBytes bytes or kPromptMaxLines lines, or two different
- * challenges, is Refused. With HostPrefix::Unproven the host is unknown.
+ * for. Over kPromptMaxBytes bytes or kPromptMaxLines lines, two different
+ * challenges, or a challenge whose count is above 2147483647, is Refused. With
+ * HostPrefix::Unproven the host is unknown.
  */
 [[nodiscard]] Prompt ReadPrompt(const QByteArray& argument, PromptMode mode, HostPrefix hostPrefix);
 
-/** Only under Entry: the text names "otp-", "s/key" or "S/Key", or is only "Response:". */
+/**
+ * Only under Entry: the text reads as "otp-" or "s/key" once made plain (look-alike
+ * letters, dashes and slashes, what shows nothing, case), or is only "Response:".
+ * The core's LooksLikeOtpPrompt.
+ */
 [[nodiscard]] bool LooksLikeOtpPrompt(const QString& text);
 
 /**
- * The text as it may be shown: line breaks kept, every other control character,
- * bidirectional control, zero-width or other invisible character, and any lone
- * surrogate, written as <U+XXXX>. Nothing can then reorder, hide or overwrite
- * what is shown, in a window or on a terminal.
+ * The text as it may be shown: line feeds kept; every other control, format,
+ * bidirectional control and default-ignorable character, every space but U+0020,
+ * a carriage return before a line feed too, and any lone surrogate, written as
+ * <U+XXXX>. Nothing can then reorder, hide or overwrite what is shown, in a
+ * window or on a terminal. The core's EscapeForDisplay.
  */
 [[nodiscard]] QString EscapeForDisplay(const QString& text);
 
-/** "otp-md5 498 lo1052": what the helper will answer. */
+/** "otp-md5 498 lo1052": what the helper will answer, the count as computed ("0498" is 498). */
 [[nodiscard]] QString DescribeChallenge(const Prompt& prompt);
 
 }  // namespace askpass

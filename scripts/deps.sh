@@ -9,7 +9,7 @@ set -euo pipefail
 
 window_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev fonts-dejavu-core fontconfig
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libicu-dev fonts-dejavu-core fontconfig
 )
 # Debian's emscripten brings its own clang, binaryen and node; python3 serves the site.
 web_packages=(cmake ninja-build emscripten nodejs python3)

@@ -115,6 +115,10 @@
         <translation>Die Aufforderung des Servers enthält mehr als eine Challenge.</translation>
     </message>
     <message>
+        <source>The challenge&apos;s count is larger than 2147483647.</source>
+        <translation>Der Zähler der Challenge ist größer als 2147483647.</translation>
+    </message>
+    <message>
         <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
         <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
         <translation>Dieser Seed wurde zuletzt für %1 beantwortet, nicht für %2. Ein kompromittierter Host kann Ihnen die aktuelle Challenge eines anderen Hosts zeigen.</translation>

@@ -115,6 +115,10 @@
         <translation>La solicitud del servidor contiene más de un desafío.</translation>
     </message>
     <message>
+        <source>The challenge&apos;s count is larger than 2147483647.</source>
+        <translation>El contador del desafío es mayor que 2147483647.</translation>
+    </message>
+    <message>
         <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
         <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
         <translation>Esta semilla se respondió por última vez para %1, no para %2. Un host comprometido puede mostrarle el desafío vigente de otro host.</translation>

@@ -115,6 +115,10 @@
         <translation>L’invite du serveur contient plus d’un défi.</translation>
     </message>
     <message>
+        <source>The challenge&apos;s count is larger than 2147483647.</source>
+        <translation>Le compteur du défi dépasse 2147483647.</translation>
+    </message>
+    <message>
         <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
         <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
         <translation>Cette graine a reçu sa dernière réponse pour %1, pas pour %2. Un hôte compromis peut vous montrer le défi en cours d&apos;un autre hôte.</translation>

@@ -115,6 +115,10 @@
         <translation>サーバーのプロンプトに複数のチャレンジがあります。</translation>
     </message>
     <message>
+        <source>The challenge&apos;s count is larger than 2147483647.</source>
+        <translation>チャレンジのカウントが 2147483647 を超えています。</translation>
+    </message>
+    <message>
         <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
         <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
         <translation>このシードに最後に応答したのは %1 に対してで、%2 ではありません。侵害されたホストは、別のホストの現在のチャレンジを見せることがあります。</translation>

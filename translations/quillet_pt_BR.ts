@@ -115,6 +115,10 @@
         <translation>A solicitação do servidor contém mais de um desafio.</translation>
     </message>
     <message>
+        <source>The challenge&apos;s count is larger than 2147483647.</source>
+        <translation>O contador do desafio é maior que 2147483647.</translation>
+    </message>
+    <message>
         <source>This seed was last answered for %1, not for %2. A compromised host can show you another host&apos;s live challenge.</source>
         <extracomment>%1 the user@host the seed was last answered for, %2 the one this answer would go to.</extracomment>
         <translation>Esta semente foi respondida pela última vez para %1, não para %2. Um host comprometido pode mostrar a você o desafio atual de outro host.</translation>

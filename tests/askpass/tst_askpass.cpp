@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 using askpass::AskpassDialog;
@@ -141,6 +142,36 @@ std::optional<SeedBookEntry> EntryOf(const std::string& folder, const char* seed
     return entry != nullptr ? std::optional<SeedBookEntry>(*entry) : std::nullopt;
 }
 
+/**
+ * Prompts that hold no challenge but, to a person, read as one: each must get the
+ * calculator (on a terminal its challenge question), never the field whose text
+ * goes to the server as typed. `shownPart` is how what shows nothing is shown.
+ */
+void DisguisedPromptRows()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QString>("shownPart");
+    const auto row = [](const char* name, std::u16string_view text, const char* shownPart) {
+        const QString wide = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        QTest::newRow(name) << (QByteArrayLiteral("(alice@host) ") + wide.toUtf8()) << QString::fromUtf8(shownPart);
+    };
+    row("inhibitSymmetricSwapping", u"otp\u206A-md5 499 ke1234 ext, Response: ", "otp<U+206A>-md5");
+    row("nonBreakingHyphen", u"otp\u2011md5 499 ke1234 ext, Response: ", "");
+    row("cyrillicO", u"\u043Etp-md5 499 ke1234 ext, Response: ", "");
+    row("fullwidthOtp", u"\uFF4F\uFF54\uFF50-md5 499 ke1234 ext, Response: ", "");
+    row("escapeInSKey", u"S\x1B/Key pass phrase: ", "S<U+001B>/Key");
+    row("cyrillicCapitals", u"\u041E\u0422\u0420-MD5 499 ke1234", "");
+    row("cyrillicSKey", u"\u0455/\u043A\u0435\u0443 99 ke1234\nPassword: ", "");
+    row("emDash", u"otp\u2014md5 499 ke1234", "");
+    row("upperCaseAscii", u"OTP-MD5 499 ke1234", "OTP-MD5 499 ke1234");
+    row("mongolianVariationSelector", u"otp\u180B-md5 499 ke1234", "otp<U+180B>-md5");
+    row("mongolianVowelSeparator", u"otp\u180E-md5 499 ke1234", "otp<U+180E>-md5");
+    row("wordJoiner", u"otp\u2060-md5 499 ke1234", "otp<U+2060>-md5");
+    row("byteOrderMark", u"otp\uFEFF-md5 499 ke1234", "otp<U+FEFF>-md5");
+    row("shorthandFormatOverlap", u"otp\U0001BCA0-md5 499 ke1234", "otp<U+1BCA0>-md5");
+    row("languageTag", u"otp\U000E0001-md5 499 ke1234", "otp<U+E0001>-md5");
+    row("rightToLeftOverride", u"ot\u202Ep-md5 499 ke1234", "ot<U+202E>p-md5");
+}
 }  // namespace
 
 class TestAskpass : public QObject {
@@ -197,6 +228,13 @@ private slots:
                 + QByteArray("\nline").repeated(20)
                                          << "box"
                                          << "" << QStringList{"more than 20 lines"} << QStringList{};
+        QTest::newRow("countAboveTheLargest") << QByteArray("(alice@host) otp-md5 2147483648 TeSt") << "box"
+                                              << "" << QStringList{"larger than 2147483647"} << QStringList{};
+        QTest::newRow("countFarAbove") << QByteArray("(alice@host) otp-md5 000099999999999999999999 TeSt") << "box"
+                                       << "" << QStringList{"larger than 2147483647"} << QStringList{};
+        QTest::newRow("carriageReturnBeforeLineFeed")
+            << QByteArray("(alice@host) otp-md5 99 TeSt\r\nResponse: ") << "challenge"
+            << "alice@host" << QStringList{"TeSt<U+000D>\nResponse:"} << QStringList{QStringLiteral("\r")};
         QTest::newRow("lookalikePassPhrase") << QByteArray("(alice@host) S/Key pass phrase: ") << "calculator"
                                              << "alice@host" << QStringList{"S/Key pass phrase:"} << QStringList{};
         QTest::newRow("lookalikeHiddenByZeroWidth") << QByteArray("(alice@host) S\xE2\x80\x8B/Key: ") << "calculator"
@@ -245,6 +283,87 @@ private slots:
         for (const QString& part : hiddenParts) {
             QVERIFY2(!shown.contains(part), qPrintable(shown));
         }
+    }
+
+    void disguisedPromptGetsTheCalculator_data() { DisguisedPromptRows(); }
+
+    void disguisedPromptGetsTheCalculator()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, shownPart);
+        Seen seen;
+        const Outcome outcome =
+            RunWithUser(argument, PromptMode::Entry, [&seen](QWidget* modal) { SeeAndEscape(modal, seen); });
+        QCOMPARE(seen.kind, QStringLiteral("calculator"));
+        QCOMPARE(outcome.status, 1);
+        QVERIFY(outcome.printed.isEmpty());
+        QVERIFY2(seen.promptShown.contains(shownPart), qPrintable(seen.promptShown));
+    }
+
+    void disguisedPromptAsksForTheChallengeOnATerminal_data() { DisguisedPromptRows(); }
+
+    void disguisedPromptAsksForTheChallengeOnATerminal()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, shownPart);
+        const TerminalRun run =
+            RunOnTerminal(argument, PromptMode::Entry,
+                          {"Challenge, as the server shows it", "Pass phrase for otp-md5 99 TeSt: "},
+                          {"otp-md5 99 TeSt", "This is a test."});
+        QVERIFY2(!run.shown.contains("sent as typed"), run.shown.constData());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.printed, kRfcAnswer);
+        QVERIFY2(run.shown.contains(shownPart.toUtf8()), run.shown.constData());
+    }
+
+    // The bounds themselves are taken: 2 KiB counted in bytes as ssh passes them, 20 lines.
+    void promptBounds_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<bool>("refused");
+        const QByteArray challenge = "(alice@host) otp-md5 99 TeSt ";
+        const QByteArray lines = QByteArray("otp-md5 99 TeSt") + QByteArray("\nline").repeated(19);
+        QTest::newRow("twentyLines") << lines << false;
+        QTest::newRow("twentyLinesEndingInABreak") << lines + "\r\n" << false;
+        QTest::newRow("twentyOneLines") << lines + "\nline" << true;
+        QTest::newRow("twoKiB") << challenge + QByteArray(2048 - challenge.size(), 'x') << false;
+        QTest::newRow("twoKiBAndAByte") << challenge + QByteArray(2049 - challenge.size(), 'x') << true;
+        const QByteArray twoByteCharacters = QString(QChar(0x00E9)).repeated((2048 - 16) / 2).toUtf8();
+        QTest::newRow("twoKiBOfTwoByteCharacters") << "otp-md5 99 TeSt " + twoByteCharacters << false;
+        QTest::newRow("twoKiBOfTwoByteCharactersAndAByte") << "otp-md5 99 TeSt " + twoByteCharacters + "x" << true;
+    }
+
+    void promptBounds()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(bool, refused);
+        const askpass::Prompt prompt = askpass::ReadPrompt(argument, PromptMode::Entry, askpass::HostPrefix::FromSsh);
+        QCOMPARE(prompt.kind,
+                 refused ? askpass::Prompt::Kind::Refused : askpass::Prompt::Kind::Challenge);
+    }
+
+    // The count the answer is computed for, not the digits as sent: 2 KiB of zeros can push it off screen.
+    void answersShowTheCountComputed_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("leadingZeros") << QByteArray("(alice@host) otp-md5 0000000000099 TeSt ext, Response: ")
+                                      << "otp-md5 99 TeSt";
+        QTest::newRow("largest") << QByteArray("otp-md5 2147483647 TeSt") << "otp-md5 2147483647 TeSt";
+        QTest::newRow("largestWithZeros") << QByteArray("otp-md5 ") + QByteArray(1000, '0') + "2147483647 TeSt"
+                                          << "otp-md5 2147483647 TeSt";
+    }
+
+    void answersShowTheCountComputed()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, answers);
+        QString shown;
+        RunWithUser(argument, PromptMode::Entry, [&shown](QWidget* modal) {
+            shown = LabelTextAfter(modal, QStringLiteral("Answers:"));
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QCOMPARE(shown, answers);
     }
 
     void enterAnswersTheChallenge()
@@ -560,6 +679,13 @@ private slots:
             << QList<QByteArray>{"Challenge, as the server shows it", "Pass phrase for otp-md4 99 TeSt: "}
             << QList<QByteArray>{"otp-md4 99 TeSt ext", "This is a test."} << 0
             << QByteArray("NOTE OUT IBIS SINK NAVE MODE\n") << QList<QByteArray>{};
+        QTest::newRow("countAsComputed")
+            << QByteArray("(alice@host) otp-md5 0000000000099 TeSt") << QByteArray()
+            << QList<QByteArray>{"Pass phrase for otp-md5 99 TeSt: "} << QList<QByteArray>{"This is a test."} << 0
+            << kRfcAnswer << QList<QByteArray>{};
+        QTest::newRow("countAboveTheLargestRefused")
+            << QByteArray("otp-md5 2147483648 TeSt") << QByteArray() << QList<QByteArray>{} << QList<QByteArray>{}
+            << 1 << QByteArray() << QList<QByteArray>{"larger than 2147483647"};
         QTest::newRow("twoChallengesRefused")
             << QByteArray("otp-md5 99 TeSt otp-md5 98 TeSt") << QByteArray() << QList<QByteArray>{}
             << QList<QByteArray>{} << 1 << QByteArray() << QList<QByteArray>{"more than one challenge"};
