@@ -355,6 +355,11 @@ test('the seed book: questions and notes of the rules, and what a forced answer 
   const { noted, merged } = judgeAndRecord(q, book, 1, '50 test', good, { forced: true });
   assert.deepEqual(noted, { code: Code.Ok, verdict: { ...none, last: 100, count: 50, skipped: 49, askSkipped: 1, givenAway: 1 } });
   assert.equal(merged.text, `${kHeader}otp-md4 low 11 1600000000 ${check} c -\notp-md5 test 50 1700000000 ${check} cg -\n`);
+  // Answered anyway past another pass phrase: an unconfirmed check gives way to the new one.
+  const other = 'This is a tesT.';
+  const replaced = judgeAndRecord(q, `${kHeader}otp-md5 test 100 1600000000 ${check} - -\n`, 1, '99 test', other, { forced: true });
+  assert.equal(replaced.judged.code, Code.Asks);
+  assert.equal(replaced.merged.text, `${kHeader}otp-md5 test 99 1700000000 ${bookCheck(other, kSalt)} - -\n`);
   const after = judgeAndRecord(q, merged.text, 1, '49 test', good, { answer: false }).judged;
   assert.deepEqual(after, { code: Code.Ok, verdict: { ...none, last: 50, count: 49, givenAway: 1 } });
 });
