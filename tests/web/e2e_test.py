@@ -610,13 +610,17 @@ class WebAppTest(unittest.TestCase):
             "server asks for a low count to collect many logins at once."
         )
         for go_on, pass_phrase, questions in (
-            (False, "This is a test.", skipped),
-            (True, "This is a tesT.", f"{CHECK_FAILED}\n{skipped}"),
+            (False, "This is a test.", [skipped]),
+            (True, "This is a tesT.", [CHECK_FAILED, skipped]),
         ):
             self.fill(None, "50 TeSt", pass_phrase)
             self.el("calculate").click()
             self.wait_for(lambda: self.dialog_open("question"))
-            self.assertEqual(self.el("question-body").text, questions)
+            # One paragraph each, read as such: engines join paragraphs' text differently.
+            paragraphs = self.driver.execute_script(
+                "return Array.from(document.querySelectorAll('#question-body p'), (p) => p.textContent)"
+            )
+            self.assertEqual(paragraphs, questions)
             if go_on:
                 self.el("question-go").click()
                 self.wait_for(lambda: self.value("challenge") == "49 TeSt")
