@@ -177,6 +177,10 @@
         <translation>Eine Antwort auf diesen Seed wurde trotz der Warnung vor übersprungenen Zählern gegeben, daher sind die Antworten darüber preisgegeben. „quillet-cli --init“ initialisiert den Seed neu.</translation>
     </message>
     <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Dieser Seed ist länger als 16 Zeichen, daher behält das Seed-Buch ihn nicht.</translation>
+    </message>
+    <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
         <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
         <translation>Das Seed-Buch %1 kann nicht gelesen werden (%2); diese Antwort wird nicht geprüft.</translation>
@@ -385,12 +389,12 @@
         <translation>Das Seed-Buch %1 kann nicht geschrieben werden (%2); diese Antwort wird nicht festgehalten.</translation>
     </message>
     <message>
-        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>Das Seed-Buch %1 war beschädigt; %2 Zeilen davon wurden verworfen.</translation>
+        <source>The seed book %1 is too large to read; it is neither used nor changed.</source>
+        <translation>Das Seed-Buch %1 ist zu groß zum Lesen; es wird weder verwendet noch geändert.</translation>
     </message>
     <message>
-        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>Das Seed-Buch %1 wurde gleichzeitig von einem anderen Quillet angelegt; diese Antwort wird nicht festgehalten.</translation>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <translation>Das Seed-Buch %1 war beschädigt; %2 Zeilen davon wurden verworfen.</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
@@ -403,6 +407,10 @@
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
         <translation>Das ist nicht die Passphrase, die Sie für diesen Seed zuvor verwendet haben.</translation>
+    </message>
+    <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Dieser Seed ist länger als 16 Zeichen, daher behält das Seed-Buch ihn nicht.</translation>
     </message>
 </context>
 </TS>

@@ -177,6 +177,10 @@
         <translation>Se dio una respuesta en esta semilla pese al aviso de contadores saltados, así que las respuestas por encima quedaron entregadas. &quot;quillet-cli --init&quot; reinicializa la semilla.</translation>
     </message>
     <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Esta semilla tiene más de 16 caracteres, así que el libro de semillas no la guarda.</translation>
+    </message>
+    <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
         <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
         <translation>El libro de semillas %1 no se puede leer (%2); esta respuesta no se comprueba.</translation>
@@ -385,12 +389,12 @@
         <translation>El libro de semillas %1 no se puede escribir (%2); esta respuesta no se registra.</translation>
     </message>
     <message>
-        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>El libro de semillas %1 estaba dañado; se descartaron %2 líneas.</translation>
+        <source>The seed book %1 is too large to read; it is neither used nor changed.</source>
+        <translation>El libro de semillas %1 es demasiado grande para leerlo; no se usa ni se modifica.</translation>
     </message>
     <message>
-        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>Otro Quillet creó el libro de semillas %1 al mismo tiempo; esta respuesta no se registra.</translation>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <translation>El libro de semillas %1 estaba dañado; se descartaron %2 líneas.</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
@@ -403,6 +407,10 @@
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
         <translation>Esta no es la frase de contraseña que usó antes para esta semilla.</translation>
+    </message>
+    <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Esta semilla tiene más de 16 caracteres, así que el libro de semillas no la guarda.</translation>
     </message>
 </context>
 </TS>

@@ -177,6 +177,10 @@
         <translation>Une réponse sur cette graine a été donnée malgré l&apos;avertissement de compteurs sautés, les réponses au-dessus ont donc été livrées. «&#xa0;quillet-cli --init&#xa0;» réinitialise la graine.</translation>
     </message>
     <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Cette graine dépasse 16 caractères, le carnet des graines ne la garde donc pas.</translation>
+    </message>
+    <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
         <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
         <translation>Le carnet des graines %1 ne peut pas être lu (%2)&#xa0;; cette réponse n&apos;est pas vérifiée.</translation>
@@ -385,12 +389,12 @@
         <translation>Le carnet des graines %1 ne peut pas être écrit (%2)&#xa0;; cette réponse n&apos;est pas enregistrée.</translation>
     </message>
     <message>
-        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>Le carnet des graines %1 était endommagé&#xa0;; %2&#xa0;lignes ont été écartées.</translation>
+        <source>The seed book %1 is too large to read; it is neither used nor changed.</source>
+        <translation>Le carnet des graines %1 est trop volumineux pour être lu&#xa0;; il n&apos;est ni utilisé ni modifié.</translation>
     </message>
     <message>
-        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>Le carnet des graines %1 a été créé au même moment par un autre Quillet&#xa0;; cette réponse n&apos;est pas enregistrée.</translation>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <translation>Le carnet des graines %1 était endommagé&#xa0;; %2&#xa0;lignes ont été écartées.</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
@@ -403,6 +407,10 @@
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
         <translation>Ce n&apos;est pas la phrase secrète que vous avez utilisée auparavant pour cette graine.</translation>
+    </message>
+    <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Cette graine dépasse 16 caractères, le carnet des graines ne la garde donc pas.</translation>
     </message>
 </context>
 </TS>

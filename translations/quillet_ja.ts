@@ -177,6 +177,10 @@
         <translation>このシードではカウント飛ばしの警告を越えて応答したため、それより上の応答は明け渡されています。&quot;quillet-cli --init&quot; でシードを再初期化できます。</translation>
     </message>
     <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>このシードは 16 文字より長いため、シード帳には記録されません。</translation>
+    </message>
+    <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
         <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
         <translation>シード帳 %1 を読み込めません (%2)。この応答は確認されません。</translation>
@@ -385,12 +389,12 @@
         <translation>シード帳 %1 に書き込めません (%2)。この応答は記録されません。</translation>
     </message>
     <message>
-        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>シード帳 %1 が破損していました。%2 行を破棄しました。</translation>
+        <source>The seed book %1 is too large to read; it is neither used nor changed.</source>
+        <translation>シード帳 %1 は大きすぎて読み込めません。使用も変更もしません。</translation>
     </message>
     <message>
-        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>シード帳 %1 は別の Quillet が同時に作成しました。この応答は記録されません。</translation>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <translation>シード帳 %1 が破損していました。%2 行を破棄しました。</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
@@ -403,6 +407,10 @@
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
         <translation>これは、このシードで以前に使ったパスフレーズではありません。</translation>
+    </message>
+    <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>このシードは 16 文字より長いため、シード帳には記録されません。</translation>
     </message>
 </context>
 </TS>

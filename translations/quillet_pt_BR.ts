@@ -177,6 +177,10 @@
         <translation>Uma resposta nesta semente foi dada apesar do aviso de contadores pulados, então as respostas acima dela foram entregues. &quot;quillet-cli --init&quot; reinicializa a semente.</translation>
     </message>
     <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Esta semente tem mais de 16 caracteres, então o livro de sementes não a guarda.</translation>
+    </message>
+    <message>
         <source>The seed book %1 cannot be read (%2); this answer is not checked.</source>
         <extracomment>%1 the seed book&apos;s file, %2 the system&apos;s reason.</extracomment>
         <translation>O livro de sementes %1 não pode ser lido (%2); esta resposta não é verificada.</translation>
@@ -385,12 +389,12 @@
         <translation>O livro de sementes %1 não pode ser gravado (%2); esta resposta não é registrada.</translation>
     </message>
     <message>
-        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
-        <translation>O livro de sementes %1 estava danificado; %2 linhas foram descartadas.</translation>
+        <source>The seed book %1 is too large to read; it is neither used nor changed.</source>
+        <translation>O livro de sementes %1 é grande demais para ser lido; ele não é usado nem alterado.</translation>
     </message>
     <message>
-        <source>The seed book %1 was started by another Quillet at the same time; this answer is not recorded.</source>
-        <translation>Outro Quillet criou o livro de sementes %1 ao mesmo tempo; esta resposta não é registrada.</translation>
+        <source>The seed book %1 was damaged; %2 lines of it were dropped.</source>
+        <translation>O livro de sementes %1 estava danificado; %2 linhas foram descartadas.</translation>
     </message>
     <message>
         <source>The seed book %1 was written by a newer Quillet; it is neither used nor changed.</source>
@@ -403,6 +407,10 @@
     <message>
         <source>This is not the pass phrase you used for this seed before.</source>
         <translation>Esta não é a frase secreta que você usou antes para esta semente.</translation>
+    </message>
+    <message>
+        <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
+        <translation>Esta semente tem mais de 16 caracteres, então o livro de sementes não a guarda.</translation>
     </message>
 </context>
 </TS>

@@ -135,6 +135,7 @@ function verdictNotes(verdict) {
   if (verdict.givenAway) lines.push(trArgs(BookText.GivenAway));
   if (verdict.lowCount) lines.push(trArgs(BookText.LowCount, verdict.count));
   if (verdict.aboveLast) lines.push(trArgs(BookText.AboveLast, verdict.count, verdict.last));
+  if (verdict.unrecorded) lines.push(trArgs(BookText.LongSeed));
   return lines;
 }
 
@@ -173,14 +174,18 @@ function recordAnswer() {
   });
 }
 
-/** "Forget all seeds": every entry goes, the salt stays, so checks made later still hold. */
+/**
+ * "Forget all seeds": every entry goes, the salt stays, so checks made later
+ * still hold; a book whose salt cannot be read goes whole.
+ */
 function forgetSeeds() {
   return withBook('exclusive', async () => {
     const text = readBook();
     if (text === '') return;
     worker.postMessage({ type: 'forget', text });
     const answer = await new Promise((resolve) => (forgotten = resolve));
-    if (answer !== null) localStorage.setItem(kSeedBook, answer);
+    if (answer === '') localStorage.removeItem(kSeedBook);
+    else if (answer !== null) localStorage.setItem(kSeedBook, answer);
   })
     .catch(() => {
       // Storage that cannot be reached holds no book to forget.
@@ -205,6 +210,13 @@ function selectMethod(index) {
 let worker = null;
 let busy = false;
 let progressTimer = 0;
+
+// The next challenge the page filled in itself, { method, challenge }, until the
+// user types, pastes or chooses: answering it unchanged says nothing of what a
+// server asked, so it never confirms the pass phrase's check.
+let offered = null;
+const serverAsked = () =>
+  offered === null || offered.method !== selectedMethod() || offered.challenge !== challenge.value;
 
 function setBusy(on) {
   busy = on;
@@ -263,6 +275,7 @@ async function handOver() {
     passPhrase: password.value,
     rfcSha1: sha1Rfc.checked,
     book,
+    serverAsked: serverAsked(),
   });
   password.value = '';
 }
@@ -273,6 +286,8 @@ const handlers = {
     const stored = Number.parseInt(settings.read(kLastMethod) ?? '0', 10);
     selectMethod(Number.isNaN(stored) ? 0 : stored);
     challenge.value = settings.read(kLastChallenge) ?? '';
+    // Only an answer leaves a challenge there.
+    offered = challenge.value === '' ? null : { method: selectedMethod(), challenge: challenge.value };
     sha1Rfc.checked = settings.read(kSha1RfcOrder) === '1';
     rememberSeeds.checked = settings.read(kRememberSeeds) !== '0';
     $('about-build').textContent = tr('Build %1').replace('%1', version);
@@ -305,6 +320,7 @@ const handlers = {
   done({ response, nextChallenge, verdict, warnings, record }) {
     result.value = response;
     challenge.value = nextChallenge;
+    offered = { method: selectedMethod(), challenge: nextChallenge };
     settings.write(kLastChallenge, nextChallenge);
     const lines = [
       ...verdictNotes(verdict),
@@ -377,7 +393,11 @@ form.addEventListener('submit', (event) => {
 });
 
 // Only a choice of the user is stored, not the selection the page sets.
-method.addEventListener('change', () => settings.write(kLastMethod, selectedMethod()));
+method.addEventListener('change', () => {
+  settings.write(kLastMethod, selectedMethod());
+  offered = null;
+});
+challenge.addEventListener('input', () => (offered = null));
 // Stored the moment it changes; it matters to otp-sha1 alone.
 sha1Rfc.addEventListener('change', () => settings.write(kSha1RfcOrder, sha1Rfc.checked ? 1 : 0));
 rememberSeeds.addEventListener('change', () => settings.write(kRememberSeeds, rememberSeeds.checked ? 1 : 0));

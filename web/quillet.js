@@ -120,37 +120,63 @@ export class Calculation {
   /**
    * Reads the seed book's text (empty for a new book) for a start that checks,
    * a merge or a forget: { code, message, dropped }, Ok, BookDamaged (read all
-   * the same) or BookTooNew (not to be used or written over).
+   * the same), or BookTooNew or BookTooLarge (not to be used or written over).
    */
   book(text) {
-    const code = this.#put(text) ? this.#q.exports.quillet_book(this.#handle, text.length) : Code.Misuse;
+    // A text too long to go in is not written: the module refuses it by its length.
+    this.#put(text);
+    const code = this.#q.exports.quillet_book(this.#handle, text.length);
     return { ...this.#answer(code), dropped: this.#values().dropped };
   }
 
   /**
-   * What the book says about the challenge started with `remember`: { code,
-   * verdict }, Ok to answer (the verdict may carry notes) or Asks for the user's
-   * word; the verdict's numbers as named in Value (known, last, count, ...).
+   * What the book says about the challenge started: { code, verdict }, Ok to
+   * answer (the verdict may carry notes) or Asks for the user's word; the
+   * verdict's numbers as named in Value (known, last, count, ...). Without
+   * `remember` at the start, only what the count says.
    */
   judge() {
     const code = this.#q.exports.quillet_judge(this.#handle);
+    return { code, verdict: this.#verdict() };
+  }
+
+  /** "Answer anyway": the answer goes past the questions, recorded as forced; { code, verdict } with its notes. */
+  force() {
+    const code = this.#q.exports.quillet_force(this.#handle);
+    return { code, verdict: this.#verdict() };
+  }
+
+  #verdict() {
     const { dropped, ...verdict } = this.#values();
-    return { code, verdict };
+    return verdict;
   }
 
   /**
    * Records the answer just finished in the book, read again with book() under
-   * the writers' lock: { code, message, text }, the text to store when Ok.
+   * the writers' lock; `serverAsked` unless the challenge is the next one the
+   * page offered itself, unchanged. { code, message, text }, the text to store
+   * when Ok; none when the book read again could not be used.
    */
-  merge(forced, now = Date.now() / 1000) {
-    const code = this.#q.exports.quillet_merge(this.#handle, forced ? 1 : 0, now);
+  merge(serverAsked, now = Date.now() / 1000) {
+    const code = this.#q.exports.quillet_merge(this.#handle, serverAsked ? 1 : 0, now);
     return { ...this.#answer(code), text: code === Code.Ok ? this.#text(Field.BookText) : null };
   }
 
-  /** The book read with book(), emptied but for its salt: { code, text }. */
-  forget() {
-    const code = this.#q.exports.quillet_forget(this.#handle);
-    return { code, text: code === Code.Ok ? this.#text(Field.BookText) : null };
+  /**
+   * "Forget all seeds" on the book's text: the text to store, the book without
+   * its entries and with its salt, so that checks made since still hold; '' when
+   * no salt can be read (a later version's book, say), for the book to go whole.
+   */
+  forget(text) {
+    let { code } = this.book(text);
+    if (code === Code.BookTooLarge) {
+      // Its header and salt lines alone are a book the module reads.
+      const end = text.indexOf('\n', text.indexOf('\n') + 1);
+      if (end >= 0) ({ code } = this.book(text.slice(0, end + 1)));
+    }
+    if (code !== Code.Ok && code !== Code.BookDamaged) return '';
+    this.#q.exports.quillet_forget(this.#handle);
+    return this.#text(Field.BookText);
   }
 
   /** A pasted server line as { method, challenge }, or null when the text is none. */

@@ -13,6 +13,13 @@
 /** The refusal only the web module has: its exchange area sets the longest pass phrase. */
 inline constexpr std::int32_t kPassPhraseMaxUnits = 65536;
 inline constexpr char kPassPhraseTooLongMessage[] = "The password must not be longer than 65536 characters!";
+/**
+ * And of the seed book: only so much of it goes into the exchange area. A book
+ * Quillet writes now never comes near that (RFC 2289's seeds, 1000 entries);
+ * an earlier one, or another program's, might. %1 the book's name.
+ */
+inline constexpr char kSeedBookTooLargeMessage[] =
+    "The seed book %1 is too large to read; it is neither used nor changed.";
 
 // X(name, value, message): the message the page shows for the code, or an empty one.
 #define QUILLET_RESULT_CODES(X)                                                                                        \
@@ -22,12 +29,12 @@ inline constexpr char kPassPhraseTooLongMessage[] = "The password must not be lo
     X(BadChallenge, 3, kOtpBadChallengeMessage)                                                                        \
     X(UnknownMethod, 4, kOtpUnknownMethodMessage)                                                                      \
     X(PassPhraseTooLong, 5, kPassPhraseTooLongMessage)                                                                 \
-    X(Cancelled, 6, "")                        /* finished before every pass was done */                               \
-    X(Misuse, 7, "")                           /* a call out of turn, or text that does not fit */                     \
-    X(Asks, 8, "")                             /* the seed book asks before answering: the values say why */           \
-    X(BookDamaged, 9, kSeedBookDamagedMessage) /* read all the same; the Dropped value says how many lines went */     \
-    X(BookTooNew, 10, kSeedBookTooNewMessage)  /* neither used nor to be written over */                               \
-    X(BookRace, 11, kSeedBookRaceMessage)      /* another salt than the check's: the answer is not recorded */
+    X(Cancelled, 6, "")                           /* finished before every pass was done */                            \
+    X(Misuse, 7, "")                              /* a call out of turn, or text that does not fit */                  \
+    X(Asks, 8, "")                                /* the seed book asks before answering: the values say why */        \
+    X(BookDamaged, 9, kSeedBookDamagedMessage)    /* read all the same; the Dropped value says how many lines went */  \
+    X(BookTooNew, 10, kSeedBookTooNewMessage)     /* neither used nor to be written over */                            \
+    X(BookTooLarge, 11, kSeedBookTooLargeMessage) /* nor this: it does not fit the input area */
 
 // X(name, value): the texts a calculation handle holds for the caller to read.
 #define QUILLET_RESULT_FIELDS(X)                                                                                       \
@@ -47,7 +54,8 @@ inline constexpr char kPassPhraseTooLongMessage[] = "The password must not be lo
     X(Skipped, 6)     /* the logins the answer gives away */                                                           \
     X(LowCount, 7)    /* a note: 10 or fewer logins left */                                                            \
     X(AboveLast, 8)   /* a note: the count is above the lowest answered */                                             \
-    X(GivenAway, 9)   /* a note: an answer was given past the skipped-counts question before */
+    X(GivenAway, 9)   /* a note: an answer was given past the skipped-counts question, before or now */                \
+    X(Unrecorded, 10) /* a note: the seed is too long for the book to keep */
 
 // X(name, message): the seed book's questions, notes and storage warnings, which
 // the page translates and fills in (%1, %2, %3 as noted in seed_book_messages.h).
@@ -57,6 +65,7 @@ inline constexpr char kPassPhraseTooLongMessage[] = "The password must not be lo
     X(LowCount, kSeedBookLowCountMessage)                                                                              \
     X(AboveLast, kSeedBookAboveLastMessage)                                                                            \
     X(GivenAway, kSeedBookGivenAwayMessage)                                                                            \
+    X(LongSeed, kSeedBookLongSeedMessage)                                                                              \
     X(Unreadable, kSeedBookUnreadableMessage)                                                                          \
     X(Unwritable, kSeedBookUnwritableMessage)
 

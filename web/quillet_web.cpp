@@ -44,10 +44,15 @@ struct quillet_calc {
     std::int32_t values[kValueCount] = {};
 
     // The seed book as last read (quillet_book), and what an answer leaves in it:
-    // the challenge with the check of its pass phrase, and the salt that check was made with.
+    // the challenge started, with the check of its pass phrase when `checked`, and
+    // the salt that check was made with; what the book said of it, and whether
+    // the user went on past its questions.
     std::optional<SeedBook> book;
     std::optional<SeedBookChallenge> challenge;
+    bool checked = false;
     SeedBookSalt checkSalt{};
+    std::optional<SeedBookVerdict> verdict;
+    bool forced = false;
     bool answered = false;
 
     ~quillet_calc() { WipeUnits(input, kInputUnits); }
@@ -111,6 +116,20 @@ void SetValue(quillet_calc& calc, QuilletValue item, std::int64_t value) noexcep
     calc.values[Value(item)] = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, INT32_MAX));
 }
 
+void SetVerdict(quillet_calc& calc, const SeedBookVerdict& verdict)
+{
+    SetValue(calc, QuilletValue::Known, verdict.known);
+    SetValue(calc, QuilletValue::Last, verdict.last);
+    SetValue(calc, QuilletValue::Count, verdict.count);
+    SetValue(calc, QuilletValue::CheckFailed, verdict.checkFailed);
+    SetValue(calc, QuilletValue::AskSkipped, verdict.askSkipped);
+    SetValue(calc, QuilletValue::Skipped, verdict.skipped);
+    SetValue(calc, QuilletValue::LowCount, verdict.lowCount);
+    SetValue(calc, QuilletValue::AboveLast, verdict.aboveLast);
+    SetValue(calc, QuilletValue::GivenAway, verdict.givenAway);
+    SetValue(calc, QuilletValue::Unrecorded, verdict.unrecorded);
+}
+
 void SetBookText(quillet_calc& calc)
 {
     const std::string text = FormatSeedBook(*calc.book);
@@ -171,12 +190,19 @@ std::int32_t quillet_check(quillet_calc* calc, std::int32_t method, std::int32_t
  * a new book: with a new salt, or with the salt of the empty book this handle
  * read before, so that a check made with it still holds. Ok; BookDamaged when
  * lines were dropped (the Dropped value), the rest is read; BookTooNew when a
- * later version wrote it, and the handle has no book.
+ * later version wrote it, and BookTooLarge when it is more units than the input
+ * area holds (nothing was written there): then the handle has no book, so
+ * nothing read before is merged into and written over the book as it stands.
  */
 std::int32_t quillet_book(quillet_calc* calc, std::int32_t units)
 {
-    if (units < 0 || units > kInputUnits)
+    SetValue(*calc, QuilletValue::Dropped, 0);
+    if (units < 0)
         return Value(QuilletCode::Misuse);
+    if (units > kInputUnits) {
+        calc->book.reset();
+        return Value(QuilletCode::BookTooLarge);
+    }
     std::string text(static_cast<std::size_t>(units), '\0');
     // The book is ASCII; a unit past one byte is damage, never another byte's disguise.
     std::transform(calc->input, calc->input + units, text.begin(),
@@ -195,17 +221,21 @@ std::int32_t quillet_book(quillet_calc* calc, std::int32_t units)
 /**
  * Starts a calculation on `challengeUnits` units of challenge at the input area
  * and the `passUnits` units of pass phrase right behind them (not written when
- * they are too many). With `remember`, the check of the pass phrase is made first
- * with the salt of the book the handle holds (a third of a second or so: PBKDF2 with
- * kSeedBookCheckIterations rounds), for quillet_judge and quillet_merge. The
- * whole input area is wiped before this returns. Ok: the passes are under way
- * (quillet_step); Misuse to remember without a book; otherwise the refusal.
+ * they are too many), for quillet_judge. With `remember`, the check of the pass
+ * phrase is made first with the salt of the book the handle holds (a third of a
+ * second or so: PBKDF2 with kSeedBookCheckIterations rounds), for quillet_judge
+ * and quillet_merge. The whole input area is wiped before this returns. Ok: the
+ * passes are under way (quillet_step); Misuse to remember without a book;
+ * otherwise the refusal.
  */
 std::int32_t quillet_start(quillet_calc* calc, std::int32_t method, std::int32_t challengeUnits, std::int32_t passUnits,
                            std::int32_t rfcSha1, std::int32_t remember)
 {
     QuilletCode code = Check(*calc, method, challengeUnits, passUnits);
     calc->challenge.reset();
+    calc->checked = false;
+    calc->verdict.reset();
+    calc->forced = false;
     calc->answered = false;
     if (code == QuilletCode::Ok && remember != 0 && !calc->book)
         code = QuilletCode::Misuse;
@@ -214,12 +244,13 @@ std::int32_t quillet_start(quillet_calc* calc, std::int32_t method, std::int32_t
                            std::u16string(calc->input + challengeUnits, passUnits)};
         const ScopedWipe wipePassPhrase(request.passPhrase);
         WipeUnits(calc->input, kInputUnits);
+        const std::optional<OtpChallenge> parsed = ParseOtpChallenge(request.challenge);
+        calc->challenge = SeedBookChallenge{method, SeedBookKey(parsed->seed), parsed->count, 0};
         if (remember != 0) {
             // The pass phrase is wiped once the chain has its first pass, so its check is made now.
-            const std::optional<OtpChallenge> parsed = ParseOtpChallenge(request.challenge);
-            calc->challenge = SeedBookChallenge{method, SeedBookKey(parsed->seed), parsed->count,
-                                                SeedBookCheck(request.passPhrase, calc->book->salt)};
+            calc->challenge->check = SeedBookCheck(request.passPhrase, calc->book->salt);
             calc->checkSalt = calc->book->salt;
+            calc->checked = true;
         }
         code = CodeOf(calc->stepper.Start(request, rfcSha1 != 0 ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes));
     }
@@ -229,47 +260,65 @@ std::int32_t quillet_start(quillet_calc* calc, std::int32_t method, std::int32_t
 }
 
 /**
- * What the book the handle holds says about the challenge started with
- * `remember`: Ok when the answer may go ahead (the values may carry notes), Asks
- * when it waits for the user's word (the values say why); Misuse without a
- * check or a book. The values are set either way.
+ * What the book says about the challenge started: with `remember`, the book the
+ * handle holds; without, only what the count says (the low-count note), since
+ * that needs no book. Ok when the answer may go ahead (the values may carry
+ * notes), Asks when it waits for the user's word (the values say why; see
+ * quillet_force); Misuse with nothing started. The values are set either way.
  */
 std::int32_t quillet_judge(quillet_calc* calc)
 {
-    if (!calc->challenge || !calc->book)
+    if (!calc->challenge || (calc->checked && !calc->book))
         return Value(QuilletCode::Misuse);
-    const SeedBookVerdict verdict =
-        JudgeSeedBook(calc->book->Find(calc->challenge->method, calc->challenge->seed), *calc->challenge);
-    SetValue(*calc, QuilletValue::Known, verdict.known);
-    SetValue(*calc, QuilletValue::Last, verdict.last);
-    SetValue(*calc, QuilletValue::Count, verdict.count);
-    SetValue(*calc, QuilletValue::CheckFailed, verdict.checkFailed);
-    SetValue(*calc, QuilletValue::AskSkipped, verdict.askSkipped);
-    SetValue(*calc, QuilletValue::Skipped, verdict.skipped);
-    SetValue(*calc, QuilletValue::LowCount, verdict.lowCount);
-    SetValue(*calc, QuilletValue::AboveLast, verdict.aboveLast);
-    SetValue(*calc, QuilletValue::GivenAway, verdict.givenAway);
+    SeedBookVerdict verdict = JudgeSeedBook(
+        calc->checked ? calc->book->Find(calc->challenge->method, calc->challenge->seed) : nullptr, *calc->challenge);
+    // With no book in use there is nothing it would keep.
+    if (!calc->checked)
+        verdict.unrecorded = false;
+    calc->verdict = verdict;
+    SetVerdict(*calc, verdict);
     return Value(verdict.Asks() ? QuilletCode::Asks : QuilletCode::Ok);
+}
+
+/**
+ * The user's word to answer past the questions of quillet_judge ("Answer
+ * anyway"): the merge records the answer as forced, and the values are the
+ * verdict's as that answer gets its notes (an answer forced past the skipped
+ * counts gives them away itself). Ok; Misuse with nothing judged.
+ */
+std::int32_t quillet_force(quillet_calc* calc)
+{
+    if (!calc->verdict)
+        return Value(QuilletCode::Misuse);
+    calc->forced = true;
+    NoteSeedBookAnswer(*calc->verdict, true);
+    SetVerdict(*calc, *calc->verdict);
+    return Value(QuilletCode::Ok);
 }
 
 /**
  * Records the answer just finished (a start with `remember`, then a finish that
  * gave the response) in the book the handle holds, read again for this
- * (quillet_book) under the writers' lock; `forced` when the user went on past
- * the questions, `now` in seconds since the epoch. Ok with the BookText field
- * set; BookRace when the book now has another salt than the check's; Misuse with
- * no answer or no book.
+ * (quillet_book) under the writers' lock: forced when quillet_force said so;
+ * `serverAsked` when the challenge came from a server (typed or pasted), not the
+ * next one the page offered itself; `now` in seconds since the epoch. Ok with the
+ * BookText field set; Misuse with no such answer, or no book (the read again
+ * failed: nothing to write).
  */
-std::int32_t quillet_merge(quillet_calc* calc, std::int32_t forced, double now)
+std::int32_t quillet_merge(quillet_calc* calc, std::int32_t serverAsked, double now)
 {
-    if (!calc->answered || !calc->challenge || !calc->book)
+    if (!calc->answered || !calc->checked || !calc->book)
         return Value(QuilletCode::Misuse);
-    if (calc->book->salt != calc->checkSalt)
-        return Value(QuilletCode::BookRace);
     SeedBookAnswer answer;
     answer.challenge = *calc->challenge;
-    answer.kind = forced != 0 ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
-    answer.serverAsked = true;
+    if (calc->book->salt != calc->checkSalt) {
+        // Another tab started the book first, with a salt of its own: the count is
+        // still worth keeping, the check made with our salt means nothing there.
+        answer.challenge.check = 0;
+        answer.challenge.hasCheck = false;
+    }
+    answer.kind = calc->forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
+    answer.serverAsked = serverAsked != 0;
     answer.now = std::isfinite(now) && now > 0 ? static_cast<std::int64_t>(std::min(now, 9.0e15)) : 0;
     MergeSeedBook(*calc->book, answer);
     SetBookText(*calc);

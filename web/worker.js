@@ -46,12 +46,18 @@ function check(q, { method, challenge, passUnits }) {
   }
 }
 
-/** The book's text read for a start that checks: whether to check, and a warning to show with the answer. */
+/** Whether the book read is in the handle now, to check against and merge into. */
+const usable = ({ code }) => code === Code.Ok || code === Code.BookDamaged;
+
+/**
+ * The book's text read for a start that checks: whether to check, and a warning
+ * to show with the answer. A book that cannot be used is answered without.
+ */
 function readBook(calc, text) {
   if (text === null) return { remember: false, warnings: [] };
-  const { code, message, dropped } = calc.book(text);
-  if (code === Code.BookTooNew) return { remember: false, warnings: [{ text: message }] };
-  return { remember: true, warnings: code === Code.BookDamaged ? [{ text: message, dropped }] : [] };
+  const read = calc.book(text);
+  const warnings = read.message === '' ? [] : [{ text: read.message, dropped: read.dropped }];
+  return { remember: usable(read), warnings };
 }
 
 async function calculate(q, request) {
@@ -71,21 +77,19 @@ async function calculate(q, request) {
       postMessage({ type: 'failed', code, message });
       return;
     }
-    let verdict = null;
-    let forced = false;
-    if (remember) {
-      const judged = calc.judge();
-      verdict = judged.verdict;
-      if (judged.code === Code.Asks) {
-        // The first pass waits in the module for the user's word; without it nothing is answered.
-        postMessage({ type: 'ask', verdict });
-        forced = (await pageReply()) === true;
-        if (!forced) {
-          calc.finish();
-          postMessage({ type: 'cancelled' });
-          return;
-        }
+    // Judged with the book off too: the low-count note needs only the count.
+    const judged = calc.judge();
+    let { verdict } = judged;
+    if (judged.code === Code.Asks) {
+      // The first pass waits in the module for the user's word; without it nothing is answered.
+      postMessage({ type: 'ask', verdict });
+      if ((await pageReply()) !== true) {
+        calc.finish();
+        postMessage({ type: 'cancelled' });
+        return;
       }
+      // Answered anyway: recorded as forced, and noted as such on this very answer.
+      ({ verdict } = calc.force());
     }
     let passes = 2048;
     for (;;) {
@@ -109,7 +113,8 @@ async function calculate(q, request) {
       // The book as it stands now, read by the page under the writers' lock; null when it could not be read.
       const text = await pageReply();
       const read = typeof text === 'string' ? calc.book(text) : null;
-      const merged = read !== null && read.code !== Code.BookTooNew ? calc.merge(forced) : null;
+      // A book read again that cannot be used is never written over: the answer goes unrecorded.
+      const merged = read !== null && usable(read) ? calc.merge(request.serverAsked) : null;
       postMessage({
         type: 'merged',
         text: merged?.text ?? null,
@@ -123,12 +128,11 @@ async function calculate(q, request) {
   }
 }
 
-/** "Forget all seeds": the book's text without its entries, its salt kept; null for a book to leave alone. */
+/** "Forget all seeds": the book's text without its entries, its salt kept; '' for a book to remove whole. */
 function forget(q, { text }) {
   const calc = q.create();
   try {
-    const read = calc.book(text);
-    postMessage({ type: 'forgotten', text: read.code === Code.BookTooNew ? null : calc.forget().text });
+    postMessage({ type: 'forgotten', text: calc.forget(text) });
   } finally {
     calc.free();
   }

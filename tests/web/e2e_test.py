@@ -21,6 +21,7 @@ check is skipped there with the reason, or left out of a test with a comment:
 
 import argparse
 import functools
+import hashlib
 import http.server
 import json
 import os
@@ -63,6 +64,11 @@ UNKNOWN_METHOD = "Unknown OTP generation method!"
 PASS_PHRASE_TOO_LONG = "The password must not be longer than 65536 characters!"
 RFC_ANSWER = "BAIL TUFT BITS GANG CHEF THY "
 BOOK_HEADER = re.compile(r"quillet-seed-book 1\nsalt [0-9a-f]{32}\n")
+CHECK_FAILED = "This is not the pass phrase you used for this seed before."
+GIVEN_AWAY = (
+    "An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. "
+    '"quillet-cli --init" re-initialises the seed.'
+)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -564,6 +570,13 @@ class WebAppTest(unittest.TestCase):
         self.assertTrue(header, book)
         return header.group(0), book[header.end():].splitlines()
 
+    @staticmethod
+    def book_check(pass_phrase, header):
+        """The book's check of a pass phrase with the salt of `header`, by Python's own PBKDF2."""
+        salt = bytes.fromhex(header.split()[-1])
+        key = hashlib.pbkdf2_hmac("sha1", bytes(ord(c) & 0xFF for c in pass_phrase), salt, 800000, 2)
+        return key.hex()
+
     def test_seed_book_questions_answer_nothing_by_default_and_answering_anyway_records(self):
         self.open()
         self.assertTrue(self.el("remember-seeds").is_selected())
@@ -577,7 +590,7 @@ class WebAppTest(unittest.TestCase):
         self.fill(None, "98 TeSt", "This is a tesT.")
         self.el("calculate").click()
         self.wait_for(lambda: self.dialog_open("question"))
-        self.assertEqual(self.el("question-body").text, "This is not the pass phrase you used for this seed before.")
+        self.assertEqual(self.el("question-body").text, CHECK_FAILED)
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "question-cancel")
         self.assertEqual(self.el("question").get_attribute("role"), "alertdialog")
         self.axe("a question")
@@ -588,17 +601,26 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.value("challenge"), "98 TeSt")
         self.assertEqual(self.book_entries(), (header, entries))
 
-        # 48 counts skipped: Escape answers nothing either; "Answer anyway" answers and records.
-        for go_on in (False, True):
-            self.fill(None, "50 TeSt", "This is a test.")
+        # 48 counts skipped: Escape answers nothing either; "Answer anyway" answers, says on this very
+        # answer that it gave the counts above away, and records it as forced: the check of the
+        # unconfirmed entry is replaced by the new pass phrase's.
+        skipped = (
+            "The server asks for count 50, but count 99 was already answered for this seed. This answer would "
+            "give away 48 logins: whoever sees it can compute the answers for every count above it. A fake "
+            "server asks for a low count to collect many logins at once."
+        )
+        for go_on, pass_phrase, questions in (
+            (False, "This is a test.", [skipped]),
+            (True, "This is a tesT.", [CHECK_FAILED, skipped]),
+        ):
+            self.fill(None, "50 TeSt", pass_phrase)
             self.el("calculate").click()
             self.wait_for(lambda: self.dialog_open("question"))
-            self.assertEqual(
-                self.el("question-body").text,
-                "The server asks for count 50, but count 99 was already answered for this seed. This answer would "
-                "give away 48 logins: whoever sees it can compute the answers for every count above it. A fake "
-                "server asks for a low count to collect many logins at once.",
+            # One paragraph each, read as such: engines join paragraphs' text differently.
+            paragraphs = self.driver.execute_script(
+                "return Array.from(document.querySelectorAll('#question-body p'), (p) => p.textContent)"
             )
+            self.assertEqual(paragraphs, questions)
             if go_on:
                 self.el("question-go").click()
                 self.wait_for(lambda: self.value("challenge") == "49 TeSt")
@@ -609,8 +631,9 @@ class WebAppTest(unittest.TestCase):
                 self.assertEqual(self.value("challenge"), "50 TeSt")
                 self.assertEqual(self.book_entries(), (header, entries))
         self.assertNotEqual(self.value("result"), RFC_ANSWER)
+        self.assertEqual(self.el("notes").text, GIVEN_AWAY)
         self.wait_for(lambda: self.book_entries()[1][0].startswith("otp-md5 test 50 "))
-        self.assertRegex(self.book_entries()[1][0], r" cg -$")
+        self.assertRegex(self.book_entries()[1][0], rf" {self.book_check('This is a tesT.', header)} g -$")
 
         # A low count of a seed the book does not know: answered, with its note.
         self.fill(None, "3 other", "This is a test.")
@@ -622,6 +645,46 @@ class WebAppTest(unittest.TestCase):
         )
         self.wait_for(lambda: len(self.book_entries()[1]) == 2)
         self.assertEqual(self.book_entries()[0], header)
+
+        # The next challenge the page filled in, answered as it stands, is no sign that the server
+        # took the answer before: the check stays unconfirmed. Typed, the same challenge is.
+        check = self.book_check("This is a test.", header)
+        for count, typed, flags in ((2, False, "-"), (1, True, "c")):
+            if typed:
+                self.fill(None, f"{count} other", "This is a test.")
+            else:
+                self.assertEqual(self.value("challenge"), f"{count} other")
+                self.el("password").send_keys("This is a test.")
+            self.el("calculate").click()
+            self.wait_for(lambda: self.value("challenge") == f"{count - 1} other")
+            self.wait_until_idle()
+            self.assertRegex(self.book_entries()[1][-1], rf"^otp-md5 other {count} \d+ {check} {flags} -$")
+
+    def test_seed_book_is_written_only_while_no_other_page_reads_it(self):
+        self.open()
+        # Another page reading the book, stood in for by a shared hold of the lock.
+        self.driver.execute_script(
+            "navigator.locks.request('quillet-seed-book', {mode: 'shared'},"
+            " () => new Promise((release) => { window.__release = release; }));"
+        )
+        self.wait_for(lambda: self.driver.execute_script("return typeof window.__release === 'function'"))
+        self.fill("otp-md5", "99 TeSt", "This is a test.")
+        self.el("calculate").click()
+        # The answer is shown; recording it waits for the lock alone.
+        self.wait_for(lambda: self.value("result") == RFC_ANSWER)
+        self.driver.set_script_timeout(20)
+        self.wait_for(
+            lambda: self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "navigator.locks.query().then((s) => done(s.pending.some("
+                " (l) => l.name === 'quillet-seed-book' && l.mode === 'exclusive')));"
+            )
+        )
+        self.assertNotIn("SeedBook", self.storage())
+        self.assertEqual(self.el("form").get_attribute("aria-busy"), "true")
+        self.driver.execute_script("window.__release()")
+        self.wait_until_idle()
+        self.assertEqual(len(self.book_entries()[1]), 1)
 
     def test_remember_seeds_off_writes_nothing_and_forget_all_seeds_keeps_the_salt(self):
         self.open()
@@ -643,15 +706,37 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.book_entries()[0], header)
         self.assertEqual(len(self.book_entries()[1]), 1)
 
+        # A book too large for the calculator (a long seed an earlier Quillet kept): answered without
+        # it, with a warning, and left as it is; "Forget all seeds" clears it, its salt kept.
+        too_large = f"{self.storage()['SeedBook']}otp-md5 {'%25' * 50000} 99 1600000000 - - -\n"
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", too_large)
+        self.fill(None, "11 TeSt", "This is a test.")
+        self.el("calculate").click()
+        self.wait_for(lambda: self.value("challenge") == "10 TeSt")
+        self.wait_until_idle()
+        self.assertEqual(
+            self.el("notes").text, "The seed book SeedBook is too large to read; it is neither used nor changed."
+        )
+        self.assertEqual(self.storage()["SeedBook"], too_large)
+        self.el("forget-seeds").click()
+        self.wait_for(lambda: self.storage()["SeedBook"] == header)
+        newer = too_large.replace("seed-book 1", "seed-book 2")
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", newer)
+        self.el("forget-seeds").click()
+        self.wait_for(lambda: "SeedBook" not in self.storage())
+
         self.el("remember-seeds").click()
         self.assertEqual(self.storage().get("Settings/RememberSeeds"), "0")
-        book = self.storage()["SeedBook"]
+        book = self.storage().get("SeedBook")
         self.fill(None, "5 TeSt", "This is a test.")
         self.el("calculate").click()
         self.wait_for(lambda: self.value("challenge") == "4 TeSt")
-        self.assertEqual(self.el("notes").text, "", "a book that is off notes nothing")
-        self.assertEqual(self.storage()["SeedBook"], book)
-        self.assertEqual(self.book_entries()[1][0].split()[:3], ["otp-md5", "test", "12"])
+        self.assertEqual(
+            self.el("notes").text,
+            'Logins left on this seed after this one: 5. "quillet-cli --init" re-initialises it.',
+            "a book that is off still notes what the count says",
+        )
+        self.assertEqual(self.storage().get("SeedBook"), book)
         self.open()
         self.assertFalse(self.el("remember-seeds").is_selected())
 

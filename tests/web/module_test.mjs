@@ -69,6 +69,7 @@ test('exports only the boundary, and says its methods and version', async () => 
     'quillet_create',
     'quillet_errstr',
     'quillet_finish',
+    'quillet_force',
     'quillet_forget',
     'quillet_free',
     'quillet_input',
@@ -295,18 +296,23 @@ function bookCheck(passPhrase, saltHex) {
   return check.toString(16).padStart(4, '0');
 }
 
-/** A start that checks on `book`, its verdict, and, when `answer`, the book the answer leaves. */
-function judgeAndRecord(q, book, method, challenge, passPhrase, { answer = true, forced = false } = {}) {
+/**
+ * A start that checks on `book`, its verdict, and, when `answer`, the book the
+ * answer leaves; `forced` goes on past the questions as "Answer anyway" does, and
+ * `noted` is the verdict after that word.
+ */
+function judgeAndRecord(q, book, method, challenge, passPhrase, { answer = true, forced = false, serverAsked = true } = {}) {
   const calc = q.create();
   try {
     assert.equal(calc.book(book).code, Code.Ok);
     assert.equal(calc.start(method, challenge, passPhrase, false, true).code, Code.Ok);
     const judged = calc.judge();
     if (!answer) return { judged };
+    const noted = forced ? calc.force() : judged;
     while (calc.step(1e9) === Code.More);
     const { response } = calc.finish();
     assert.equal(calc.book(book).code, Code.Ok);
-    return { judged, response, merged: calc.merge(forced, 1700000000) };
+    return { judged, noted, response, merged: calc.merge(serverAsked, 1700000000) };
   } finally {
     calc.free();
   }
@@ -332,7 +338,7 @@ test('the seed book: questions and notes of the rules, and what a forced answer 
   const good = 'This is a test.';
   const check = bookCheck(good, kSalt);
   const book = `${kHeader}otp-md5 test 100 1600000000 ${check} c -\notp-md4 low 11 1600000000 ${check} c -\n`;
-  const none = { known: 1, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0 };
+  const none = { known: 1, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0, unrecorded: 0 };
   for (const [what, method, challenge, passPhrase, code, verdict] of [
     ['the next count', 1, '99 TeSt', good, Code.Ok, { ...none, last: 100, count: 99 }],
     ['10 counts skipped', 1, '89 TEST', good, Code.Ok, { ...none, last: 100, count: 89, skipped: 10 }],
@@ -344,47 +350,153 @@ test('the seed book: questions and notes of the rules, and what a forced answer 
   ]) {
     assert.deepEqual(judgeAndRecord(q, book, method, challenge, passPhrase, { answer: false }).judged, { code, verdict }, what);
   }
-  // Answered anyway past the skipped counts: `last` goes down and the entry is marked; the next answer notes it.
-  const { merged } = judgeAndRecord(q, book, 1, '50 test', good, { forced: true });
+  // Answered anyway past the skipped counts: this very answer gives the counts above it away and says so;
+  // `last` goes down and the entry is marked; the next answer notes it too.
+  const { noted, merged } = judgeAndRecord(q, book, 1, '50 test', good, { forced: true });
+  assert.deepEqual(noted, { code: Code.Ok, verdict: { ...none, last: 100, count: 50, skipped: 49, askSkipped: 1, givenAway: 1 } });
   assert.equal(merged.text, `${kHeader}otp-md4 low 11 1600000000 ${check} c -\notp-md5 test 50 1700000000 ${check} cg -\n`);
+  // Answered anyway past another pass phrase: an unconfirmed check gives way to the new one.
+  const other = 'This is a tesT.';
+  const replaced = judgeAndRecord(q, `${kHeader}otp-md5 test 100 1600000000 ${check} - -\n`, 1, '99 test', other, { forced: true });
+  assert.equal(replaced.judged.code, Code.Asks);
+  assert.equal(replaced.merged.text, `${kHeader}otp-md5 test 99 1700000000 ${bookCheck(other, kSalt)} - -\n`);
   const after = judgeAndRecord(q, merged.text, 1, '49 test', good, { answer: false }).judged;
   assert.deepEqual(after, { code: Code.Ok, verdict: { ...none, last: 50, count: 49, givenAway: 1 } });
 });
 
-test('the seed book: damage, a newer book, another salt since the check, forget, and calls out of turn', async () => {
+test('the seed book: damage, a newer book, forget, and calls out of turn', async () => {
   const q = await load();
   const calc = q.create();
   const entry = 'otp-md5 test 100 1600000000 abcd c -\n';
-  assert.deepEqual(calc.book(`${kHeader}garbage\n${entry}otp-md5 cut`), {
+  const damaged = `${kHeader}garbage\n${entry}otp-md5 cut`;
+  assert.deepEqual(calc.book(damaged), {
     code: Code.BookDamaged,
     message: 'The seed book %1 was damaged; %2 lines of it were dropped.',
     dropped: 2,
   });
-  assert.deepEqual(calc.forget(), { code: Code.Ok, text: kHeader });
+  // Forgetting keeps the salt, whatever else the book held.
+  assert.equal(calc.forget(damaged), kHeader);
   assert.equal(calc.book('quillet-seed-book 2\nanything\n').code, Code.BookTooNew);
-  assert.equal(calc.forget().code, Code.Misuse);
-  // Remembering needs a book; judging and merging need a start that remembered and an answer.
+  // Remembering needs a book; the user's word needs a judgement, a judgement a start, a merge an answer that remembered.
   assert.equal(calc.start(1, '99 test', 'secret', false, true).code, Code.Misuse);
-  assert.equal(calc.book(kHeader + entry).code, Code.Ok);
-  assert.equal(calc.merge(false).code, Code.Misuse);
-  assert.equal(calc.start(1, '99 test', 'secret').code, Code.Ok);
   assert.equal(calc.judge().code, Code.Misuse);
+  assert.equal(calc.force().code, Code.Misuse);
+  assert.equal(calc.book(kHeader + entry).code, Code.Ok);
+  assert.equal(calc.merge(true).code, Code.Misuse);
+  assert.equal(calc.start(1, '99 test', 'secret').code, Code.Ok);
   while (calc.step(1e9) === Code.More);
   assert.ok(calc.finish());
-  assert.equal(calc.merge(false).code, Code.Misuse);
-  // An empty book keeps the salt this handle read last, so a check made with it holds...
-  assert.equal(calc.book('').code, Code.Ok);
-  assert.equal(calc.forget().text, kHeader);
-  // ...but another tab may start the book with another salt after the check: nothing is recorded.
-  assert.equal(calc.start(1, '99 test', 'secret', false, true).code, Code.Ok);
-  while (calc.step(1e9) === Code.More);
-  assert.ok(calc.finish());
-  assert.equal(calc.book(`quillet-seed-book 1\nsalt ${'f'.repeat(32)}\n`).code, Code.Ok);
-  assert.deepEqual(calc.merge(false), {
-    code: Code.BookRace,
-    message: 'The seed book %1 was started by another Quillet at the same time; this answer is not recorded.',
-    text: null,
+  assert.equal(calc.merge(true).code, Code.Misuse);
+  calc.free();
+});
+
+test('two tabs starting a book at once: the second records its count without a check', async () => {
+  const q = await load();
+  const passPhrase = 'This is a test.';
+  const [first, second] = [q.create(), q.create()];
+  // Each reads the empty book, and makes its check with a new salt of its own.
+  for (const [calc, challenge] of [
+    [first, '99 one'],
+    [second, '50 two'],
+  ]) {
+    assert.equal(calc.book('').code, Code.Ok);
+    assert.equal(calc.start(1, challenge, passPhrase, false, true).code, Code.Ok);
+    assert.equal(calc.judge().code, Code.Ok);
+    while (calc.step(1e9) === Code.More);
+    assert.ok(calc.finish());
+  }
+  // The empty book read again keeps the salt of the check: the first to write starts the book with it.
+  assert.equal(first.book('').code, Code.Ok);
+  const started = first.merge(true, 1700000000);
+  const [, salt] = /^quillet-seed-book 1\nsalt ([0-9a-f]{32})\n/.exec(started.text);
+  assert.equal(started.text, `quillet-seed-book 1\nsalt ${salt}\notp-md5 one 99 1700000000 ${bookCheck(passPhrase, salt)} - -\n`);
+  // The second's check means nothing with that salt, but its count is kept.
+  assert.equal(second.book(started.text).code, Code.Ok);
+  assert.deepEqual(second.merge(true, 1700000001), {
+    code: Code.Ok,
+    message: '',
+    text: `${started.text}otp-md5 two 50 1700000001 - - -\n`,
   });
+  first.free();
+  second.free();
+});
+
+test('a seed of 50,000 characters is answered with a note, not recorded, and the book stays usable', async () => {
+  const q = await load();
+  const good = 'This is a test.';
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${bookCheck(good, kSalt)} c -\n`;
+  const challenge = `99 ${'Xy'.repeat(25000)}`;
+  const long = judgeAndRecord(q, book, 1, challenge, good);
+  assert.deepEqual(long.judged, {
+    code: Code.Ok,
+    verdict: { known: 0, last: 0, count: 99, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0, unrecorded: 1 },
+  });
+  assert.equal(long.response, calculate(q, 1, challenge, good).response);
+  assert.deepEqual(long.merged, { code: Code.Ok, message: '', text: book });
+  // The next answer is judged and recorded as ever, and forgetting clears the book.
+  const next = judgeAndRecord(q, long.merged.text, 1, '99 test', good);
+  assert.equal(next.judged.code, Code.Ok);
+  assert.equal(next.merged.text, `${kHeader}otp-md5 test 99 1700000000 ${bookCheck(good, kSalt)} c -\n`);
+  const calc = q.create();
+  assert.equal(calc.forget(next.merged.text), kHeader);
+  calc.free();
+});
+
+test('a book too large to read is never written over, answers go on without it, and forgetting clears it', async () => {
+  const q = await load();
+  const good = 'This is a test.';
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${bookCheck(good, kSalt)} c -\n`;
+  // As an earlier Quillet could leave it: a long seed of bytes written escaped, three characters each.
+  const tooLarge = `${book}otp-md5 ${'%25'.repeat(50000)} 99 1600000000 - - -\n`;
+  const calc = q.create();
+  assert.deepEqual(calc.book(tooLarge), {
+    code: Code.BookTooLarge,
+    message: 'The seed book %1 is too large to read; it is neither used nor changed.',
+    dropped: 0,
+  });
+  // Nothing of it is used: an answer goes on without the book.
+  assert.equal(calc.start(1, '99 test', good, false, true).code, Code.Misuse);
+  assert.equal(calc.start(1, '99 test', good).code, Code.Ok);
+  while (calc.step(1e9) === Code.More);
+  assert.equal(calc.finish().response, calculate(q, 1, '99 test', good).response);
+  // Read fine for the check, too large by the time of the merge (another tab wrote it): nothing to store.
+  assert.equal(calc.book(book).code, Code.Ok);
+  assert.equal(calc.start(1, '99 test', good, false, true).code, Code.Ok);
+  while (calc.step(1e9) === Code.More);
+  assert.ok(calc.finish());
+  assert.equal(calc.book(tooLarge).code, Code.BookTooLarge);
+  assert.deepEqual(calc.merge(true, 1700000000), { code: Code.Misuse, message: '', text: null });
+  // Forgetting keeps the salt that can be read, and leaves nothing of a book that has none to read.
+  assert.equal(calc.forget(tooLarge), kHeader);
+  for (const text of [`garbage ${'x'.repeat(200000)}`, 'quillet-seed-book 2\nanything\n', `quillet-seed-book 2\n${'x'.repeat(200000)}\n`]) {
+    assert.equal(calc.forget(text), '', text.slice(0, 30));
+  }
+  calc.free();
+});
+
+test('only a challenge a server gave confirms a check, and the count alone gives the low-count note', async () => {
+  const q = await load();
+  const good = 'This is a test.';
+  const check = bookCheck(good, kSalt);
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${check} - -\n`;
+  // The next challenge the page offered itself, unchanged, shows nothing about the server.
+  for (const serverAsked of [false, true]) {
+    const { merged } = judgeAndRecord(q, book, 1, '99 test', good, { serverAsked });
+    assert.equal(merged.text, `${kHeader}otp-md5 test 99 1700000000 ${check} ${serverAsked ? 'c' : '-'} -\n`);
+  }
+  // "Remember seeds" off: no book, no check, and the notes the count gives.
+  const nothing = { known: 0, last: 0, checkFailed: 0, askSkipped: 0, skipped: 0, aboveLast: 0, givenAway: 0, unrecorded: 0 };
+  const calc = q.create();
+  for (const [challenge, count, lowCount] of [
+    ['10 test', 10, 1],
+    ['11 test', 11, 0],
+    ['-3 test', 0, 1],
+    [`5 ${'x'.repeat(50000)}`, 5, 1],
+  ]) {
+    assert.equal(calc.start(1, challenge, good).code, Code.Ok);
+    assert.deepEqual(calc.judge(), { code: Code.Ok, verdict: { ...nothing, count, lowCount } }, challenge.slice(0, 10));
+    calc.finish();
+  }
   calc.free();
 });
 

@@ -23,7 +23,7 @@ sources.push(
   // The seed book's storage warnings the module answers with.
   'The seed book %1 was damaged; %2 lines of it were dropped.',
   'The seed book %1 was written by a newer Quillet; it is neither used nor changed.',
-  'The seed book %1 was started by another Quillet at the same time; this answer is not recorded.',
+  'The seed book %1 is too large to read; it is neither used nor changed.',
   ...Object.values(BookText),
 );
 
