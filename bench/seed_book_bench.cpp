@@ -2,6 +2,9 @@
 // PBKDF2-HMAC-SHA1 are meant to cost about 100 ms, so that the check is never a
 // cheaper filter for guesses than an answer seen on the network. OpenSSL's
 // PBKDF2 beside it shows what a guesser with a tuned SHA-1 would pay.
+//
+// Reading the book's text: a full book (1000 entries) and an over-long one of
+// a hundred times as many lines, whose time per line should stay the same.
 
 #include "bench/bench.h"
 
@@ -37,12 +40,23 @@ void Openssl(benchmark::State& state)
     }
 }
 
+void Read(benchmark::State& state)
+{
+    std::string text = "quillet-seed-book 1\nsalt 0102030405060708090a0b0c0d0e0f10\n";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        text += "otp-md5 se" + std::to_string(i) + " 98 1765600000 3fa1 c alice@host.example\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseSeedBook(text, kSalt));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 void RegisterSeedBookBenchmarks()
 {
     benchmark::RegisterBenchmark("seed_book/check/quillet", Quillet)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("seed_book/check/openssl", Openssl)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("seed_book/read", Read)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace bench

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <random>
 #include <system_error>
+#include <unordered_map>
 
 namespace {
 
@@ -368,23 +369,57 @@ SeedBookText ParseSeedBook(std::string_view text, const SeedBookSalt& newSalt)
             return result;
         }
     }
-    const bool headerOk = lines.size() >= 2 && lines[0] == std::string(kHeader) + std::to_string(kVersion);
-    const std::optional<SeedBookSalt> salt = headerOk ? ParseSalt(lines[1]) : std::nullopt;
-    if (!salt) {
+    if (lines.empty() || lines[0] != std::string(kHeader) + std::to_string(kVersion)) {
         result.status = SeedBookText::Status::Damaged;
         result.dropped = lines.size() + cut;
         return result;
     }
-    result.fresh = false;
-    result.book.salt = *salt;
+    const std::optional<SeedBookSalt> salt = lines.size() >= 2 ? ParseSalt(lines[1]) : std::nullopt;
+    // The lowest counts do not hang on the salt: under a damaged one they are
+    // kept, each without its check, and the next answers bring checks with a new salt.
+    std::size_t first = 2;
     result.dropped = cut;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        std::optional<SeedBookEntry> entry = ParseEntry(lines[i]);
-        if (!entry || result.book.Find(entry->method, entry->seed) != nullptr) {
+    if (salt) {
+        result.fresh = false;
+        result.book.salt = *salt;
+    } else {
+        // A salt line that is there but unreadable is dropped; one that is simply
+        // missing (an entry in its place) or cut short is counted once too.
+        first = 1;
+        if (lines.size() >= 2 || cut == 0)
             ++result.dropped;
+    }
+    // One index for the whole read: a book of many lines must not read in quadratic time.
+    std::unordered_map<std::string, std::size_t> index;
+    index.reserve(lines.size());
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        std::optional<SeedBookEntry> entry = ParseEntry(lines[i]);
+        if (!entry) {
+            // The salt's own line, when it was there, is counted above already.
+            if (salt || i != 1)
+                ++result.dropped;
             continue;
         }
-        result.book.entries.push_back(std::move(*entry));
+        if (!salt) {
+            entry->hasCheck = false;
+            entry->check = 0;
+            entry->confirmed = false;
+        }
+        std::string key(1, static_cast<char>('0' + entry->method));
+        key += entry->seed;
+        const auto [at, added] = index.try_emplace(std::move(key), result.book.entries.size());
+        if (added) {
+            result.book.entries.push_back(std::move(*entry));
+            continue;
+        }
+        // Two lines for one seed: the book's promise is the lowest count, so the
+        // lower one stands, with its own check, and a given-away mark on either stays.
+        ++result.dropped;
+        SeedBookEntry& kept = result.book.entries[at->second];
+        const bool givenAway = kept.givenAway || entry->givenAway;
+        if (entry->last < kept.last)
+            kept = std::move(*entry);
+        kept.givenAway = givenAway;
     }
     if (result.dropped != 0)
         result.status = SeedBookText::Status::Damaged;

@@ -35,10 +35,13 @@
 // as they stand. Fields are separated by one space.
 //
 // Reading keeps every line that parses. A line that does not (binary garbage,
-// a last line cut short without its newline, a second line for the same
-// method and seed) is dropped, and the reader says how many were. A header
-// that does not parse loses the whole book, since every check hangs on the
-// salt; a later version's header is left alone.
+// a last line cut short without its newline) is dropped, and the reader says
+// how many were. Two lines for the same method and seed count as one dropped:
+// the one with the lower count stands, and a "g" on either stays. A salt line
+// that does not parse takes only the checks with it: the entries are kept
+// without them, and the book gets a new salt. A first line that does not
+// parse loses the whole book, since nothing says the rest is one; a later
+// version's header is left alone.
 
 #include "core/wipe.h"
 

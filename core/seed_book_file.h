@@ -14,6 +14,9 @@
 //   sees the old book or the new one, never half of one.
 // - A book, lock or folder that is not the user's own, or that others may
 //   write, is not used at all; nor is a symbolic link in their place.
+// - A book over 4 MiB (never one Quillet wrote) is read as damaged: its header,
+//   salt and as much of its end as fits are kept, since the newest entries are
+//   the last lines, and the next write leaves it at that.
 // - Nothing here ever costs the answer: each call gives one line of warning for
 //   the front end to show beside it (an empty one when all went well), and the
 //   calculation goes on. Show the first warning of a calculation only.

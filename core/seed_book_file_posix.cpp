@@ -21,8 +21,11 @@ namespace {
 constexpr char kBookName[] = "seed-book";
 constexpr char kLockName[] = "seed-book.lock";
 constexpr char kTempName[] = "seed-book.new";
-// Far above a full book of RFC 2289 seeds; what lies beyond is read as damage.
+// Far above a full book of RFC 2289 seeds; a longer one is read as damaged, and
+// keeps its newest lines.
 constexpr std::size_t kMaxBookBytes = std::size_t(4) << 20;
+// Where the header and salt lines are looked for in an over-long book.
+constexpr std::size_t kMaxHeadBytes = 256;
 // A writer that holds the lock longer than this is stuck; the answer does not wait for it.
 constexpr auto kLockPatience = std::chrono::seconds(10);
 
@@ -109,8 +112,34 @@ CFd OpenFolder(const std::string& folder, bool create, Failure& failure)
     return fd;
 }
 
-/** The book's text; empty when there is none. */
-std::string ReadBook(int folder, Failure& failure)
+/** Up to `length` bytes of `fd` from `offset`; fewer only at its end. */
+std::string ReadAt(int fd, std::size_t offset, std::size_t length, Failure& failure)
+{
+    std::string text(length, '\0');
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, text.data() + done, length - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failure.error = errno;
+            return {};
+        }
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    text.resize(done);
+    return text;
+}
+
+/** The book's text, empty when there is none, and whether it had to be cut to kMaxBookBytes. */
+struct BookBytes {
+    std::string text;
+    bool cut = false;
+};
+
+BookBytes ReadBook(int folder, Failure& failure)
 {
     CFd fd(::openat(folder, kBookName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (!fd.Ok()) {
@@ -127,23 +156,27 @@ std::string ReadBook(int folder, Failure& failure)
         failure.unsafe = true;
         return {};
     }
-    std::string text;
-    char buffer[65536];
-    while (text.size() < kMaxBookBytes) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            failure.error = errno;
-            return {};
-        }
-        if (n == 0)
-            break;
-        text.append(buffer, std::size_t(n));
-    }
-    if (text.size() > kMaxBookBytes)
-        text.resize(kMaxBookBytes);
-    return text;
+    // Writers only ever rename a whole new book over this one, so the open file keeps its size.
+    const auto size = std::size_t(st.st_size);
+    if (size <= kMaxBookBytes)
+        return {ReadAt(fd.Get(), 0, size, failure), false};
+    // Merging appends each answer's entry, so the newest lowest counts are at the
+    // end: an over-long book keeps its header and salt and as much of its end as
+    // fits, and loses its oldest lines.
+    BookBytes book;
+    book.cut = true;
+    book.text = ReadAt(fd.Get(), 0, kMaxHeadBytes, failure);
+    const std::size_t header = book.text.find('\n');
+    const std::size_t salt = header == std::string::npos ? header : book.text.find('\n', header + 1);
+    book.text.resize(salt == std::string::npos ? 0 : salt + 1);
+    const std::size_t room = kMaxBookBytes - book.text.size();
+    std::string tail = ReadAt(fd.Get(), size - room, room, failure);
+    // The line the cut fell in is not whole.
+    const std::size_t broken = tail.find('\n');
+    book.text.append(tail, broken == std::string::npos ? tail.size() : broken + 1);
+    if (failure.Failed())
+        return {};
+    return book;
 }
 
 /** Takes the writers' lock; the lock holds while the returned descriptor is open. */
@@ -216,10 +249,10 @@ std::string Rewrite(const std::string& folder, Change change)
     const CFd lock = Lock(dir.Get(), failure);
     if (failure.Failed())
         return Warning(kSeedBookUnwritableMessage, folder, failure);
-    const std::string text = ReadBook(dir.Get(), failure);
+    const BookBytes bytes = ReadBook(dir.Get(), failure);
     if (failure.Failed())
         return Warning(kSeedBookUnwritableMessage, folder, failure);
-    SeedBookText read = ParseSeedBook(text, NewSeedBookSalt());
+    SeedBookText read = ParseSeedBook(bytes.text, NewSeedBookSalt());
     if (read.status == SeedBookText::Status::TooNew)
         return FormatSeedBookMessage(kSeedBookTooNewMessage, {SeedBookPath(folder)});
     std::string warning;
@@ -266,12 +299,17 @@ SeedBookLoad LoadSeedBookFile(const std::string& folder)
         load.warning = Warning(kSeedBookUnreadableMessage, folder, failure);
         return load;
     }
-    const std::string text = ReadBook(dir.Get(), failure);
+    const BookBytes bytes = ReadBook(dir.Get(), failure);
     if (failure.Failed()) {
         load.warning = Warning(kSeedBookUnreadableMessage, folder, failure);
         return load;
     }
-    SeedBookText read = ParseSeedBook(text, load.book.salt);
+    SeedBookText read = ParseSeedBook(bytes.text, load.book.salt);
+    if (bytes.cut && read.status != SeedBookText::Status::TooNew) {
+        // The line the cut fell in; the older ones before it go uncounted.
+        read.status = SeedBookText::Status::Damaged;
+        ++read.dropped;
+    }
     switch (read.status) {
     case SeedBookText::Status::Ok:
         break;

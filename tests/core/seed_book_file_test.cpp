@@ -16,8 +16,12 @@
 #include <sstream>
 #include <string>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,6 +236,129 @@ TEST_F(SeedBookFile, ALinkInPlaceOfTheBookIsNotFollowed)
     const SeedBookLoad load = LoadSeedBookFile(m_folder);
     EXPECT_NE(load.warning.find("cannot be read"), std::string::npos) << load.warning;
     EXPECT_TRUE(load.book.entries.empty());
+}
+
+TEST_F(SeedBookFile, ALinkInPlaceOfTheFolderIsNotFollowed)
+{
+    // A link where $XDG_STATE_HOME/quillet should be could lead the book anywhere,
+    // into a folder another user can swap under it among others.
+    MakeBook();
+    const std::string elsewhere = m_root + "/elsewhere";
+    ASSERT_EQ(::rename(m_folder.c_str(), elsewhere.c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), m_folder.c_str()), 0);
+    const std::string before = ReadFile(elsewhere + "/seed-book");
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_NE(load.warning.find("cannot be read"), std::string::npos) << load.warning;
+    EXPECT_TRUE(load.book.entries.empty());
+    const std::string warning = RecordSeedBookFile(m_folder, Answer("ke1234", 98, 0x1234), load.book.salt);
+    EXPECT_NE(warning.find("cannot be written"), std::string::npos) << warning;
+    EXPECT_NE(ForgetSeedBookFile(m_folder), "");
+    EXPECT_EQ(ReadFile(elsewhere + "/seed-book"), before);
+}
+
+TEST_F(SeedBookFile, AnOverLongBookKeepsItsNewestEntries)
+{
+    // Merging appends, so the newest lowest counts are the last lines. A book is
+    // never this long unless something else wrote it; it still must not lose those.
+    const SeedBookSalt salt = MakeBook();
+    const std::size_t limit = std::size_t(4) << 20;
+    std::string text = ReadFile(Book());
+    for (int i = 0; text.size() < limit - 4096; ++i)
+        text += "otp-md5 old" + std::to_string(i) + " 90 " + std::to_string(1000 + i) + " 1234 - -\n";
+    const std::string newest = "otp-md5 newest 5 1765700000 1234 c -\n";
+    // Padded so that the book is exactly at the limit; one byte more is over it.
+    std::string padded = "otp-md5 padded 7 1765699999 1234 - ";
+    padded += std::string(limit - text.size() - newest.size() - padded.size() - 1, 'h') + "\n";
+    text += padded + newest;
+    ASSERT_EQ(text.size(), limit);
+
+    WriteFile(Book(), text);
+    SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "");
+    EXPECT_NE(load.book.Find(kMd5, "ke1234"), nullptr);
+
+    text.insert(text.size() - newest.size() - 1, "h");
+    WriteFile(Book(), text);
+    load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "The seed book " + Book() + " was damaged; 1 lines of it were dropped.");
+    EXPECT_EQ(load.book.salt, salt);
+    // The oldest line went; the newest is there, its check and confirmation with it.
+    EXPECT_EQ(load.book.Find(kMd5, "ke1234"), nullptr);
+    const SeedBookEntry* kept = load.book.Find(kMd5, "newest");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->last, 5);
+    EXPECT_TRUE(kept->confirmed);
+    EXPECT_NE(load.book.Find(kMd5, "padded"), nullptr);
+
+    // The next writer keeps the newest thousand, and the book reads whole again.
+    EXPECT_EQ(RecordSeedBookFile(m_folder, Answer("newest", 4, 0x1234), salt), "");
+    load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "");
+    EXPECT_EQ(load.book.entries.size(), kSeedBookMaxEntries);
+    ASSERT_NE(load.book.Find(kMd5, "newest"), nullptr);
+    EXPECT_EQ(load.book.Find(kMd5, "newest")->last, 4);
+}
+
+TEST_F(SeedBookFile, AReaderNeverSeesAHalfWrittenBook)
+{
+    // A writer is stopped just as it is about to put its new book in place: by
+    // then every byte of it is written, and a reader must still find the old
+    // book, whole, where it was.
+    const SeedBookSalt salt = MakeBook();
+    const std::string before = ReadFile(Book());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(3);
+        ::raise(SIGSTOP);
+        const bool recorded = RecordSeedBookFile(m_folder, Answer("second", 50, 0x1234), salt).empty();
+        // No exit handlers: the sanitizers' leak check cannot run in a traced child.
+        ::_exit(recorded ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "this machine does not let a process be traced";
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ASSERT_EQ(::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
+    bool atRename = false;
+    int deliver = 0;
+    while (!atRename) {
+        ASSERT_EQ(::ptrace(PTRACE_SYSCALL, child, nullptr, deliver), 0);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the writer ended without putting a new book in place";
+        deliver = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            deliver = WSTOPSIG(status) == SIGSTOP ? 0 : WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        ASSERT_GT(::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info), 0);
+        if (info.op != PTRACE_SYSCALL_INFO_ENTRY)
+            continue;
+        for (const long rename : {long(SYS_renameat2),
+#ifdef SYS_renameat
+                                  long(SYS_renameat),
+#endif
+#ifdef SYS_rename
+                                  long(SYS_rename),
+#endif
+             }) {
+            atRename = atRename || long(info.entry.nr) == rename;
+        }
+    }
+    EXPECT_NE(ReadFile(m_folder + "/seed-book.new").find("second"), std::string::npos);
+    EXPECT_EQ(ReadFile(Book()), before);
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.warning, "");
+    EXPECT_EQ(load.book.entries.size(), 1u);
+
+    ASSERT_EQ(::ptrace(PTRACE_DETACH, child, nullptr, 0), 0);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(LoadSeedBookFile(m_folder).book.Find(kMd5, "second"), nullptr);
 }
 
 TEST_F(SeedBookFile, ABookThatCannotBeKeptCostsOnlyAWarning)

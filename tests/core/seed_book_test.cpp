@@ -436,7 +436,6 @@ TEST(SeedBookText, DropsEachDamagedLineAndKeepsEveryGoodOne)
         "otp-md5 zz8  98 1 3fa1 c -\n",               // two spaces
         "otp-md5  98 1 3fa1 c -\n",                   // no seed at all
         "\n",                                         // an empty line
-        "otp-md5 ke1234 97 1 3fa1 c -\n",             // the same seed again
     };
     std::string text = header + good1;
     for (const std::string& line : damaged)
@@ -448,7 +447,6 @@ TEST(SeedBookText, DropsEachDamagedLineAndKeepsEveryGoodOne)
     EXPECT_EQ(read.dropped, std::size(damaged) + 1);
     EXPECT_EQ(read.book.salt, kSaltA);
     ASSERT_EQ(read.book.entries.size(), 2u);
-    EXPECT_EQ(read.book.entries[0].last, 98);  // the first of the two ke1234 lines
     EXPECT_EQ(read.book.entries[1].seed, "lo1052");
     EXPECT_EQ(FormatSeedBook(read.book), header + good1 + good2);
 }
@@ -460,9 +458,10 @@ TEST(SeedBookText, Headers)
     EXPECT_EQ(read.status, SeedBookText::Status::Ok);
     EXPECT_TRUE(read.fresh);
     EXPECT_EQ(read.book.salt, kSaltB);
-    // A header that does not read loses the book: its checks hang on the salt.
+    // A first line that does not read loses the book: nothing says the rest is one.
     for (const std::string text :
-         {"garbage\n", "quillet-seed-book 1\nsalt 0102\notp-md4 a 1 1 0001 - -\n", "quillet-seed-book 1\n",
+         {"garbage\n", "garbage\nsalt 0102030405060708090a0b0c0d0e0f10\notp-md4 a 1 1 0001 - -\n",
+          "quillet-seed-book 1\n",
           "quillet-seed-book 0\nsalt 0102030405060708090a0b0c0d0e0f10\n",
           "quillet-seed-book 1\nsalt 0102030405060708090a0b0c0d0e0f10"}) {
         SCOPED_TRACE(text);
@@ -476,6 +475,72 @@ TEST(SeedBookText, Headers)
     // A later version is left alone.
     read = ParseSeedBook("quillet-seed-book 2\nwhatever comes\n", kSaltB);
     EXPECT_EQ(read.status, SeedBookText::Status::TooNew);
+}
+
+TEST(SeedBookText, TwoLinesForOneSeedKeepTheLowerCount)
+{
+    const std::string header = "quillet-seed-book 1\nsalt 0102030405060708090a0b0c0d0e0f10\n";
+    struct Case {
+        const char* name;
+        std::string lines;
+        std::int32_t last;
+        std::uint16_t check;
+        bool confirmed;
+        bool givenAway;
+    };
+    const Case cases[] = {
+        {"the lower first", "otp-md5 ke1234 40 5 aaaa c -\notp-md5 ke1234 90 6 bbbb - -\n", 40, 0xaaaa, true, false},
+        // Merging appends, so a lower count further down is the newer answer.
+        {"the lower second", "otp-md5 ke1234 90 5 aaaa c -\notp-md5 ke1234 40 6 bbbb - -\n", 40, 0xbbbb, false, false},
+        {"the same count", "otp-md5 ke1234 40 5 aaaa - -\notp-md5 ke1234 40 6 bbbb c -\n", 40, 0xaaaa, false, false},
+        {"given away on the higher", "otp-md5 ke1234 40 5 aaaa - -\notp-md5 ke1234 90 6 bbbb g -\n", 40, 0xaaaa,
+         false, true},
+        {"given away on the lower", "otp-md5 ke1234 90 5 aaaa - -\notp-md5 ke1234 40 6 bbbb g -\n", 40, 0xbbbb,
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Another seed between them and after them stays where it was.
+        const SeedBookText read =
+            ParseSeedBook(header + "otp-md4 lo1052 7 1 0001 - -\n" + c.lines + "otp-md5 ke1234 60 9 cccc - -\n",
+                          kSaltB);
+        EXPECT_EQ(read.status, SeedBookText::Status::Damaged);
+        EXPECT_EQ(read.dropped, 2u);
+        ASSERT_EQ(read.book.entries.size(), 2u);
+        const SeedBookEntry* entry = read.book.Find(kMd5, "ke1234");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->last, c.last);
+        EXPECT_EQ(entry->check, c.check);
+        EXPECT_EQ(entry->confirmed, c.confirmed);
+        EXPECT_EQ(entry->givenAway, c.givenAway);
+    }
+}
+
+TEST(SeedBookText, ADamagedSaltKeepsTheCountsWithoutTheirChecks)
+{
+    const std::string entries = "otp-md5 ke1234 40 5 aaaa cg alice@host\notp-md4 lo1052 7 1 - - -\n";
+    for (const std::string salt : {"salt 0102\n", "salt 0102030405060708090a0b0c0d0e0f1g\n", "\x01\xff\n", ""}) {
+        SCOPED_TRACE(salt);
+        const SeedBookText read = ParseSeedBook("quillet-seed-book 1\n" + salt + entries, kSaltB);
+        EXPECT_EQ(read.status, SeedBookText::Status::Damaged);
+        EXPECT_EQ(read.dropped, 1u);
+        // A new salt, and with it no check: each would judge nothing under it.
+        EXPECT_TRUE(read.fresh);
+        EXPECT_EQ(read.book.salt, kSaltB);
+        ASSERT_EQ(read.book.entries.size(), 2u);
+        const SeedBookEntry& kept = read.book.entries[0];
+        EXPECT_EQ(kept.last, 40);
+        EXPECT_EQ(kept.when, 5);
+        EXPECT_EQ(kept.userHost, "alice@host");
+        EXPECT_TRUE(kept.givenAway);
+        EXPECT_FALSE(kept.hasCheck);
+        EXPECT_FALSE(kept.confirmed);
+        EXPECT_EQ(read.book.entries[1].last, 7);
+        // The next answer's check is taken; the count still asks about skipped logins.
+        const SeedBookVerdict verdict = JudgeSeedBook(&kept, {kMd5, "ke1234", 20, 0x1111});
+        EXPECT_FALSE(verdict.checkFailed);
+        EXPECT_TRUE(verdict.askSkipped);
+    }
 }
 
 }  // namespace
