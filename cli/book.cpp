@@ -18,9 +18,13 @@ std::uint16_t CliSeedBook::Check(std::u16string_view passPhrase) const
     return m_on ? SeedBookCheck(passPhrase, m_load.book.salt) : 0;
 }
 
-std::optional<CliStatus> CliSeedBook::Judge(const SeedBookChallenge& challenge, bool force, std::ostream& err)
+std::optional<CliStatus> CliSeedBook::Judge(const SeedBookChallenge& challenge, bool serverAsked, bool force,
+                                            std::ostream& err)
 {
     if (!m_on) {
+        // Running out needs no book: the low-count note alone.
+        m_verdict = JudgeSeedBook(nullptr, challenge);
+        m_verdict.unrecorded = false;
         return std::nullopt;
     }
     m_verdict = JudgeSeedBook(m_load.book.Find(challenge.method, challenge.seed), challenge);
@@ -35,8 +39,9 @@ std::optional<CliStatus> CliSeedBook::Judge(const SeedBookChallenge& challenge, 
         line += "Use --force to answer anyway.";
         return Say(err, line, CliStatus::BadInput);
     }
-    const SeedBookAnswerKind kind = m_verdict.Asks() ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
-    m_answers.push_back({challenge, kind, std::string(), 0, true});
+    m_forced = m_verdict.Asks();
+    const SeedBookAnswerKind kind = m_forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain;
+    m_answers.push_back({challenge, kind, std::string(), 0, serverAsked});
     return std::nullopt;
 }
 
@@ -49,13 +54,14 @@ void CliSeedBook::AlsoRecord(const SeedBookChallenge& challenge, SeedBookAnswerK
 
 void CliSeedBook::Answered(std::ostream& err, bool notes)
 {
-    if (!m_on) {
-        return;
-    }
     if (notes) {
+        NoteSeedBookAnswer(m_verdict, m_forced);
         for (const std::string& note : SeedBookNotes(m_verdict)) {
             Say(err, "note: " + note);
         }
+    }
+    if (!m_on) {
+        return;
     }
     std::string warning = m_load.warning;
     for (SeedBookAnswer& answer : m_answers) {

@@ -33,16 +33,20 @@ public:
     /**
      * The book's verdict on the answer about to be given. A question refuses it
      * unless `force`: one line on `err`, and the status to end with. Otherwise the
-     * answer waits to be recorded by Answered().
+     * answer waits to be recorded by Answered(). `serverAsked` when the count is
+     * the one the server asks for, not a list's lowest. Off, only the low-count
+     * note is judged.
      */
-    [[nodiscard]] std::optional<CliStatus> Judge(const SeedBookChallenge& challenge, bool force, std::ostream& err);
+    [[nodiscard]] std::optional<CliStatus> Judge(const SeedBookChallenge& challenge, bool serverAsked, bool force,
+                                                 std::ostream& err);
 
     /** One more answer to record once the output is out: --init's new seed. */
     void AlsoRecord(const SeedBookChallenge& challenge, SeedBookAnswerKind kind);
 
     /**
-     * After the answer is printed: the verdict's notes when `notes`, then the
-     * records, then the first warning of the run, if any.
+     * After the answer is printed: the verdict's notes when `notes` (the
+     * low-count note even with the book off), then the records, then the first
+     * warning of the run, if any.
      */
     void Answered(std::ostream& err, bool notes = true);
 
@@ -51,5 +55,6 @@ private:
     std::string m_folder;
     SeedBookLoad m_load;
     SeedBookVerdict m_verdict;
+    bool m_forced = false;
     std::vector<SeedBookAnswer> m_answers;
 };

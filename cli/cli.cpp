@@ -50,12 +50,12 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
     const std::uint32_t responses = std::min<std::uint32_t>(invocation.responses.value_or(1), invocation.count + 1);
 
     // A list gives away every count above its lowest, so the book judges and
-    // keeps that one.
+    // keeps that one; no server asked for it, so it confirms nothing.
     CliSeedBook book(!invocation.noBook);
     const SeedBookChallenge challenge{invocation.method, SeedBookKey(CalculatedSeed(invocation.seed)),
                                       static_cast<std::int32_t>(invocation.count + 1 - responses),
                                       book.Check(request.passPhrase)};
-    if (const auto refused = book.Judge(challenge, invocation.force, err)) {
+    if (const auto refused = book.Judge(challenge, responses == 1, invocation.force, err)) {
         return *refused;
     }
     WarnAboutRfc2289(invocation.seed, shortPassPhrase, err);

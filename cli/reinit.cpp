@@ -166,7 +166,7 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
     const std::uint16_t currentCheck = book.Check(current);
     const SeedBookChallenge challenge{invocation.method, SeedBookKey(CalculatedSeed(invocation.seed)),
                                       static_cast<std::int32_t>(invocation.count), currentCheck};
-    if (const auto refused = book.Judge(challenge, invocation.force, err)) {
+    if (const auto refused = book.Judge(challenge, /*serverAsked=*/true, invocation.force, err)) {
         return *refused;
     }
     book.AlsoRecord({invocation.newMethod, SeedBookKey(WidenArgument(newSeed)),

@@ -98,7 +98,12 @@ const BookCase kCases[] = {
        2,
        "The server asks for count 87, but count 99 was already answered for this seed. This answer would give "
        "away 11 logins"},
-      {{"87", "ke1234", "--force"}, kPass, 0, nullptr},
+      // The forced answer itself is the one that gives them away, and says so.
+      {{"87", "ke1234", "--force"},
+       kPass,
+       0,
+       "note: An answer on this seed was given past the skipped-counts warning, so the answers above it were "
+       "given away."},
       {{"86", "ke1234"},
        kPass,
        0,
@@ -137,12 +142,42 @@ const BookCase kCases[] = {
       {{"-n", "2", "94", "ke1234"}, kPass, 0, nullptr}},
      "ke1234",
      93,
+     // No server asked for a list's lowest count: it confirms nothing.
+     false,
+     false},
+    // An old pass phrase answered at 50, which the server refuses, and a list
+    // with it from 49: the right pass phrase must still get through.
+    {"AListDoesNotConfirmAWrongCheck",
+     {{{"50", "ke1234"}, kOther, 0, nullptr},
+      {{"-n", "5", "49", "ke1234"}, kOther, 0, nullptr},
+      {{"50", "ke1234"}, kPass, 2, "This is not the pass phrase you used for this seed before."},
+      {{"--force", "50", "ke1234"}, kPass, 0, "note: Count 50 is above the lowest count answered"},
+      {{"44", "ke1234"}, kPass, 0, nullptr}},
+     "ke1234",
+     44,
      true,
+     false},
+    // --force is recorded as forced: past a check not yet confirmed, it takes the new one.
+    {"ForcedPastAFailedCheckReplacesAnUnconfirmedOne",
+     {{{"50", "ke1234"}, kOther, 0, nullptr},
+      {{"--force", "45", "ke1234"}, kPass, 0, nullptr},
+      {{"44", "ke1234"}, kPass, 0, nullptr}},
+     "ke1234",
+     44,
+     true,
+     false},
+    // A typo the server refused and asked for again proves nothing.
+    {"TheSameCountAgainDoesNotConfirm",
+     {{{"50", "ke1234"}, kPass, 0, nullptr}, {{"50", "ke1234"}, kPass, 0, nullptr}},
+     "ke1234",
+     50,
+     false,
      false},
     {"NoBookNeitherReadsNorWrites",
      {{{"99", "ke1234"}, kPass, 0, nullptr},
       {{"--no-book", "98", "ke1234"}, kOther, 0, nullptr},
-      {{"--no-book", "5", "ke1234"}, kPass, 0, nullptr}},
+      // Running out needs no book: the low-count note comes all the same.
+      {{"--no-book", "5", "ke1234"}, kPass, 0, "note: Logins left on this seed after this one: 5."}},
      "ke1234",
      99,
      false,

@@ -100,9 +100,13 @@ class CliRfcVectorTest : public testing::TestWithParam<RfcVector> {};
 TEST_P(CliRfcVectorTest, GivesWordsAndHex)
 {
     const RfcVector& v = GetParam();
-    // Counts 0 and 1 would bring the seed book's note on the last logins; the
-    // book has tests of its own (book_test.cpp).
+    // The book has tests of its own (book_test.cpp); without it, counts 0 and 1
+    // still bring the note on the last logins.
     Args args{"--no-book", v.method, std::to_string(v.count), v.seed};
+    const std::string note = v.count > 10 ? ""
+                                          : "quillet-cli: note: Logins left on this seed after this one: "
+                                                + std::to_string(v.count)
+                                                + ". \"quillet-cli --init\" re-initialises it.\n";
     if (v.method == "otp-sha1") {
         args.insert(args.begin(), "--sha1-rfc-order");
     }
@@ -111,26 +115,29 @@ TEST_P(CliRfcVectorTest, GivesWordsAndHex)
     const CliRun words = RunCliInProcess(args, input);
     EXPECT_EQ(words.status, 0);
     EXPECT_EQ(words.out, v.words + "\n");
-    EXPECT_EQ(words.err, "");
+    EXPECT_EQ(words.err, note);
 
     args.insert(args.begin(), "-x");
     const CliRun hex = RunCliInProcess(args, input);
     EXPECT_EQ(hex.status, 0);
     EXPECT_EQ(hex.out, Grouped(v.hex) + "\n");
-    EXPECT_EQ(hex.err, "");
+    EXPECT_EQ(hex.err, note);
 }
 
-INSTANTIATE_TEST_SUITE_P(CliRfc2289, CliRfcVectorTest, testing::ValuesIn(LoadRfcVectors()),
-                         [](const testing::TestParamInfo<RfcVector>& row) {
-                             std::string name =
-                                 row.param.method + "_" + row.param.seed + "_" + std::to_string(row.param.count);
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+std::string VectorName(const testing::TestParamInfo<RfcVector>& row)
+{
+    std::string name = row.param.method + "_" + row.param.seed + "_" + std::to_string(row.param.count);
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(CliRfc2289, CliRfcVectorTest, testing::ValuesIn(LoadRfcVectors()), VectorName);
+INSTANTIATE_TEST_SUITE_P(CliSeedCase, CliRfcVectorTest, testing::ValuesIn(quillet_test::LoadSeedCaseVectors()),
+                         VectorName);
 
 // ---------------------------------------------------------------------------
 // Every method, the window's SHA-1 fold included, answers as the core does.
@@ -573,10 +580,15 @@ TEST_P(CliWarningTest, WarnsAndAnswers)
 // Counts above 10, so that no note of the seed book's comes with the warnings.
 const std::string kSeedWarning = "quillet-cli: warning: the seed should be 1 to 16 letters and digits (RFC 2289)\n";
 const std::string kShortWarning = "quillet-cli: warning: the pass phrase is shorter than 10 characters (RFC 2289)\n";
+const std::string kLongSeedNote =
+    "quillet-cli: note: This seed is longer than 16 characters, so the seed book does not keep it.\n";
 
 INSTANTIATE_TEST_SUITE_P(CliRfc2289Rules, CliWarningTest,
                          testing::Values(WarningCase{"SeedOf16", {"99", "abcdefghijklmnop"}, kInput, ""},
-                                         WarningCase{"SeedOf17", {"99", "abcdefghijklmnopq"}, kInput, kSeedWarning},
+                                         WarningCase{"SeedOf17",
+                                                     {"99", "abcdefghijklmnopq"},
+                                                     kInput,
+                                                     kSeedWarning + kLongSeedNote},
                                          WarningCase{"SeedWithDash", {"99", "ke-1234"}, kInput, kSeedWarning},
                                          WarningCase{"SeedWithSpace", {"99", "ke 1234"}, kInput, kSeedWarning},
                                          WarningCase{"SeedNotAscii",
