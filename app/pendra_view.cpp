@@ -69,6 +69,8 @@ constexpr const char* kGivenAway = QT_TRANSLATE_NOOP(
     "CPendraView",
     "An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. "
     "\"quillet-cli --init\" re-initialises the seed.");
+constexpr const char* kLongSeed =
+    QT_TRANSLATE_NOOP("CPendraView", "This seed is longer than 16 characters, so the seed book does not keep it.");
 //: %1 the seed book's file, %2 the system's reason.
 constexpr const char* kUnreadable =
     QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 cannot be read (%2); this answer is not checked.");
@@ -173,6 +175,9 @@ QString BookNote(const SeedBookVerdict& verdict, bool forced, const std::string&
     }
     if (verdict.aboveLast) {
         notes << Tr(kAboveLast).arg(verdict.count).arg(verdict.last);
+    }
+    if (verdict.unrecorded) {
+        notes << Tr(kLongSeed);
     }
     if (!warning.empty()) {
         notes << TranslateBookWarning(warning);
@@ -279,6 +284,9 @@ bool CPendraView::Create(QWidget* parent)
     platform::Application* app = platform::Application::Current();
     m_nMethod = app->GetProfileInt(kSettings, kLastMethod, 0);
     m_strChallenge = app->GetProfileString(kSettings, kLastChallenge, QString());
+    // The stored challenge is the last one this form offered.
+    m_strOffered = m_strChallenge;
+    m_nOfferedMethod = m_nMethod;
     m_bSha1RfcOrder = app->GetProfileInt(kSettings, kSha1RfcOrder, 0) != 0;
     m_bRememberSeeds = app->GetProfileInt(kSettings, kRememberSeeds, 1) != 0;
     UpdateData(false);
@@ -341,6 +349,9 @@ void CPendraView::OnCopyResult()
 void CPendraView::OnCalculate()
 {
     UpdateData(true);
+    // Only a challenge from a server shows that it took the answer before: the
+    // next challenge this form offered itself, left as it was, shows nothing.
+    const bool serverAsked = m_nMethod != m_nOfferedMethod || m_strChallenge != m_strOffered;
     TakeServerLine();
     // Still shared with the password field; wiped once the field lets go of it.
     QString typed = std::move(m_strPassword);
@@ -370,8 +381,9 @@ void CPendraView::OnCalculate()
                     JudgeSeedBook(load.book.Find(book.challenge.method, book.challenge.seed), book.challenge);
                 book.used = true;
             } else {
-                // Running out needs no book.
+                // Running out needs no book; a seed too long for it needs no note.
                 book.verdict = JudgeSeedBook(nullptr, book.challenge);
+                book.verdict.unrecorded = false;
             }
         }
         if (book.verdict.Asks()) {
@@ -401,7 +413,7 @@ void CPendraView::OnCalculate()
                                         forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain,
                                         {},
                                         static_cast<std::int64_t>(std::time(nullptr)),
-                                        true};
+                                        serverAsked};
             std::string written = RecordSeedBookFile(book.folder, answer, book.salt);
             if (book.warning.empty()) {
                 book.warning = std::move(written);
@@ -410,6 +422,8 @@ void CPendraView::OnCalculate()
         m_strNote = BookNote(book.verdict, forced, book.warning);
         m_strResult = QString::fromStdU16String(result.response);
         m_strChallenge = QString::fromStdU16String(result.nextChallenge);
+        m_strOffered = m_strChallenge;
+        m_nOfferedMethod = m_nMethod;
         app->WriteProfileString(kSettings, kLastChallenge, m_strChallenge);
         UpdateData(false);
         break;

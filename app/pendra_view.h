@@ -38,4 +38,8 @@ protected:
 
 private:
     void TakeServerLine();
+
+    // The next challenge this form offered after its last answer, and its method.
+    QString m_strOffered;
+    int m_nOfferedMethod = -1;
 };

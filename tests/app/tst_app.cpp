@@ -897,6 +897,22 @@ private slots:
         QVERIFY(Result()->toPlainText() != QStringLiteral("GAFF WAIT SKID GIG SKY EYED "));
     }
 
+    void seedsOfEveryCaseAnswerTheirVectors()
+    {
+        Start();
+        Sha1RfcOrderItem()->trigger();
+        const QStringList methods{"otp-md4", "otp-md5", "otp-sha1", "otp-rmd160"};
+        for (const quillet_test::RfcVector& v : quillet_test::LoadSeedCaseVectors()) {
+            const QString method = QString::fromStdString(v.method);
+            const QString challenge = QStringLiteral("%1 %2").arg(v.count).arg(QString::fromStdString(v.seed));
+            ChooseMethod(int(methods.indexOf(method)));
+            Fill(challenge, QString::fromStdString(v.passPhrase));
+            const std::vector<SeenBox> boxes = PressCalculate();
+            QVERIFY2(boxes.empty(), qPrintable(method + QLatin1Char(' ') + challenge));
+            QCOMPARE(Result()->toPlainText(), QString::fromStdString(v.words) + QLatin1Char(' '));
+        }
+    }
+
     void seedBookQuestion_data()
     {
         QTest::addColumn<QString>("secondPassPhrase");
@@ -996,6 +1012,39 @@ private slots:
         AnswerPlainly(2, QStringLiteral("99 other"), kPassPhrase);
         QVERIFY(Note()->text().isEmpty());
         QVERIFY(!Note()->isVisible());
+    }
+
+    void theOfferedChallengeConfirmsNothing()
+    {
+        // Confirming a check says the server took the answer before; the next
+        // challenge the form filled in itself was asked by no server.
+        const auto flags = [this] { return BookEntries().value(0).split(' ').value(5); };
+        Start();
+        AnswerPlainly(1, QStringLiteral("50 BoOk"), kPassPhrase);
+        QCOMPARE(Challenge()->text(), QStringLiteral("49 BoOk"));
+        Type(Password(), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        QCOMPARE(BookEntries().value(0).split(' ').value(2), QByteArray("49"));
+        QCOMPARE(flags(), QByteArray("-"));
+        // Nor after a restart, which brings back the challenge last offered.
+        Restart();
+        QCOMPARE(Challenge()->text(), QStringLiteral("48 BoOk"));
+        Type(Password(), kPassPhrase);
+        QVERIFY(PressCalculate().empty());
+        QCOMPARE(flags(), QByteArray("-"));
+        // The server's own line, pasted, is the server asking.
+        AnswerPlainly(0, QStringLiteral("otp-md5 46 BoOk"), kPassPhrase);
+        QCOMPARE(BookEntries().value(0).split(' ').value(2), QByteArray("46"));
+        QCOMPARE(flags(), QByteArray("c"));
+    }
+
+    void aSeedTooLongToKeepIsNoted()
+    {
+        Start();
+        AnswerPlainly(1, QStringLiteral("50 abcdefghijklmnopq"), kPassPhrase);
+        QCOMPARE(Note()->text(),
+                 QStringLiteral("This seed is longer than 16 characters, so the seed book does not keep it."));
+        QVERIFY(BookEntries().isEmpty());
     }
 
     void rememberSeedsOffWritesNothing()
