@@ -8,6 +8,7 @@
 #include "core/seed_book_file.h"
 #include "platform/application.h"
 #include "tests/askpass/askpass_test_util.h"
+#include "tests/core/rfc2289_vectors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,6 +184,14 @@ private:
 
     /** The book folder of this test, never the user's own. */
     [[nodiscard]] std::string BookFolder() const { return DefaultSeedBookFolder(); }
+
+    void WriteProfile(const QByteArray& profile) const
+    {
+        QVERIFY(QDir().mkpath(m_config->path() + QStringLiteral("/Quillet")));
+        QFile file(m_config->path() + QStringLiteral("/Quillet/quillet.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(profile);
+    }
 
 private slots:
     void init()
@@ -381,6 +390,32 @@ private slots:
         QCOMPARE(outcome.printed, kRfcAnswer);
     }
 
+    void seedsOfEveryCaseAnswerTheirVectors_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("passPhrase");
+        QTest::addColumn<QByteArray>("answer");
+        for (const quillet_test::RfcVector& v : quillet_test::LoadSeedCaseVectors()) {
+            const QByteArray challenge =
+                QByteArray::fromStdString(v.method + " " + std::to_string(v.count) + " " + v.seed);
+            QTest::newRow(challenge.constData()) << "(alice@host) " + challenge + "\nResponse: "
+                                                 << QString::fromStdString(v.passPhrase)
+                                                 << QByteArray::fromStdString(v.words + "\n");
+        }
+    }
+
+    void seedsOfEveryCaseAnswerTheirVectors()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, passPhrase);
+        QFETCH(QByteArray, answer);
+        WriteProfile("[Settings]\nSha1RfcOrder=1\n");
+        const Outcome outcome = RunWithUser(argument, PromptMode::Entry,
+                                            [&passPhrase](QWidget* modal) { TypeAndEnter(modal, passPhrase); });
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.printed, answer);
+    }
+
     void sha1FollowsTheWindowsSetting_data()
     {
         QTest::addColumn<QByteArray>("profile");
@@ -395,10 +430,7 @@ private slots:
         QFETCH(QByteArray, profile);
         QFETCH(QByteArray, answer);
         if (!profile.isEmpty()) {
-            QVERIFY(QDir().mkpath(m_config->path() + QStringLiteral("/Quillet")));
-            QFile file(m_config->path() + QStringLiteral("/Quillet/quillet.conf"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(profile);
+            WriteProfile(profile);
         }
         const Outcome outcome = RunWithUser("(alice@host) otp-sha1 99 TeSt\nResponse: ", PromptMode::Entry,
                                             [](QWidget* modal) { TypeAndEnter(modal, kRfcPassPhrase); });

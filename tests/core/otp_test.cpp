@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -534,6 +535,20 @@ TEST(COtpStepper, RfcSha1OrderGivesTheRfcRows)
         ASSERT_TRUE(stepper.Step(1000));
         const std::u16string response = stepper.Finish().response;
         EXPECT_EQ(std::string(response.begin(), response.end()), v.words + " ") << v.count;
+    }
+}
+
+TEST(CalculateOtp, SeedsAreLowerCasedFromAToZ)
+{
+    for (const quillet_test::RfcVector& v : quillet_test::LoadSeedCaseVectors()) {
+        SCOPED_TRACE(v.method + " " + v.seed);
+        const std::string text = std::to_string(v.count) + " " + v.seed;
+        const auto method = std::int32_t(std::find(std::begin(kOtpMethodNames), std::end(kOtpMethodNames), v.method)
+                                         - std::begin(kOtpMethodNames));
+        OtpRequest request{method, {text.begin(), text.end()}, {v.passPhrase.begin(), v.passPhrase.end()}};
+        const OtpResult result = CalculateOtp(request, nullptr, OtpFoldOrder::RfcSha1);
+        ASSERT_EQ(result.outcome, OtpOutcome::Ok);
+        EXPECT_EQ(std::string(result.response.begin(), result.response.end()), v.words + " ");
     }
 }
 

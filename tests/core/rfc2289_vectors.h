@@ -1,6 +1,10 @@
 #pragma once
 
-// RFC 2289's published one-time passwords, read from the project's copy of them.
+// RFC 2289's published one-time passwords, read from the project's copy of
+// them, and seed-case-vectors.tsv in the same form: seeds with A, Z, a and z
+// in both cases, whose answers are those of the same seed in lower case (each
+// row was computed with the seed lower-cased, so it needs no case rule to be
+// right). A case rule that stops short of an end of the alphabet fails them.
 
 #include <cstdint>
 #include <fstream>
@@ -11,7 +15,7 @@
 
 namespace quillet_test {
 
-/** One row of rfc2289-vectors.tsv. */
+/** One row of rfc2289-vectors.tsv or seed-case-vectors.tsv. */
 struct RfcVector {
     std::string method, passPhrase, seed;
     std::int32_t count = 0;
@@ -24,9 +28,9 @@ inline void PrintTo(const RfcVector& v, std::ostream* os)
     *os << v.method << ' ' << v.count << ' ' << v.seed;
 }
 
-inline std::vector<RfcVector> LoadRfcVectors()
+inline std::vector<RfcVector> LoadRfcVectors(const std::string& file = "rfc2289-vectors.tsv")
 {
-    std::ifstream in(QUILLET_TEST_DATA "/rfc2289-vectors.tsv");
+    std::ifstream in(QUILLET_TEST_DATA "/" + file);
     std::vector<RfcVector> vectors;
     std::string line;
     std::getline(in, line);  // header
@@ -44,6 +48,11 @@ inline std::vector<RfcVector> LoadRfcVectors()
         vectors.push_back(v);
     }
     return vectors;
+}
+
+inline std::vector<RfcVector> LoadSeedCaseVectors()
+{
+    return LoadRfcVectors("seed-case-vectors.tsv");
 }
 
 }  // namespace quillet_test

@@ -443,6 +443,18 @@ class WebAppTest(unittest.TestCase):
         # Read as its text: a hidden element has no rendered text in every engine.
         self.assertEqual(self.el("announce").get_property("textContent").strip(), "Result: " + RFC_ANSWER.strip())
 
+    def test_seeds_of_every_case_answer_as_in_lower_case(self):
+        self.open()
+        with open(os.path.join(ARGS.data, "seed-case-vectors.tsv"), encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f][1:]
+        for method, pass_phrase, seed, count, _, words in rows:
+            if method != "otp-md5":
+                continue
+            previous = self.value("result")
+            self.fill(method, f"{count} {seed}", pass_phrase)
+            self.el("calculate").click()
+            self.assertEqual(self.wait_for_result(previous), words + " ", f"{method} {count} {seed}")
+
     def test_copy_gives_the_answer_without_the_trailing_space(self):
         self.open()
         self.fill("otp-md5", "99 TeSt", "This is a test.")

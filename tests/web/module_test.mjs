@@ -106,6 +106,16 @@ test("RFC 2289's vectors, SHA-1 in the RFC's order, in steps of every size", asy
   }
 });
 
+test('seeds with A, Z, a and z in both cases answer as the seed in lower case', async () => {
+  const q = await load();
+  const rows = readFileSync(`${dataDir}/seed-case-vectors.tsv`, 'utf8').trim().split('\n').slice(1).map((line) => line.split('\t'));
+  assert.ok(rows.length > 0);
+  for (const [method, passPhrase, seed, count, , words] of rows) {
+    const result = calculate(q, kMethods.indexOf(method), `${count} ${seed}`, passPhrase, { rfcSha1: method === 'otp-sha1' });
+    assert.equal(result.response, `${words} `, `${method} ${count} ${seed}`);
+  }
+});
+
 /** RFC 2289's six words for a folded value: 64 bits and a 2-bit checksum, 11 bits a word. */
 function spell(folded) {
   const dictionary = readFileSync(`${dataDir}/rfc2289-words.txt`, 'utf8').trim().split('\n');
