@@ -43,6 +43,13 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
         return;
     FUZZ_CHECK(read.fresh || read.status == SeedBookText::Status::Damaged || !text.empty());
     FUZZ_CHECK((read.dropped == 0) == (read.status == SeedBookText::Status::Ok));
+    // One entry for each method and seed, however many lines named it.
+    for (const SeedBookEntry& entry : read.book.entries)
+        FUZZ_CHECK(read.book.Find(entry.method, entry.seed) == &entry);
+    // Without a salt read, no check is kept.
+    if (read.fresh)
+        FUZZ_CHECK(std::none_of(read.book.entries.begin(), read.book.entries.end(),
+                                [](const SeedBookEntry& e) { return e.hasCheck; }));
 
     // What is written reads back whole and unchanged.
     const std::string written = FormatSeedBook(read.book);
@@ -62,6 +69,13 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
         challenge.seed = entry.seed;
     } else {
         challenge.seed = "ke" + std::to_string(pick);
+    }
+    if (challenge.seed.size() > kSeedBookMaxSeed) {
+        // An entry of a longer seed, read from an older book, is never answered into.
+        const std::string unchanged = FormatSeedBook(read.book);
+        MergeSeedBook(read.book, {challenge, kind, userHost, 1});
+        FUZZ_CHECK(FormatSeedBook(read.book) == unchanged);
+        return;
     }
     const SeedBookEntry* before = read.book.Find(challenge.method, challenge.seed);
     const std::int32_t count = challenge.count < 0 ? 0 : challenge.count;
