@@ -1,6 +1,6 @@
 #include "askpass/answer.h"
 
-#include "cli/write_all.h"
+#include "terminal/write_all.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -3,10 +3,11 @@
 
 #include "askpass/answer.h"
 #include "askpass/flows.h"
-#include "cli/passphrase.h"
-#include "cli/write_all.h"
 #include "core/challenge.h"
 #include "core/seed_book_messages.h"
+#include "terminal/passphrase_reader.h"
+#include "terminal/question.h"
+#include "terminal/write_all.h"
 
 #include <unistd.h>
 
@@ -75,33 +76,6 @@ bool ReadSecretLine(int tty, std::string_view question, ByteString& line)
 {
     PassPhraseReader reader(tty);
     return reader.Read(line, question) == PassPhraseRead::Ok;
-}
-
-/** Only the whole word: "yesterday", "y es" or a pass phrase that starts with a y is no. */
-bool IsYes(const ByteString& answer) noexcept
-{
-    const std::string_view word(reinterpret_cast<const char*>(answer.data()), answer.size());
-    return word == "y" || word == "Y" || word == "yes" || word == "Yes" || word == "YES";
-}
-
-/**
- * A yes or no, the decision said back. These questions come just before the pass
- * phrase is asked, so a user who is ahead of them may type the pass phrase here:
- * what was typed before the question is thrown away, the answer is read with echo
- * off into wiping storage, and only a whole "y" or "yes" is yes.
- */
-bool AskYesNo(int tty, std::string_view question, std::string_view declined)
-{
-    ByteString answer;
-    bool yes = false;
-    {
-        PassPhraseReader reader(tty);
-        yes = reader.Read(answer, std::string(question) + " (y/N, typing hidden) ") == PassPhraseRead::Ok
-            && IsYes(answer);
-    }
-    WipeSpaces(answer);
-    Say(tty, yes ? std::string_view("yes\n") : declined);
-    return yes;
 }
 
 constexpr std::string_view kNothingSent = "no: nothing was sent\n";

@@ -1,5 +1,5 @@
 #include "cli/progress.h"
-#include "cli/write_all.h"
+#include "terminal/write_all.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>

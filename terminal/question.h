@@ -1,0 +1,20 @@
+#pragma once
+
+// A yes-or-no question on a terminal, for the seed book's questions and the
+// like, which come just before a pass phrase is asked.
+
+#include "core/wipe.h"
+
+#include <string_view>
+
+/** Only the whole word: "yesterday", "y es" or a pass phrase that starts with a y is no. */
+[[nodiscard]] bool IsYesAnswer(const ByteString& answer) noexcept;
+
+/**
+ * Asks `question` on the terminal `tty` and says the decision back: "yes", or
+ * `declined`. A user who is ahead of the question may type the pass phrase
+ * here, so what was typed before it is thrown away, the answer is read with
+ * echo off into wiping storage (the question says "typing hidden"), and only a
+ * whole "y" or "yes" is yes.
+ */
+[[nodiscard]] bool AskYesNo(int tty, std::string_view question, std::string_view declined);
