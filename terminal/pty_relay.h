@@ -1,0 +1,91 @@
+#pragma once
+
+// A program run in a pseudo-terminal of its own, with everything relayed both
+// ways byte for byte while the user's terminal is in raw mode, so that the
+// program behaves as it would without the relay: editors, pagers, colours, job
+// control inside it, tmux or screen around it.
+//
+// - The window size is copied at the start and on every SIGWINCH. SIGHUP,
+//   SIGTERM and SIGCONT reach the program (its process group); Ctrl-C and
+//   Ctrl-Z are bytes for the pseudo-terminal, as in any terminal.
+// - One key of the user's (Ctrl-\ by default) is never passed on: it calls
+//   IRelayHooks::OnKey with the relay paused; pressed twice in a row, it is
+//   passed on once.
+// - The user's terminal mode is restored on every way out: the program's end,
+//   however it ends, a signal that ends us, an exception.
+// - The exit status is the program's, or 128 plus the signal that ended it.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+/** What the relay tells the one who watches it; each is called on the relay's thread. */
+class IRelayHooks {
+public:
+    virtual ~IRelayHooks() = default;
+    /** Output of the program, just written to the user's terminal. */
+    virtual void OnOutput(std::string_view bytes) = 0;
+    /** Bytes the user typed, just passed on to the program (never the key itself). */
+    virtual void OnTyped(std::string_view bytes) = 0;
+    /**
+     * The key was pressed. The relay is paused until this returns: nothing of the
+     * program's reaches the user's terminal meanwhile (it waits in the
+     * pseudo-terminal), and nothing typed reaches the program. The hook may put
+     * the user's terminal in its own mode (PtyRelay::CookedUserTerminal) and may
+     * type to the program (PtyRelay::TypeToProgram).
+     */
+    virtual void OnKey() = 0;
+    /** About every 50 ms while the relay waits, so quiet output can be noticed. */
+    virtual void OnTick() = 0;
+};
+
+struct PtyRelayOptions {
+    unsigned char key = 0x1c;  // Ctrl-\ .
+};
+
+class PtyRelay {
+public:
+    PtyRelay(const PtyRelay&) = delete;
+    PtyRelay& operator=(const PtyRelay&) = delete;
+    ~PtyRelay();
+
+    /**
+     * Starts `argv` (searched in PATH) in a new session on a new pseudo-terminal,
+     * with the user's terminal `userTerminal` (standard input, a terminal) as the
+     * model for its mode and size, and `environment` added to ours. Null, with
+     * `error` set to one line, when it cannot.
+     */
+    [[nodiscard]] static std::unique_ptr<PtyRelay> Start(const std::vector<std::string>& argv,
+                                                         const PtyRelayOptions& options,
+                                                         const std::vector<std::string>& environment, int userTerminal,
+                                                         std::string& error);
+
+    /** Relays until the program ends, its terminal closes; returns the exit status. */
+    [[nodiscard]] int Run(IRelayHooks& hooks);
+
+    /** Types `bytes` into the program's terminal, as the user's keys would be; whether all went. */
+    [[nodiscard]] bool TypeToProgram(std::string_view bytes);
+
+    /** Whether echo is off on the program's terminal now (a password is being asked). */
+    [[nodiscard]] bool EchoOff() const;
+
+    /** The process group in the foreground of the program's terminal now; -1 when unknown. */
+    [[nodiscard]] pid_t ForegroundGroup() const;
+
+    /** The user's terminal in the mode it had before the relay, for a question of our own. */
+    void CookedUserTerminal();
+    /** The user's terminal back in the relay's raw mode. */
+    void RawUserTerminal();
+    /** Throws away what the user typed that no one has read yet. */
+    void FlushUserInput();
+
+    [[nodiscard]] int UserTerminal() const noexcept;
+
+private:
+    PtyRelay() = default;
+    // (the implementation's state)
+};
