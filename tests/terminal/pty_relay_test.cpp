@@ -127,7 +127,12 @@ public:
 
     void OnOutput(std::string_view bytes) override { output.append(bytes); }
     void OnTyped(std::string_view bytes) override { typed.append(bytes); }
-    void OnTick() override { ++ticks; }
+    void OnTick() override
+    {
+        if (!m_ticked)
+            Say(m_report, "ticking\n");
+        m_ticked = true;
+    }
     void OnKey() override
     {
         ++keys;
@@ -150,12 +155,12 @@ public:
     std::string output;
     std::string typed;
     int keys = 0;
-    int ticks = 0;
 
 private:
     int m_report;
     PtyRelay& m_relay;
     KeyDoes m_does;
+    bool m_ticked = false;
 };
 
 [[noreturn]] void RelayInChild(int userTerminal, int report, const Scenario& scenario)
@@ -195,7 +200,7 @@ private:
     }
     Say(report,
         "status " + std::to_string(status) + "\ntyped " + Hex(hooks.typed) + "\noutput " + Hex(hooks.output) + "\nkeys "
-            + std::to_string(hooks.keys) + "\nticks " + std::to_string(hooks.ticks) + "\n");
+            + std::to_string(hooks.keys) + "\n");
     relay.reset();
     ::_exit(0);
 }
@@ -383,13 +388,13 @@ TEST(PtyRelay, WindowSizeAtTheStartAndAfterEachResize)
     ASSERT_TRUE(session.WaitShown("ready")) << session.Shown();
     EXPECT_TRUE(Contains(session.Shown(), "31 97\r\n")) << session.Shown();
 
+    // An idle relay ticks.
+    EXPECT_TRUE(session.WaitReported("ticking\n")) << session.Reported();
     session.Resize(40, 120);
     EXPECT_TRUE(session.WaitShown("40 120\r\n")) << session.Shown();
     const int status = session.Finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(Field(session.Reported(), "status"), "0") << session.Reported();
-    // Quiet waits in the program, and the relay ticked through them.
-    EXPECT_NE(Field(session.Reported(), "ticks"), "0");
 }
 
 TEST(PtyRelay, ExitStatusIsTheProgramsAndTheModeComesBack)
