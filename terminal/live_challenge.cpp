@@ -43,9 +43,9 @@ constexpr std::u16string_view kPromptPhrases[] = {
 // DEC private modes that change nothing about where text goes or how it reads:
 // cursor keys, smooth scroll, reverse video, autorepeat, cursor blink and
 // visibility, the mouse reports, focus events, the meta key, bracketed paste.
-constexpr std::uint32_t kHarmlessPrivateModes[] = {1,    4,    5,    8,    9,    12,   25,   1000, 1001, 1002,
-                                                   1003, 1004, 1005, 1006, 1007, 1015, 1016, 1034, 1035, 1036,
-                                                   1037, 1039, 1042, 1043, 2004};
+constexpr std::uint32_t kHarmlessPrivateModes[] = {1,    4,    5,    8,    9,    12,   25,   1000, 1001,
+                                                   1002, 1003, 1004, 1005, 1006, 1007, 1015, 1016, 1034,
+                                                   1035, 1036, 1037, 1039, 1042, 1043, 2004};
 
 bool IsAlternateScreenMode(std::uint32_t mode)
 {
@@ -371,7 +371,7 @@ void LiveChallengeWatch::EscapeDispatch(int final)
         case 'o':
             shiftedIn_ = final == 'n' ? 2 : 3;
             return;
-        case '=':   // keypad modes
+        case '=':  // keypad modes
         case '>':
         case '\\':  // ST, the end of a string already ended
         case 'Z':   // identify: answered, not shown
@@ -515,7 +515,7 @@ void LiveChallengeWatch::PrivateModes(std::string_view parameters, bool set)
                 synchronized_ = set;
         } else if (list[i].hasSubParameters
                    || std::find(std::begin(kHarmlessPrivateModes), std::end(kHarmlessPrivateModes), mode)
-                          == std::end(kHarmlessPrivateModes)) {
+                       == std::end(kHarmlessPrivateModes)) {
             unknown = true;
         }
     }

@@ -132,6 +132,7 @@ void ExpectCases(const std::vector<Case>& cases)
 
 TEST(LiveChallengeWatch, AnswersThePromptsProgramsAsk)
 {
+    // clang-format off
     ExpectCases({
         {"login", {"otp-md5 99 ke1234\r\nPassword: "}, "otp-md5 99 ke1234"},
         {"PAM's message, then its prompt", {"otp-md5 99 ke1234 ext\r\n", "Password: "}, "otp-md5 99 ke1234"},
@@ -171,10 +172,12 @@ TEST(LiveChallengeWatch, AnswersThePromptsProgramsAsk)
         {"line drawing designated away again", {"\x1b(0lqqk\x1b(B\r\notp-md5 99 ke1234\r\nPassword: "},
          "otp-md5 99 ke1234"},
     });
+    // clang-format on
 }
 
 TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
 {
+    // clang-format off
     ExpectCases({
         {"more output after it", {"otp-md5 99 ke1234\r\nPassword: x"}, nullptr},
         {"in the middle of the output", {"$ cat notes\r\notp-md5 99 ke1234\r\nPassword: \r\n$ "}, nullptr},
@@ -235,6 +238,7 @@ TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
         {"an image drawn", {"otp-md5 99 ke1234\r\nPassword: \x1bPq#0~-\x1b\\"}, nullptr},
         {"an over-long line", {std::string(300, 'x') + "\rotp-md5 99 ke1234 Response: "}, nullptr},
     });
+    // clang-format on
 }
 
 TEST(LiveChallengeWatch, OnlyAfterTheQuietTime)
@@ -271,7 +275,7 @@ TEST(LiveChallengeWatch, AlternateScreenComesAndGoes)
         Give(watch, "\x1b[?47h", feed);
         EXPECT_TRUE(watch.AlternateScreen());
         EXPECT_FALSE(watch.Live(kQuietAfterStart));
-        Give(watch, "\x1b" "c", feed);  // a full reset ends it too
+        Give(watch, "\033c", feed);  // a full reset ends it too
         EXPECT_FALSE(watch.AlternateScreen());
         Give(watch, "\x1b[?1047h\x1b[?1047l", feed);
         EXPECT_FALSE(watch.AlternateScreen());
