@@ -9,7 +9,7 @@
 
 namespace {
 
-// Stands for every cell that can be no part of a challenge. DEL itself is never
+// Stands for every cell that can never belong to a challenge. DEL itself is never
 // shown, so no byte of output is ever mistaken for it.
 constexpr char kHidden = '\x7f';
 
@@ -775,7 +775,7 @@ std::optional<LiveChallenge> LiveChallengeWatch::Live(Clock::time_point now) con
         if (at == wordEnd)
             break;
         starts[words++] = at;
-        // Only blanks part the words of one line.
+        // Only blanks separate the words of one line.
         while (at > 0 && text[at - 1] == u' ')
             --at;
     }

@@ -19,7 +19,7 @@
 //   going back over a character outside ASCII, whose width is not known, and a
 //   line wider than any prompt.
 // - Concealed text, text in another character set (DEC's line drawing) and
-//   characters outside ASCII read as no part of a challenge.
+//   characters outside ASCII never read as a challenge.
 // - A CSI's parameters, an escape's intermediates and the lines are kept up to
 //   a bound, so no output makes it grow; strings (titles, DCS) are skipped
 //   without being kept.
@@ -80,7 +80,7 @@ public:
 
 private:
     // One character cell a byte: printable ASCII, or kHidden for anything that
-    // can be no part of a challenge (other characters, concealed text, cells
+    // can never belong to a challenge (other characters, concealed text, cells
     // whose content is unknown).
     struct Line {
         std::string cells;

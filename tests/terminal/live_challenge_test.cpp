@@ -181,7 +181,7 @@ TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
     ExpectCases({
         {"more output after it", {"otp-md5 99 ke1234\r\nPassword: x"}, nullptr},
         {"in the middle of the output", {"$ cat notes\r\notp-md5 99 ke1234\r\nPassword: \r\n$ "}, nullptr},
-        {"a prompt it is no part of", {"otp-md5 99 ke1234\r\nEnter your name: "}, nullptr},
+        {"a prompt word not asked with", {"otp-md5 99 ke1234\r\nEnter your name: "}, nullptr},
         {"a prompt phrase twice", {"otp-md5 99 ke1234\r\nPassword: Password: "}, nullptr},
         {"two prompt phrases", {"otp-md5 99 ke1234\r\nResponse:\r\nPassword:"}, nullptr},
         {"cursor before the prompt's text", {"otp-md5 99 ke1234 Response: \r"}, nullptr},
