@@ -9,7 +9,7 @@
 
 namespace {
 
-// Stands for every cell that can be no part of a challenge. DEL itself is never
+// Stands for every cell that can never belong to a challenge. DEL itself is never
 // shown, so no byte of output is ever mistaken for it.
 constexpr char kHidden = '\x7f';
 
@@ -43,9 +43,9 @@ constexpr std::u16string_view kPromptPhrases[] = {
 // DEC private modes that change nothing about where text goes or how it reads:
 // cursor keys, smooth scroll, reverse video, autorepeat, cursor blink and
 // visibility, the mouse reports, focus events, the meta key, bracketed paste.
-constexpr std::uint32_t kHarmlessPrivateModes[] = {1,    4,    5,    8,    9,    12,   25,   1000, 1001, 1002,
-                                                   1003, 1004, 1005, 1006, 1007, 1015, 1016, 1034, 1035, 1036,
-                                                   1037, 1039, 1042, 1043, 2004};
+constexpr std::uint32_t kHarmlessPrivateModes[] = {1,    4,    5,    8,    9,    12,   25,   1000, 1001,
+                                                   1002, 1003, 1004, 1005, 1006, 1007, 1015, 1016, 1034,
+                                                   1035, 1036, 1037, 1039, 1042, 1043, 2004};
 
 bool IsAlternateScreenMode(std::uint32_t mode)
 {
@@ -60,29 +60,26 @@ struct Parameter {
     bool hasSubParameters = false;
 };
 
-/** The ';'-separated parameters of `text`, at most `std::size(out)`; how many there were in all. */
+/**
+ * The ';'-separated parameters of `text` (digits, with ':' before sub-parameters),
+ * the first `N` of them in `out`; returns how many there were in all. Only the
+ * first `N` are ever read.
+ */
 template <std::size_t N>
-std::size_t ReadParameters(std::string_view text, std::array<Parameter, N>& out, bool& malformed)
+std::size_t ReadParameters(std::string_view text, std::array<Parameter, N>& out)
 {
     std::size_t count = 0;
     Parameter current;
-    bool inSubParameter = false;
-    malformed = false;
     for (const char c : text) {
         if (c == ';') {
             if (count < N)
                 out[count] = current;
             ++count;
             current = {};
-            inSubParameter = false;
         } else if (c == ':') {
             current.hasSubParameters = true;
-            inSubParameter = true;
-        } else if (c >= '0' && c <= '9') {
-            if (!inSubParameter)
-                current.value = std::min<std::uint32_t>(current.value * 10 + std::uint32_t(c - '0'), kParameterCeiling);
-        } else {
-            malformed = true;
+        } else if (!current.hasSubParameters) {
+            current.value = std::min<std::uint32_t>(current.value * 10 + std::uint32_t(c - '0'), kParameterCeiling);
         }
     }
     if (count < N)
@@ -374,7 +371,7 @@ void LiveChallengeWatch::EscapeDispatch(int final)
         case 'o':
             shiftedIn_ = final == 'n' ? 2 : 3;
             return;
-        case '=':   // keypad modes
+        case '=':  // keypad modes
         case '>':
         case '\\':  // ST, the end of a string already ended
         case 'Z':   // identify: answered, not shown
@@ -482,17 +479,17 @@ void LiveChallengeWatch::CsiDispatch(int final)
 void LiveChallengeWatch::Sgr(std::string_view parameters)
 {
     std::array<Parameter, kMaxSequence / 2 + 1> list;
-    bool malformed = false;
-    const std::size_t count = ReadParameters(parameters, list, malformed);
-    const bool trusted = count <= kMaxTrustedParameters && !malformed;
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t count = ReadParameters(parameters, list);
+    const bool trusted = count <= kMaxTrustedParameters;
+    for (std::size_t i = 0; i < std::min(count, list.size()); ++i) {
         const Parameter& p = list[i];
         if (p.value == 8) {
             concealed_ = true;
         } else if (p.value == 0 || p.value == 28) {
             if (trusted)
                 concealed_ = false;
-        } else if ((p.value == 38 || p.value == 48 || p.value == 58) && !p.hasSubParameters && i + 1 < count) {
+        } else if ((p.value == 38 || p.value == 48 || p.value == 58) && !p.hasSubParameters
+                   && i + 1 < std::min(count, list.size())) {
             // An extended colour's own numbers ("38;5;8", "48;2;0;0;0") are no attributes.
             if (list[i + 1].value == 5)
                 i += 2;
@@ -500,19 +497,16 @@ void LiveChallengeWatch::Sgr(std::string_view parameters)
                 i += 4;
         }
     }
-    if (malformed)
-        concealed_ = true;
 }
 
 void LiveChallengeWatch::PrivateModes(std::string_view parameters, bool set)
 {
     std::array<Parameter, kMaxSequence / 2 + 1> list;
-    bool malformed = false;
-    const std::size_t count = ReadParameters(parameters, list, malformed);
-    const bool trusted = count <= kMaxTrustedParameters && !malformed;
+    const std::size_t count = ReadParameters(parameters, list);
+    const bool trusted = count <= kMaxTrustedParameters;
     bool alternate = false;
-    bool unknown = malformed;
-    for (std::size_t i = 0; i < count; ++i) {
+    bool unknown = false;
+    for (std::size_t i = 0; i < std::min(count, list.size()); ++i) {
         const std::uint32_t mode = list[i].value;
         if (IsAlternateScreenMode(mode)) {
             alternate = true;
@@ -521,7 +515,7 @@ void LiveChallengeWatch::PrivateModes(std::string_view parameters, bool set)
                 synchronized_ = set;
         } else if (list[i].hasSubParameters
                    || std::find(std::begin(kHarmlessPrivateModes), std::end(kHarmlessPrivateModes), mode)
-                          == std::end(kHarmlessPrivateModes)) {
+                       == std::end(kHarmlessPrivateModes)) {
             unknown = true;
         }
     }
@@ -538,11 +532,10 @@ void LiveChallengeWatch::PrivateModes(std::string_view parameters, bool set)
 void LiveChallengeWatch::AnsiModes(std::string_view parameters, bool set)
 {
     std::array<Parameter, kMaxSequence / 2 + 1> list;
-    bool malformed = false;
-    const std::size_t count = ReadParameters(parameters, list, malformed);
-    const bool trusted = count <= kMaxTrustedParameters && !malformed;
-    bool unknown = malformed;
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t count = ReadParameters(parameters, list);
+    const bool trusted = count <= kMaxTrustedParameters;
+    bool unknown = false;
+    for (std::size_t i = 0; i < std::min(count, list.size()); ++i) {
         // Insert mode shifts what is already there instead of overwriting it.
         if (list[i].value == kInsertMode && !list[i].hasSubParameters) {
             if (set || trusted)
@@ -560,10 +553,9 @@ void LiveChallengeWatch::EraseInLine(std::string_view parameters)
     if (alternate_ || uncertain_)
         return;
     std::array<Parameter, 1> list;
-    bool malformed = false;
-    const std::size_t count = ReadParameters(parameters, list, malformed);
+    const std::size_t count = ReadParameters(parameters, list);
     const std::uint32_t which = list[0].value;
-    if (malformed || count > 1 || list[0].hasSubParameters || which > 2) {
+    if (count > 1 || list[0].hasSubParameters || which > 2) {
         Uncertain();
         return;
     }
@@ -675,16 +667,16 @@ void LiveChallengeWatch::LineFeed()
     if (alternate_)
         return;
     Line next;
-    // A line feed keeps the column: the cells left of it on the next row are
-    // whatever was there, which is nothing a challenge may start from.
+    // A line feed keeps the column. The row it reaches is taken to be blank, as
+    // after every line feed, up to a column that is known; from one that is not,
+    // what stands left of the cursor is nothing a challenge may start from.
     if (column_ > 0 || !columnKnown_) {
         const bool exact = Exact() && !uncertain_;
-        const std::size_t unknown = exact ? column_ : 1;
-        next.cells.assign(unknown, kHidden);
-        next.writtenAt.assign(unknown, outputSize_);
+        next.cells.assign(exact ? column_ : 1, exact ? ' ' : kHidden);
+        next.writtenAt.assign(next.cells.size(), outputSize_);
         columnKnown_ = exact;
         columnsExact_ = exact;
-        column_ = unknown;
+        column_ = next.cells.size();
     } else {
         columnKnown_ = true;
         columnsExact_ = true;
@@ -783,10 +775,9 @@ std::optional<LiveChallenge> LiveChallengeWatch::Live(Clock::time_point now) con
         if (at == wordEnd)
             break;
         starts[words++] = at;
+        // Only blanks separate the words of one line.
         while (at > 0 && text[at - 1] == u' ')
             --at;
-        if (at == 0 || text[at - 1] == u'\n')
-            break;
     }
     for (const std::size_t take : {std::size_t(3), std::size_t(4)}) {
         if (words < take)

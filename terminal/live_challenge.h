@@ -5,11 +5,25 @@
 // editor's buffer. quillet-cli run answers only a live challenge, and only
 // after the user presses its key.
 //
-// The watch sees the program's output as it is relayed, byte for byte, and
-// keeps just enough of it: the text of the last few lines as a terminal would
-// show them (escape sequences taken out, carriage returns and backspaces
-// applied), and whether the program is on the alternate screen. A challenge is
-// live when
+// The watch sees the program's output as it is relayed, byte for byte and in
+// pieces cut anywhere, and keeps just enough of it: the text of the last few
+// lines as a terminal would show them, and whether the program is on the
+// alternate screen. Whatever it cannot follow makes text unreadable to it,
+// never readable:
+// - Escape sequences are taken out; carriage return, backspace, tab, line feed
+//   and erasing within the line are applied. A line feed reaches a blank row,
+//   as scrolling output does.
+// - Cursor movement it does not follow (addressing, saving and restoring,
+//   reverse index, scrolling regions, erasing the display, any sequence not
+//   known here) leaves the line unknown until the next line feed; so does
+//   going back over a character outside ASCII, whose width is not known, and a
+//   line wider than any prompt.
+// - Concealed text, text in another character set (DEC's line drawing) and
+//   characters outside ASCII never read as a challenge.
+// - A CSI's parameters, an escape's intermediates and the lines are kept up to
+//   a bound, so no output makes it grow; strings (titles, DCS) are skipped
+//   without being kept.
+// A challenge is live when
 // - it ends the output, with nothing after it but RFC 2243's "ext" list, a
 //   prompt word and the prompt's punctuation and white space ("Response:",
 //   "Password:", "S/Key Password:", "otp-md5 99 ke1234 ext, Response: ");
@@ -66,7 +80,7 @@ public:
 
 private:
     // One character cell a byte: printable ASCII, or kHidden for anything that
-    // can be no part of a challenge (other characters, concealed text, cells
+    // can never belong to a challenge (other characters, concealed text, cells
     // whose content is unknown).
     struct Line {
         std::string cells;

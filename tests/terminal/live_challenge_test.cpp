@@ -132,6 +132,7 @@ void ExpectCases(const std::vector<Case>& cases)
 
 TEST(LiveChallengeWatch, AnswersThePromptsProgramsAsk)
 {
+    // clang-format off
     ExpectCases({
         {"login", {"otp-md5 99 ke1234\r\nPassword: "}, "otp-md5 99 ke1234"},
         {"PAM's message, then its prompt", {"otp-md5 99 ke1234 ext\r\n", "Password: "}, "otp-md5 99 ke1234"},
@@ -158,8 +159,9 @@ TEST(LiveChallengeWatch, AnswersThePromptsProgramsAsk)
          "otp-md5 99 ke1234"},
         {"a line redrawn", {"Connecting to host...\r\x1b[Kotp-md5 99 ke1234\r\nPassword: "}, "otp-md5 99 ke1234"},
         {"backspace corrects", {"otp-md5 99 ke1239\b4\r\nPassword: x\b \b"}, "otp-md5 99 ke1234"},
+        {"line feeds that keep the column", {"login: \notp-md5 99 ke1234\n\rPassword: "}, "otp-md5 99 ke1234"},
         {"tabs read as blanks", {"otp-md5\t99\tke1234\r\nPassword:\t"}, "otp-md5 99 ke1234"},
-        {"other characters on earlier lines", {"Grüße, Jürgen 日本\r\notp-md5 99 ke1234\r\nPassword: "},
+        {"other characters on earlier lines", {"Grüße, Jürgen 日本 ❝quoted❞\r\notp-md5 99 ke1234\r\nPassword: "},
          "otp-md5 99 ke1234"},
         {"the screen cleared first", {"\x1b[H\x1b[2J$ su\r\notp-md5 99 ke1234\r\nPassword: "}, "otp-md5 99 ke1234"},
         {"after an editor, printed anew",
@@ -170,14 +172,16 @@ TEST(LiveChallengeWatch, AnswersThePromptsProgramsAsk)
         {"line drawing designated away again", {"\x1b(0lqqk\x1b(B\r\notp-md5 99 ke1234\r\nPassword: "},
          "otp-md5 99 ke1234"},
     });
+    // clang-format on
 }
 
 TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
 {
+    // clang-format off
     ExpectCases({
         {"more output after it", {"otp-md5 99 ke1234\r\nPassword: x"}, nullptr},
         {"in the middle of the output", {"$ cat notes\r\notp-md5 99 ke1234\r\nPassword: \r\n$ "}, nullptr},
-        {"a prompt it is no part of", {"otp-md5 99 ke1234\r\nEnter your name: "}, nullptr},
+        {"a prompt word not asked with", {"otp-md5 99 ke1234\r\nEnter your name: "}, nullptr},
         {"a prompt phrase twice", {"otp-md5 99 ke1234\r\nPassword: Password: "}, nullptr},
         {"two prompt phrases", {"otp-md5 99 ke1234\r\nResponse:\r\nPassword:"}, nullptr},
         {"cursor before the prompt's text", {"otp-md5 99 ke1234 Response: \r"}, nullptr},
@@ -187,7 +191,7 @@ TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
         {"count far above", {"otp-md5 000099999999999 ke1234\r\nPassword: "}, nullptr},
         {"count with a sign", {"otp-md5 +99 ke1234\r\nPassword: "}, nullptr},
         {"method glued to text", {"xotp-md5 99 ke1234\r\nPassword: "}, nullptr},
-        {"challenge across lines", {"otp-md5 99\r\nke1234\r\nPassword: "}, nullptr},
+        {"challenge across lines", {"otp-md5\r\n99 ke1234\r\nPassword: "}, nullptr},
         {"Cyrillic o in otp", {"\xd0\xbetp-md5 99 ke1234\r\nPassword: "}, nullptr},
         {"fullwidth digit", {"otp-md5 9\xef\xbc\x99 ke1234\r\nPassword: "}, nullptr},
         {"no-break spaces", {"otp-md5\xc2\xa0" "99\xc2\xa0ke1234\r\nPassword: "}, nullptr},
@@ -197,6 +201,8 @@ TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
         {"concealed seed", {"otp-md5 99 \x1b[1;8;32mke1234\x1b[m\r\nPassword: "}, nullptr},
         {"a colour's 0 ends no concealment", {"\x1b[8m\x1b[38;5;0;48;2;0;0;0motp-md5 99 ke1234\r\nPassword: "},
          nullptr},
+        {"a reset among more parameters than a terminal keeps",
+         {"\x1b[8m\x1b[" + std::string(80, ';') + "0motp-md5 99 ke1234\r\nPassword: "}, nullptr},
         {"over-long SGR", {"\x1b[" + std::string(200, '1') + "motp-md5 99 ke1234\r\nPassword: "}, nullptr},
         {"cursor addressing", {"\x1b[5;1Hotp-md5 99 ke1234\r\nPassword: "}, nullptr},
         {"cursor moved after the prompt", {"otp-md5 99 ke1234\r\nPassword: \x1b[1;1H"}, nullptr},
@@ -207,6 +213,8 @@ TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
         {"reverse index", {"otp-md5 99 ke1234\r\n\x1bMPassword: "}, nullptr},
         {"scrolling region", {"\x1b[1;5rotp-md5 99 ke1234 Password: "}, nullptr},
         {"display erased", {"otp-md5 99 ke1234 Password: \x1b[J"}, nullptr},
+        {"line erased", {"otp-md5 99 ke1234 Password: \x1b[2K"}, nullptr},
+        {"screen reset", {"otp-md5 99 ke1234\r\nPassword: \x1b" "c"}, nullptr},
         {"8-bit index", {"otp-md5 99 ke1234 Password: \x84"}, nullptr},
         {"alternate screen", {"\x1b[?1049hotp-md5 99 ke1234\r\nPassword: "}, nullptr},
         {"alternate screen among modes", {"\x1b[?1049;1hotp-md5 99 ke1234\r\nPassword: "}, nullptr},
@@ -216,7 +224,9 @@ TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
         {"synchronized output held", {"\x1b[?2026hotp-md5 99 ke1234\r\nPassword: "}, nullptr},
         {"line drawing", {"\x1b(0otp-md5 99 ke1234\x1b(B\r\nPassword: "}, nullptr},
         {"line drawing shifted in", {"\x1b)0\x0eotp-md5 99 ke1234\x0f\r\nPassword: "}, nullptr},
-        {"unknown text left of a bare line feed", {"login\notp-md5 99 ke1234\r\nPassword: "}, nullptr},
+        {"a line feed from an unknown column", {"\x1b[5;3Hx\notp-md5 99 ke1234\r\nPassword: "}, nullptr},
+        {"a line feed from an unknown column, then back",
+         {"\x1b[5;3Hx\n\rotp-md5 99 ke1234\r\nPassword: "}, nullptr},
         {"text left over after a carriage return",
          {"otp-md5 99 ke1234 Response: and more\rotp-md5 99 ke1234 Response: "}, nullptr},
         {"wide characters partly overwritten",
@@ -228,6 +238,7 @@ TEST(LiveChallengeWatch, LeavesTextThatIsNotAsked)
         {"an image drawn", {"otp-md5 99 ke1234\r\nPassword: \x1bPq#0~-\x1b\\"}, nullptr},
         {"an over-long line", {std::string(300, 'x') + "\rotp-md5 99 ke1234 Response: "}, nullptr},
     });
+    // clang-format on
 }
 
 TEST(LiveChallengeWatch, OnlyAfterTheQuietTime)
@@ -264,7 +275,7 @@ TEST(LiveChallengeWatch, AlternateScreenComesAndGoes)
         Give(watch, "\x1b[?47h", feed);
         EXPECT_TRUE(watch.AlternateScreen());
         EXPECT_FALSE(watch.Live(kQuietAfterStart));
-        Give(watch, "\x1b" "c", feed);  // a full reset ends it too
+        Give(watch, "\033c", feed);  // a full reset ends it too
         EXPECT_FALSE(watch.AlternateScreen());
         Give(watch, "\x1b[?1047h\x1b[?1047l", feed);
         EXPECT_FALSE(watch.AlternateScreen());
