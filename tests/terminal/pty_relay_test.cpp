@@ -81,9 +81,9 @@ bool ReadInto(int fd, std::string& into, Done done)
     return done(into);
 }
 
-bool Contains(const std::string& text, std::string_view part)
+bool Contains(const std::string& text, std::string_view piece)
 {
-    return text.find(part) != std::string::npos;
+    return text.find(piece) != std::string::npos;
 }
 
 /** The field of the report line that starts with `name` and a space, e.g. "status". */
