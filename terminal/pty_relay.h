@@ -6,14 +6,21 @@
 // control inside it, tmux or screen around it.
 //
 // - The window size is copied at the start and on every SIGWINCH. SIGHUP,
-//   SIGTERM and SIGCONT reach the program (its process group); Ctrl-C and
+//   SIGTERM, SIGINT, SIGQUIT and SIGCONT sent to us reach the program (its
+//   process group, and the foreground group of its terminal if that is
+//   another); one the shell had us ignore (nohup) stays ignored. Ctrl-C and
 //   Ctrl-Z are bytes for the pseudo-terminal, as in any terminal.
 // - One key of the user's (Ctrl-\ by default) is never passed on: it calls
-//   IRelayHooks::OnKey with the relay paused; pressed twice in a row, it is
-//   passed on once.
+//   IRelayHooks::OnKey with the relay paused, and what was typed after it
+//   before the hook ran is dropped; pressed twice in a row (within 300 ms), it
+//   is passed on once.
+// - The program ends the relay once its output is out: when its terminal
+//   closes, or shortly after the program if descendants keep it open.
 // - The user's terminal mode is restored on every way out: the program's end,
 //   however it ends, a signal that ends us, an exception.
 // - The exit status is the program's, or 128 plus the signal that ended it.
+// - From Start to the end of Run, the process's handlers of those signals, of
+//   SIGCHLD and of the fatal ones are the relay's: one relay at a time.
 
 #include "core/wipe.h"
 
@@ -61,8 +68,10 @@ public:
     /**
      * Starts `argv` (searched in PATH) in a new session on a new pseudo-terminal,
      * with the user's terminal `userTerminal` (standard input, a terminal) as the
-     * model for its mode and size, and `environment` added to ours. Null, with
-     * `error` set to one line, when it cannot.
+     * model for its mode and size, and `environment` ("NAME=value") added to
+     * ours. Null, with `error` set to one line ("cannot run NAME: reason"),
+     * when it cannot, an exec that fails included. Otherwise the user's
+     * terminal is in raw mode from here on.
      */
     [[nodiscard]] static std::unique_ptr<PtyRelay> Start(const std::vector<std::string>& argv,
                                                          const PtyRelayOptions& options,

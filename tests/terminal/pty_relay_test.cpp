@@ -81,9 +81,9 @@ bool ReadInto(int fd, std::string& into, Done done)
     return done(into);
 }
 
-bool Contains(const std::string& text, std::string_view part)
+bool Contains(const std::string& text, std::string_view piece)
 {
-    return text.find(part) != std::string::npos;
+    return text.find(piece) != std::string::npos;
 }
 
 /** The field of the report line that starts with `name` and a space, e.g. "status". */
@@ -109,12 +109,18 @@ void ExpectSameMode(const termios& before, const termios& after)
 enum class KeyDoes { Report, TypeK, Throw, Abort };
 
 struct Scenario {
-    Scenario(std::string script_, KeyDoes key_ = KeyDoes::Report, bool run_ = true,
+    Scenario(std::string script, KeyDoes key_ = KeyDoes::Report, bool run_ = true,
              std::vector<std::string> environment_ = {})
-        : script(std::move(script_)), key(key_), run(run_), environment(std::move(environment_))
+        : argv{"/bin/sh", "-c", std::move(script)}, key(key_), run(run_), environment(std::move(environment_))
     {}
+    static Scenario Program(std::vector<std::string> argv)
+    {
+        Scenario scenario("");
+        scenario.argv = std::move(argv);
+        return scenario;
+    }
 
-    std::string script;  // for /bin/sh -c
+    std::vector<std::string> argv;
     KeyDoes key;
     bool run;  // false: the relay is dropped without Run
     std::vector<std::string> environment;
@@ -165,8 +171,9 @@ private:
 
 [[noreturn]] void RelayInChild(int userTerminal, int report, const Scenario& scenario)
 {
-    // Some state of ours the program must not get.
+    // Some state of ours the program must not get, and some it must.
     signal(SIGPIPE, SIG_IGN);
+    setenv("QUILLET_RELAY_OURS", "kept", 1);
     sigset_t blocked;
     sigemptyset(&blocked);
     sigaddset(&blocked, SIGUSR1);
@@ -179,7 +186,7 @@ private:
     ::close(userTerminal);
 
     std::string error;
-    auto relay = PtyRelay::Start({"/bin/sh", "-c", scenario.script}, {}, scenario.environment, 0, error);
+    auto relay = PtyRelay::Start(scenario.argv, {}, scenario.environment, 0, error);
     if (!relay) {
         Say(report, "start-failed " + error + "\n");
         ::_exit(2);
@@ -502,20 +509,29 @@ TEST(PtyRelay, EndsWithTheProgramOnceItsOutputIsOut)
 
 TEST(PtyRelay, ProgramGetsItsOwnSessionAndNothingElseOfOurs)
 {
+    {
+        // Not a shell: dash clears the signal mask it is given. Searched in PATH.
+        RelaySession session(Scenario::Program({"grep", "-E", "^Sig(Blk|Ign)", "/proc/self/status"}));
+        EXPECT_TRUE(session.WaitShown("SigBlk:\t0000000000000000\r\nSigIgn:\t0000000000000000\r\n")) << session.Shown();
+        const int status = session.Finish();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(Field(session.Reported(), "status"), "0") << session.Reported();
+    }
     RelaySession session(
-        {"echo \"var=$QUILLET_RELAY_TEST home=$HOME\"; grep -E '^Sig(Blk|Ign)' /proc/self/status;"
+        {"echo \"var=$QUILLET_RELAY_TEST ours=$QUILLET_RELAY_OURS\";"
+         " echo homes=$(tr '\\000' '\\n' < /proc/$$/environ | grep '^HOME=');"
          " read -r pid b c d e sid g fg rest < /proc/$$/stat; [ $sid = $pid ] && [ $fg = $pid ] && echo leader;"
          " ls -m /proc/$$/fd",
          KeyDoes::Report,
          true,
          {"QUILLET_RELAY_TEST=a b=c", "HOME=/nowhere"}});
+    EXPECT_TRUE(session.WaitShown("0, 1, 2\r\n")) << session.Shown();
     const int status = session.Finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ASSERT_EQ(Field(session.Reported(), "status"), "0") << session.Reported();
+    EXPECT_EQ(Field(session.Reported(), "status"), "0") << session.Reported();
     const std::string& shown = session.Shown();
-    EXPECT_TRUE(session.WaitShown("0, 1, 2\r\n")) << shown;
-    EXPECT_TRUE(Contains(shown, "var=a b=c home=/nowhere\r\n")) << shown;
-    EXPECT_TRUE(Contains(shown, "SigBlk:\t0000000000000000\r\nSigIgn:\t0000000000000000\r\n")) << shown;
+    EXPECT_TRUE(Contains(shown, "var=a b=c ours=kept\r\n")) << shown;
+    EXPECT_TRUE(Contains(shown, "homes=HOME=/nowhere\r\n")) << shown;
     EXPECT_TRUE(Contains(shown, "leader\r\n")) << shown;
 }
 
