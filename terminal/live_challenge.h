@@ -18,12 +18,15 @@
 // Echo on the program's terminal is the relay's to check (PtyRelay::EchoOff).
 // Only a challenge in plain ASCII, as RFC 2289 writes it, is ever live.
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /** How long the output must be quiet after a challenge before it counts as asked. */
 inline constexpr std::chrono::milliseconds kLiveChallengeQuiet{150};
@@ -32,8 +35,10 @@ struct LiveChallenge {
     std::int32_t method = 0;  // index into kOtpMethodNames; "s/key" is otp-md4
     std::int32_t count = 0;   // 0 to 2147483647
     std::string seed;         // as shown (letter case kept), 1 to 16 ASCII letters and digits
-    // How far into the output (LiveChallengeWatch::OutputSize) it ended: the
-    // same challenge seen again later is a new prompt (a server that refused).
+    // LiveChallengeWatch::OutputSize() just after the byte that wrote the
+    // challenge's last character (the seed's, or the "ext" list's): the same
+    // challenge written again later is a new prompt (a server that refused),
+    // while a line end, a colour or a prompt redrawn after it is not.
     std::uint64_t seenAt = 0;
 
     /** "otp-md5 99 ke1234": the method's name, the count in decimal, the seed as shown. */
@@ -60,5 +65,65 @@ public:
     [[nodiscard]] std::uint64_t OutputSize() const noexcept;
 
 private:
-    // (the implementation's state)
+    // One character cell a byte: printable ASCII, or kHidden for anything that
+    // can be no part of a challenge (other characters, concealed text, cells
+    // whose content is unknown).
+    struct Line {
+        std::string cells;
+        std::vector<std::uint64_t> writtenAt;  // OutputSize() after the byte that wrote each cell
+    };
+    enum class Parse : std::uint8_t { Ground, Escape, Csi, CsiIgnore, Osc, String };
+
+    void Decode(unsigned char byte);
+    void Take(int unit);
+    void Control(int code);
+    void Begin(Parse state);
+    void Collect(int byte);
+    void EscapeDispatch(int final);
+    void CsiDispatch(int final);
+    void Sgr(std::string_view parameters);
+    void PrivateModes(std::string_view parameters, bool set);
+    void AnsiModes(std::string_view parameters, bool set);
+    void EraseInLine(std::string_view parameters);
+    void Print(char cell, bool oneColumn);
+    void PrintAscii(int code);
+    void Backspace();
+    void Tab();
+    void CarriageReturn();
+    void LineFeed();
+    void Uncertain();
+    void EnterAlternateScreen();
+    void LeaveAlternateScreen();
+    void Reset();
+    [[nodiscard]] bool Exact() const noexcept { return columnKnown_ && columnsExact_; }
+
+    // UTF-8 decoding, carried across pieces.
+    int utf8Due_ = 0;
+    unsigned char utf8Lead_ = 0;
+
+    // The escape sequence being read: a CSI's parameters and intermediates or
+    // an escape's intermediates, up to a bound; a string's content is not kept.
+    Parse parse_ = Parse::Ground;
+    std::string sequence_;
+    bool sequenceTooLong_ = false;
+
+    // The main screen's last lines; the current one is still being written.
+    std::deque<Line> lines_;
+    Line current_;
+    std::size_t column_ = 0;
+    bool columnKnown_ = true;   // column_ is the terminal's cursor column
+    bool columnsExact_ = true;  // every cell of the current line is one column wide
+    bool uncertain_ = false;    // the current line is not what the terminal shows
+
+    bool alternate_ = false;
+    bool concealed_ = false;
+    bool insert_ = false;
+    bool synchronized_ = false;
+    bool tabStopsChanged_ = false;
+    std::array<bool, 4> asciiSet_{true, true, true, true};  // G0-G3 hold ASCII
+    int shiftedIn_ = 0;
+    int singleShift_ = -1;
+
+    std::uint64_t outputSize_ = 0;
+    Clock::time_point lastOutput_{};
 };

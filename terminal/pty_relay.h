@@ -15,13 +15,18 @@
 //   however it ends, a signal that ends us, an exception.
 // - The exit status is the program's, or 128 plus the signal that ended it.
 
+#include "core/wipe.h"
+
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <sys/types.h>
+#include <termios.h>
 
 /** What the relay tells the one who watches it; each is called on the relay's thread. */
 class IRelayHooks {
@@ -86,6 +91,51 @@ public:
     [[nodiscard]] int UserTerminal() const noexcept;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     PtyRelay() = default;
-    // (the implementation's state)
+
+    void RelayOutput(Clock::time_point now);
+    void RelayInput(Clock::time_point now);
+    void TakeTyped(const std::uint8_t* data, std::size_t size, Clock::time_point now);
+    void PressKey();
+    /** Writes to the program's terminal; with `wait`, waits while it is full, up to a stall. How much went. */
+    std::size_t WriteToProgram(const std::uint8_t* data, std::size_t size, bool wait);
+    /** Passes on what the user typed that the program has not taken yet; with `wait`, all of it or nothing more. */
+    bool SendPending(bool wait);
+    void WriteToUser(const char* data, std::size_t size);
+    void HandleSignals();
+    void Forward(int sig) const;
+    void CopyWindowSize() const;
+    void ReapIfEnded();
+    void SetUserMode(bool raw) noexcept;
+    /** The user's terminal as it was and our signal handlers gone: nothing is relayed any more. */
+    void EndRelay() noexcept;
+    /** The program's terminal closed, and the program given a moment to end. */
+    void HangUp() noexcept;
+
+    int m_user = -1;
+    int m_master = -1;
+    pid_t m_child = -1;
+    unsigned char m_key = 0x1c;
+    termios m_cooked{};  // the user's terminal as it was
+    termios m_raw{};
+
+    bool m_userRaw = false;   // the relay's raw mode is on the user's terminal now
+    bool m_userGone = false;  // hung up or failing: nothing more is read from it or written to it
+    bool m_masterDone = false;
+    bool m_reaped = false;
+    bool m_handlersInstalled = false;
+    int m_status = 0;
+    IRelayHooks* m_hooks = nullptr;  // while Run runs
+
+    // Typed by the user and not yet taken by the program; wiped once it is.
+    ByteString m_pending;
+    std::size_t m_pendingSent = 0;
+
+    // A lone key at the end of a read: the next read says whether it was doubled.
+    bool m_keyPending = false;
+    Clock::time_point m_keyDeadline{};
+    Clock::time_point m_lastOutput{};
+    Clock::time_point m_endedAt{};
 };
