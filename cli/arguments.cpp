@@ -58,6 +58,9 @@ constexpr std::string_view kUsageHead =
     "\n";
 constexpr std::string_view kUsageTail =
     "\n"
+    "quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the\n"
+    "one-time password it asks for once you press Ctrl-\\ (quillet-cli run --help).\n"
+    "\n"
     "The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under\n"
     "~/.local/state) keeps, for each method and seed, the lowest count answered and\n"
     "a 16-bit check of the pass phrase. An answer is refused when the pass phrase\n"

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/run.h"
 #include "core/process_guard.h"
 
 #include <unistd.h>
@@ -15,5 +16,9 @@ int main(int argc, char** argv)
         std::cerr << "quillet-cli: warning: " << failed << '\n';
     }
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // "run" can be no challenge's first word, so it never shadows a calculation.
+    if (!args.empty() && args.front() == "run") {
+        return RunRelayCommand(std::span(args).subspan(1), std::cout, std::cerr);
+    }
     return static_cast<int>(RunCli(args, STDIN_FILENO, std::cout, std::cerr, STDERR_FILENO));
 }

@@ -62,7 +62,10 @@ OtpOutcome RunRequest(OtpRequest& request, const CheckedRequest& checked, TRun r
 template <class Indices>
 std::u16string SpellResponse(const Indices& indices)
 {
+    // Room for the longest answer first: growing would free a buffer that holds
+    // all but its last space, unwiped.
     std::u16string response;
+    response.reserve(indices.size() * 5);
     for (const auto index : indices) {
         response += GetOtpWord(static_cast<std::int32_t>(index & 0x7FFu));
         response += u' ';

@@ -1,6 +1,7 @@
 # bash completion for quillet-cli: options, the four methods (as METHOD and
 # after -m/--method), the three RFC 2243 can re-initialise to (after
-# --new-method) and the "ext" marker after a seed.
+# --new-method), the "ext" marker after a seed, and "run" with its options and
+# the command it runs.
 
 # Prints m, i or n when WORD leaves that option waiting for the next word as its
 # value: --method (m), --new-method (i), --number, --new-count, --new-seed (n), or
@@ -28,10 +29,43 @@ _quillet_cli_wants_value()
     esac
 }
 
+# After "run": its own options, then the command line as bash completes any other.
+_quillet_cli_run()
+{
+    local i
+    for ((i = 2; i < cword; i++)); do
+        case ${words[i]} in
+            --)
+                _command_offset $((i + 1))
+                return
+                ;;
+            --key | --host) ((i++)) ;;
+            -*) ;;
+            *)
+                _command_offset $i
+                return
+                ;;
+        esac
+    done
+    case $prev in
+        --key | --host) return ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "--key --host --no-dialog --no-book --sha1-rfc-order -h --help --" -- "$cur"))
+    else
+        _command_offset $cword
+    fi
+}
+
 _quillet_cli()
 {
     local cur prev words cword split
     _init_completion -s || return
+
+    if ((cword > 1)) && [[ ${words[1]} == run ]]; then
+        _quillet_cli_run
+        return
+    fi
 
     local methods="otp-md4 otp-md5 otp-sha1 otp-rmd160"
     case $(_quillet_cli_wants_value "$prev") in
@@ -70,7 +104,12 @@ _quillet_cli()
         return
     fi
     case $((positional - method)) in
-        0) ((method)) || COMPREPLY=($(compgen -W "$methods" -- "$cur")) ;;
+        0)
+            # "run" only as the very first word.
+            local first=
+            ((cword == 1)) && first=run
+            ((method)) || COMPREPLY=($(compgen -W "$methods $first" -- "$cur"))
+            ;;
         2) COMPREPLY=($(compgen -W "ext" -- "$cur")) ;;
     esac
 } &&

@@ -720,6 +720,12 @@ bool PtyRelay::EchoOff() const
     return m_master >= 0 && tcgetattr(m_master, &mode) == 0 && (mode.c_lflag & ECHO) == 0;
 }
 
+bool PtyRelay::OutputPending() const
+{
+    pollfd ready{m_master, POLLIN, 0};
+    return m_master >= 0 && !m_masterDone && ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0;
+}
+
 pid_t PtyRelay::ForegroundGroup() const
 {
     const pid_t group = m_master >= 0 ? tcgetpgrp(m_master) : -1;

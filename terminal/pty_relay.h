@@ -78,6 +78,9 @@ public:
     /** Whether echo is off on the program's terminal now (a password is being asked). */
     [[nodiscard]] bool EchoOff() const;
 
+    /** Whether the program has output waiting that the relay has not read yet (while it is paused). */
+    [[nodiscard]] bool OutputPending() const;
+
     /** The process group in the foreground of the program's terminal now; -1 when unknown. */
     [[nodiscard]] pid_t ForegroundGroup() const;
 
