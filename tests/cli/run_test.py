@@ -48,6 +48,8 @@ RESET = b"\r\n\x1b[0m\x1b[?25h\x1b[12h"
 NOTHING_TYPED = b"; nothing was typed"
 
 CLI = FIXTURE = PAM_PROGRAM = PAM_MODULE = VECTORS = ""
+# The sessions of the case being run, for the screen a failure shows.
+SESSIONS = []
 
 
 class Failure(Exception):
@@ -79,12 +81,19 @@ def computed(challenge, pass_phrase):
     return done.stdout.strip()
 
 
-def wait_for(condition, what):
+def wait_for(condition, what, session=None):
+    """Waits for `condition`, reading the session's screen meanwhile; fails at once if run has ended."""
     deadline = time.monotonic() + TIMEOUT
     while not condition():
         if time.monotonic() > deadline:
             raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.02)
+        if session is None:
+            time.sleep(0.02)
+            continue
+        session.poll()
+        if session.status is not None and not condition():
+            raise Failure(f"run ended with status {session.status} while waiting for {what}")
+        session._read(0.02)
 
 
 def environment(folder, **extra):
@@ -120,6 +129,7 @@ class Session:
         self.screen = b""
         self.cursor = 0
         self.status = None
+        SESSIONS.append(self)
 
     def _read(self, wait):
         ready, _, _ = select.select([self.fd], [], [], wait)
@@ -142,7 +152,7 @@ class Session:
                 before = self.screen[self.cursor:at]
                 self.cursor = at + len(needle)
                 return needle, before
-            if time.monotonic() > deadline or not self._read(max(0, deadline - time.monotonic())):
+            if time.monotonic() > deadline or not self._read(min(0.2, max(0, deadline - time.monotonic()))):
                 raise Failure(f"the screen never showed {' or '.join(repr(n) for n in needles)}")
 
     def type(self, data):
@@ -151,17 +161,22 @@ class Session:
     def press(self, key=KEY):
         self.type(key)
 
-    def finish(self):
-        """The exit status, once the program has ended; the screen read to the end."""
-        deadline = time.monotonic() + TIMEOUT
-        while self.status is None:
+    def poll(self):
+        if self.status is None:
             pid, status = os.waitpid(self.pid, os.WNOHANG)
             if pid:
                 self.status = os.waitstatus_to_exitcode(status)
-            elif time.monotonic() > deadline:
+
+    def finish(self):
+        """The exit status, once the program has ended; the screen read to the end."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            self.poll()
+            if self.status is not None:
+                break
+            if time.monotonic() > deadline:
                 raise Failure("quillet-cli run did not end")
-            else:
-                self._read(0.05)
+            self._read(0.05)
         while self._read(0.05) and select.select([self.fd], [], [], 0)[0]:
             pass
         return self.status
@@ -188,6 +203,7 @@ class Fixture:
         # Read and write, so opening never waits for the reader.
         self.fd = os.open(self.control, os.O_RDWR)
         self.sent = 0
+        self.session = None
 
     def argv(self):
         return [sys.executable, FIXTURE, self.control, self.record, self.acks]
@@ -195,7 +211,7 @@ class Fixture:
     def do(self, *command):
         os.write(self.fd, json.dumps(list(command)).encode() + b"\n")
         self.sent += 1
-        wait_for(lambda: self._acked() >= self.sent, f"the fixture to do {command}")
+        wait_for(lambda: self._acked() >= self.sent, f"the fixture to do {command}", self.session)
 
     def _acked(self):
         try:
@@ -209,7 +225,7 @@ class Fixture:
             return f.read()
 
     def wait_recorded(self, expected):
-        wait_for(lambda: self.recorded() == expected, f"the program to read exactly {expected!r}")
+        wait_for(lambda: self.recorded() == expected, f"the program to read exactly {expected!r}", self.session)
 
     def close(self):
         os.close(self.fd)
@@ -222,6 +238,7 @@ class Case:
         self.fixture = Fixture(folder)
         argv = [cli or CLI, "run", "--host", HOST, *options, "--", *self.fixture.argv()]
         self.session = Session(argv, env or environment(folder))
+        self.fixture.session = self.session
 
     def live(self, text=PROMPT, challenge=CHALLENGE, key="^\\"):
         """Prints a challenge run must take as live, and waits for run to announce it."""
@@ -636,7 +653,7 @@ def pam_login(folder):
             if pass_phrase.encode() in session.screen:
                 raise Failure("the pass phrase was shown")
         except Failure as failure:
-            raise Failure(f"{pass_phrase!r}: {failure}\n  screen: {session.screen[-800:]!r}") from None
+            raise Failure(f"{pass_phrase!r}: {failure}") from None
         finally:
             session.close()
 
@@ -737,8 +754,6 @@ def telnet_login(folder):
         session.finish()
         if pass_phrase.encode() in session.screen:
             raise Failure("the pass phrase was shown")
-    except Failure as failure:
-        raise Failure(f"{failure}\n  screen: {session.screen[-800:]!r}") from None
     finally:
         session.close()
 
@@ -753,12 +768,15 @@ def main():
     failed = 0
     for function in CASES[group]:
         folder = tempfile.mkdtemp(prefix="quillet-run-")
+        SESSIONS.clear()
         try:
             function(folder)
             print(f"ok: {function.__name__}")
         except Failure as failure:
             failed += 1
             print(f"FAIL: {function.__name__}: {failure}")
+            if SESSIONS:
+                print(f"  the last session's screen: {SESSIONS[-1].screen[-800:]!r}")
         finally:
             shutil.rmtree(folder, ignore_errors=True)
     sys.exit(1 if failed else 0)
