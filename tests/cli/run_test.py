@@ -159,6 +159,8 @@ class Session:
         os.write(self.fd, data.encode() if isinstance(data, str) else data)
 
     def press(self, key=KEY):
+        """The key, once run relays again: the user's terminal raw, as it is between questions."""
+        wait_for(lambda: not termios.tcgetattr(self.fd)[3] & termios.ICANON, "the user's terminal to be raw", self)
         self.type(key)
 
     def poll(self):
@@ -388,6 +390,7 @@ def key_of_ones_own(folder):
 LEFT_ALONE = [
     ("echo on", [("echo", True), ("print", PROMPT)], [], [], b""),
     ("on the alternate screen", [("print", "\x1b[?1049h" + PROMPT)], [], [], b""),
+    ("concealed", [("print", "\x1b[8m" + PROMPT)], [], [], b""),
     ("in the middle of the output", [("print", PROMPT + "\r\nLast login: never\r\n$ ")], [], [], b""),
     ("followed by more output", [("print", PROMPT)], [("print", "\r\nmore\r\n")], [], b""),
     ("another process group in the foreground", [("print", PROMPT)], [("foreground",)], [], b""),
@@ -461,9 +464,9 @@ def nothing_asked_without_the_key(folder):
 def hostile_terminal_state_and_late_reply(folder):
     run = Case(folder)
     try:
-        # Concealed text, the terminal's own echo on, the cursor hidden, and a
-        # question to the terminal whose answer comes only once run is asking.
-        run.live("\x1b[8m\x1b[12l\x1b[?25l\x1b[6n" + PROMPT)
+        # The terminal's own echo on, then after the challenge: text concealed from
+        # here on, the cursor hidden, and a query whose reply comes only once run asks.
+        run.live("\x1b[12l\r\n" + PROMPT + "\x1b[8m\x1b[?25l\x1b[6n")
         run.session.press()
         _, before = run.session.read_until(RESET)
         if b"Quillet:" in before:
