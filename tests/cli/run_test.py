@@ -389,7 +389,7 @@ def key_of_ones_own(folder):
 # challenge, and while run's question is open; and what the program reads.
 LEFT_ALONE = [
     ("echo on", [("echo", True), ("print", PROMPT)], [], [], b""),
-    ("on the alternate screen", [("print", "\x1b[?1049h" + PROMPT)], [], [], b""),
+    ("on the alternate screen", [("print", "\x1b[?1049h\r\n" + PROMPT)], [], [], b""),
     ("concealed", [("print", "\x1b[8m" + PROMPT)], [], [], b""),
     ("in the middle of the output", [("print", PROMPT + "\r\nLast login: never\r\n$ ")], [], [], b""),
     ("followed by more output", [("print", PROMPT)], [("print", "\r\nmore\r\n")], [], b""),
