@@ -74,6 +74,11 @@ def vector(method, seed, count):
     raise LookupError(f"{method} {count} {seed} is not in {VECTORS}")
 
 
+def phrase_and_words(method, seed, count):
+    pass_phrase, _, words = vector(method, seed, count)
+    return pass_phrase, words
+
+
 def computed(challenge, pass_phrase):
     """The six words quillet-cli itself gives for the challenge."""
     done = subprocess.run([CLI, "--no-book", *challenge.split()], input=pass_phrase + "\n", capture_output=True,
@@ -303,11 +308,11 @@ def skip(reason):
 def live_challenges_answered_once(folder):
     # run's options, what the program prints, the challenge run names, the pass phrase and the words typed.
     table = [
-        ([], PROMPT, CHALLENGE, *vector("otp-md5", "TeSt", 99)[::2]),
-        ([], "Last login: never\r\notp-md5 99 TeSt\r\nPassword: ", CHALLENGE, *vector("otp-md5", "TeSt", 99)[::2]),
-        ([], "s/key 99 alpha1\r\n", "otp-md4 99 alpha1", *vector("otp-md4", "alpha1", 99)[::2]),
+        ([], PROMPT, CHALLENGE, *phrase_and_words("otp-md5", "TeSt", 99)),
+        ([], "Last login: never\r\notp-md5 99 TeSt\r\nPassword: ", CHALLENGE, *phrase_and_words("otp-md5", "TeSt", 99)),
+        ([], "s/key 99 alpha1\r\n", "otp-md4 99 alpha1", *phrase_and_words("otp-md4", "alpha1", 99)),
         (["--sha1-rfc-order"], "otp-sha1 99 correct ext\r\nS/Key Password:", "otp-sha1 99 correct",
-         *vector("otp-sha1", "correct", 99)[::2]),
+         *phrase_and_words("otp-sha1", "correct", 99)),
     ]
     for number, (options, text, challenge, pass_phrase, words) in enumerate(table):
         sub = os.path.join(folder, str(number))
@@ -740,8 +745,9 @@ def telnet_login(folder):
     pass_phrase = "A telnet pass phrase"
     server = TelnetServer(b"s/key 9796 en29000000\r\nPassword:")
     server.expected = computed(challenge, pass_phrase)
-    server.start()
+    # It listens already; its thread starts once the session is forked.
     session = Session([CLI, "run", "--no-dialog", "--", telnet, "127.0.0.1", str(server.port)], environment(folder))
+    server.start()
     try:
         session.read_until(b"Password:")
         session.read_until(title(challenge))
