@@ -9,6 +9,9 @@
  * mode=prompt   one prompt: "otp-md5 99 TeSt ext, Response: "
  * mode=info     the challenge as an information message, then "Response: "
  * mode=bare     only "Response: "; the user reads the challenge elsewhere
+ *
+ * prompt=WORD   in mode=info, the prompt is "WORD: " in place of "Response: ",
+ *               as a login that names no one-time password asks ("Password: ")
  */
 
 #define PAM_SM_AUTH
@@ -31,12 +34,14 @@ struct Options {
     const char* count;
     const char* seed;
     const char* mode;
+    const char* prompt;
 };
 
 static void ReadOptions(int argc, const char** argv, struct Options* options)
 {
     memset(options, 0, sizeof *options);
     options->mode = "prompt";
+    options->prompt = "Response";
     for (int i = 0; i < argc; ++i) {
         const char* arg = argv[i];
         if (strncmp(arg, "vectors=", 8) == 0) {
@@ -49,6 +54,8 @@ static void ReadOptions(int argc, const char** argv, struct Options* options)
             options->seed = arg + 5;
         } else if (strncmp(arg, "mode=", 5) == 0) {
             options->mode = arg + 5;
+        } else if (strncmp(arg, "prompt=", 7) == 0) {
+            options->prompt = arg + 7;
         }
     }
 }
@@ -147,6 +154,8 @@ PAM_EXTERN int pam_sm_authenticate(pam_handle_t* pamh, int flags, int argc, cons
     char prompt[2 * kField];
     if (strcmp(options.mode, "prompt") == 0) {
         snprintf(prompt, sizeof prompt, "%s, Response: ", challenge);
+    } else if (strcmp(options.mode, "info") == 0) {
+        snprintf(prompt, sizeof prompt, "%s: ", options.prompt);
     } else {
         snprintf(prompt, sizeof prompt, "Response: ");
     }
