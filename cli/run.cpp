@@ -476,18 +476,19 @@ private:
             Say(tty, "Quillet: the answer could not be typed\n");
             return;
         }
-        Say(tty, "Quillet: answered\n");
+        // The book first, so that the terminal is soon the relay's again.
+        std::string warning = load.warning;
         if (m_options.book) {
             const SeedBookAnswer answer{bookChallenge, forced ? SeedBookAnswerKind::Forced : SeedBookAnswerKind::Plain,
                                         m_options.host, static_cast<std::int64_t>(std::time(nullptr)), true};
-            std::string warning = load.warning;
             std::string written = RecordSeedBookFile(folder, answer, load.book.salt);
             if (warning.empty()) {
                 warning = std::move(written);
             }
-            if (!warning.empty()) {
-                Say(tty, "Quillet: warning: " + Printable(warning) + "\n");
-            }
+        }
+        Say(tty, "Quillet: answered\n");
+        if (!warning.empty()) {
+            Say(tty, "Quillet: warning: " + Printable(warning) + "\n");
         }
         NoteSeedBookAnswer(verdict, forced);
         for (const std::string& note : SeedBookNotes(verdict)) {

@@ -473,13 +473,12 @@ void PtyRelay::TakeTyped(const std::uint8_t* data, std::size_t size, Clock::time
     const std::uint8_t* next = data;
     if (m_keyPending) {
         m_keyPending = false;
-        if (*next != m_key) {
-            // What follows a lone key is typed ahead of whatever the key does.
-            PressKey();
+        if (*next == m_key) {
+            m_pending.push_back(m_key);
+            ++next;
+        } else if (PressKey()) {
             return;
         }
-        m_pending.push_back(m_key);
-        ++next;
     }
     while (next != end) {
         const std::uint8_t* key = std::find(next, end, m_key);
@@ -498,19 +497,25 @@ void PtyRelay::TakeTyped(const std::uint8_t* data, std::size_t size, Clock::time
             ++next;
             continue;
         }
-        PressKey();
-        return;
+        if (PressKey()) {
+            return;
+        }
     }
     SendPending(false);
 }
 
-void PtyRelay::PressKey()
+bool PtyRelay::PressKey()
 {
     SendPending(true);
+    m_flushed = false;
     m_hooks->OnKey();
     if (!m_userRaw) {
         SetUserMode(true);
     }
+    // A hook that asked something threw away what was typed ahead of its
+    // question; what came with the key is then gone too. One that asked
+    // nothing leaves it for the program.
+    return m_flushed;
 }
 
 std::size_t PtyRelay::WriteToProgram(const std::uint8_t* data, std::size_t size, bool wait)
@@ -734,7 +739,13 @@ pid_t PtyRelay::ForegroundGroup() const
 
 void PtyRelay::CookedUserTerminal()
 {
-    SetUserMode(false);
+    // The user's own mode for a question of ours, but for the keys that signal:
+    // Ctrl-C or Ctrl-\ at the question would end the relay or reach the program.
+    // A fatal signal meanwhile still puts back the user's mode itself.
+    termios question = m_cooked;
+    question.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    while (tcsetattr(m_user, TCSANOW, &question) != 0 && errno == EINTR) {}
+    m_userRaw = false;
 }
 
 void PtyRelay::RawUserTerminal()
@@ -745,6 +756,7 @@ void PtyRelay::RawUserTerminal()
 void PtyRelay::FlushUserInput()
 {
     tcflush(m_user, TCIFLUSH);
+    m_flushed = true;
 }
 
 int PtyRelay::UserTerminal() const noexcept

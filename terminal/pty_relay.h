@@ -11,9 +11,10 @@
 //   another); one the shell had us ignore (nohup) stays ignored. Ctrl-C and
 //   Ctrl-Z are bytes for the pseudo-terminal, as in any terminal.
 // - One key of the user's (Ctrl-\ by default) is never passed on: it calls
-//   IRelayHooks::OnKey with the relay paused, and what was typed after it
-//   before the hook ran is dropped; pressed twice in a row (within 300 ms), it
-//   is passed on once.
+//   IRelayHooks::OnKey with the relay paused; what was typed after it before
+//   the hook ran is dropped when the hook throws the user's input away
+//   (FlushUserInput, as before a question), and passed on otherwise. Pressed
+//   twice in a row (within 300 ms), it is passed on once.
 // - The program ends the relay once its output is out: when its terminal
 //   closes, or shortly after the program if descendants keep it open.
 // - The user's terminal mode is restored on every way out: the program's end,
@@ -93,7 +94,10 @@ public:
     /** The process group in the foreground of the program's terminal now; -1 when unknown. */
     [[nodiscard]] pid_t ForegroundGroup() const;
 
-    /** The user's terminal in the mode it had before the relay, for a question of our own. */
+    /**
+     * The user's terminal in the mode it had before the relay, for a question of
+     * our own, but with no keys that signal: Ctrl-C there is a key, not the end.
+     */
     void CookedUserTerminal();
     /** The user's terminal back in the relay's raw mode. */
     void RawUserTerminal();
@@ -110,7 +114,8 @@ private:
     void RelayOutput(Clock::time_point now);
     void RelayInput(Clock::time_point now);
     void TakeTyped(const std::uint8_t* data, std::size_t size, Clock::time_point now);
-    void PressKey();
+    /** Calls the hook; whether it threw away what the user typed ahead. */
+    bool PressKey();
     /** Writes to the program's terminal; with `wait`, waits while it is full, up to a stall. How much went. */
     std::size_t WriteToProgram(const std::uint8_t* data, std::size_t size, bool wait);
     /** Passes on what the user typed that the program has not taken yet; with `wait`, all of it or nothing more. */
@@ -147,6 +152,7 @@ private:
 
     // A lone key at the end of a read: the next read says whether it was doubled.
     bool m_keyPending = false;
+    bool m_flushed = false;  // the hook threw away the user's input during OnKey
     Clock::time_point m_keyDeadline{};
     Clock::time_point m_lastOutput{};
     Clock::time_point m_endedAt{};

@@ -362,10 +362,14 @@ def key_with_no_challenge_and_key_twice(folder):
         run.session.read_until(b"still here")
         run.session.type("ls\r")
         run.fixture.wait_recorded(b"ls\r")
+        # Keys typed right behind the key, with nothing asked, are the program's.
+        run.session.press(KEY + b"pwd\r")
+        run.session.read_until(b"\r\nQuillet: no live challenge in view\r\n")
+        run.fixture.wait_recorded(b"ls\rpwd\r")
         # Twice in a row: the program gets the key's byte, once.
         run.session.press(KEY + KEY)
-        run.fixture.wait_recorded(b"ls\r" + KEY)
-        run.end(b"ls\r" + KEY)
+        run.fixture.wait_recorded(b"ls\rpwd\r" + KEY)
+        run.end(b"ls\rpwd\r" + KEY)
     finally:
         run.close()
 

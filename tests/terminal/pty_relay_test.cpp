@@ -149,6 +149,9 @@ public:
         case KeyDoes::Report:
             break;
         case KeyDoes::TypeK:
+            // Every second key asks, as it were, and throws away what was typed ahead.
+            if (keys % 2 == 0)
+                m_relay.FlushUserInput();
             Say(m_report, m_relay.TypeToProgram("k") ? "k-typed\n" : "k-not-typed\n");
             break;
         case KeyDoes::Throw:
@@ -368,25 +371,28 @@ TEST(PtyRelay, RelaysEveryByteBothWaysWithTheUserTerminalRaw)
 
 TEST(PtyRelay, KeyCallsTheHookOncePausedAndPressedTwiceIsPassedOnOnce)
 {
-    RelaySession session({"stty raw -echo; echo ready; dd bs=1 count=5 2>/dev/null | od -An -tx1", KeyDoes::TypeK});
+    RelaySession session({"stty raw -echo; echo ready; dd bs=1 count=7 2>/dev/null | od -An -tx1", KeyDoes::TypeK});
     ASSERT_TRUE(session.WaitShown("ready\n")) << session.Shown();
 
     // Last of its read: the hook once no second key follows.
     session.Type("x\x1c");
     ASSERT_TRUE(session.WaitReported("k-typed\n")) << session.Reported();
-    // First of its read: the hook, and what came after it is dropped.
+    // First of its read, and the hook throws typed input away: what came after it goes too.
     session.Type("\x1cyz");
     ASSERT_TRUE(session.WaitReported("k-typed\n", 2)) << session.Reported();
+    // A hook that asks nothing leaves what came after it for the program.
+    session.Type("\x1cw");
+    ASSERT_TRUE(session.WaitReported("k-typed\n", 3)) << session.Reported();
     // Doubled: one key byte for the program.
     session.Type(std::string{kKey, kKey, 'c'});
 
-    EXPECT_TRUE(session.WaitShown("78 6b 6b 1c 63")) << session.Shown();
+    EXPECT_TRUE(session.WaitShown("78 6b 6b 6b 77 1c 63")) << session.Shown();
     const int status = session.Finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     const std::string& report = session.Reported();
     EXPECT_EQ(Field(report, "status"), "0") << report;
-    EXPECT_EQ(Field(report, "keys"), "2");
-    EXPECT_EQ(Field(report, "typed"), "78 1c 63");
+    EXPECT_EQ(Field(report, "keys"), "3");
+    EXPECT_EQ(Field(report, "typed"), "78 77 1c 63");
 }
 
 TEST(PtyRelay, WindowSizeAtTheStartAndAfterEachResize)
