@@ -20,7 +20,7 @@ test_packages=(
   dpkg-dev file lintian desktop-file-utils appstream bash-completion
   qt6-translations-l10n fonts-ipafont-gothic
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
-  openssh-server openssh-client libpam0g-dev xdotool python3 telnet
+  openssh-server openssh-client libpam0g-dev xdotool python3 telnet tmux
 )
 
 case "${1:-all}" in

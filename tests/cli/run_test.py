@@ -7,12 +7,12 @@ tests' PAM module), or Debian's telnet client talking to a server of the test's
 own. Every session has a home and a seed book of its own, and no display unless
 the dialog is what is tested.
 
-The PAM and telnet cases need PAM's headers and the telnet client
+The PAM, telnet and tmux cases need PAM's headers, the telnet client and tmux
 (scripts/deps.sh); without them they are skipped, except under CI=true, where
 nothing skips.
 
 usage: run_test.py GROUP QUILLET_CLI FIXTURE PAM_PROGRAM PAM_MODULE VECTORS_TSV
-GROUP is answer, left-alone, hostile, dialog, process, pam or telnet.
+GROUP is answer, left-alone, hostile, dialog, process, pam, telnet or tmux.
 PAM_PROGRAM and PAM_MODULE are empty when they were not built.
 """
 
@@ -769,6 +769,48 @@ def telnet_login(folder):
             raise Failure("the pass phrase was shown")
     finally:
         session.close()
+
+
+@case("tmux")
+def answered_inside_tmux(folder):
+    """run inside tmux, as many use it: the pane is the user's terminal, its size the program's."""
+    tmux = shutil.which("tmux")
+    if not tmux:
+        skip("tmux is not installed (scripts/deps.sh)")
+    env = environment(folder, TMUX_TMPDIR=folder)
+    env.pop("TMUX", None)
+    got = os.path.join(folder, "got")
+    script = ("stty -echo; printf 'otp-md5 99 TeSt\\r\\nPassword: '; IFS= read -r line; "
+              "printf %s \"$line\" > \"$0.part\"; stty size >> \"$0.part\"; mv \"$0.part\" \"$0\"")
+
+    def tmux_do(*args):
+        return subprocess.run([tmux, "-f", "/dev/null", *args], env=env, capture_output=True, text=True,
+                              timeout=TIMEOUT).stdout
+
+    tmux_do("new-session", "-d", "-x", "90", "-y", "30",
+            shlex.join([CLI, "run", "--no-dialog", "--", "/bin/sh", "-c", script, got]))
+    try:
+        wait_for(lambda: "Password:" in tmux_do("capture-pane", "-p"), "the challenge inside tmux")
+        # The key counts only once the challenge has been quiet for a moment: until then run says so.
+        for _ in range(50):
+            tmux_do("send-keys", "C-\\")
+            wait_for(lambda: any(text in tmux_do("capture-pane", "-p")
+                                 for text in ("Pass phrase for", "no live challenge")), "run's reply to the key")
+            if "Pass phrase for" in tmux_do("capture-pane", "-p"):
+                break
+            time.sleep(0.2)
+        tmux_do("send-keys", "-l", PASS_PHRASE)
+        tmux_do("send-keys", "Enter")
+        wait_for(lambda: os.path.exists(got), "the program's end")
+        with open(got, encoding="utf-8") as f:
+            text = f.read()
+        expected = computed(CHALLENGE, PASS_PHRASE)
+        if text != expected + "30 90\n":
+            raise Failure(f"the program read and measured {text!r}, not {expected!r} in 30 rows of 90")
+        if PASS_PHRASE in tmux_do("capture-pane", "-p"):
+            raise Failure("the pass phrase was shown")
+    finally:
+        tmux_do("kill-server")
 
 
 def main():
