@@ -6,75 +6,17 @@
 #include "terminal/live_challenge.h"
 
 #include "core/methods.h"
+#include "tests/support/freed_heap.h"
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Every allocation of this test program is counted, so that the watch's memory
-// can be weighed after floods of output without looking inside it.
-namespace {
-
-std::atomic<long long> g_heapBytes{0};
-
-void* CountedAllocate(std::size_t size)
-{
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr)
-        throw std::bad_alloc();
-    g_heapBytes += static_cast<long long>(malloc_usable_size(block));
-    return block;
-}
-
-void CountedFree(void* block) noexcept
-{
-    if (block == nullptr)
-        return;
-    g_heapBytes -= static_cast<long long>(malloc_usable_size(block));
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    return CountedAllocate(size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return CountedAllocate(size);
-}
-
-void operator delete(void* block) noexcept
-{
-    CountedFree(block);
-}
-
-void operator delete[](void* block) noexcept
-{
-    CountedFree(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    CountedFree(block);
-}
-
-void operator delete[](void* block, std::size_t) noexcept
-{
-    CountedFree(block);
-}
 
 namespace {
 
@@ -355,10 +297,11 @@ TEST(LiveChallengeWatch, MemoryStaysBoundedAfterFloods)
             block += flood.block;
         LiveChallengeWatch watch;
         watch.Output(flood.start, kStart);
-        const long long before = g_heapBytes.load();
+        // Every block of this test program is counted (quillet_freed_heap_new).
+        const auto before = static_cast<long long>(freed_heap::g_blocks.live);
         for (std::size_t given = 0; given < kFlood; given += block.size())
             watch.Output(block, kStart);
-        EXPECT_LT(g_heapBytes.load() - before, 64 << 10) << flood.name;
+        EXPECT_LT(static_cast<long long>(freed_heap::g_blocks.live) - before, 64 << 10) << flood.name;
         EXPECT_FALSE(watch.Live(kStart + 1h)) << flood.name;
 
         watch.Output(flood.end + challenge, kStart);
