@@ -2,7 +2,7 @@
 
 // The calculator form: method, challenge and pass phrase in; six words and the
 // next challenge out. Keeps the method and the next challenge in the profile,
-// and asks the seed book (core/seed_book.h) before it answers.
+// and asks the seed book (book/seed_book.h) before it answers.
 
 #include "platform/data_exchange.h"
 #include "platform/form_view.h"

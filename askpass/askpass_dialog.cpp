@@ -5,7 +5,7 @@
 #include "core/challenge.h"
 #include "core/messages.h"
 #include "core/otp.h"
-#include "core/seed_book_messages.h"
+#include "book/seed_book_messages.h"
 #include "platform/chain_progress.h"
 #include "platform/dialog_units.h"
 

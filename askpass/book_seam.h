@@ -7,7 +7,7 @@
 // before anything is asked; the tests hand over others. With none, nothing is
 // asked, noted or refused.
 
-#include "core/seed_book.h"
+#include "book/seed_book.h"
 
 #include <QString>
 

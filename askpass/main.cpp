@@ -7,7 +7,7 @@
 #include "askpass/seed_book_askpass.h"
 #include "askpass/ssh_client.h"
 #include "core/process_guard.h"
-#include "core/seed_book_file.h"
+#include "book/seed_book_file.h"
 #include "platform/application.h"
 #include "platform/resources.h"
 

@@ -1,6 +1,6 @@
 #include "askpass/seed_book_askpass.h"
 
-#include "core/seed_book_file.h"
+#include "book/seed_book_file.h"
 
 #include <algorithm>
 #include <ctime>

@@ -4,7 +4,7 @@
 // quillet-cli, as the helper asks it.
 
 #include "askpass/book_seam.h"
-#include "core/seed_book.h"
+#include "book/seed_book.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "askpass/answer.h"
 #include "askpass/flows.h"
 #include "core/challenge.h"
-#include "core/seed_book_messages.h"
+#include "book/seed_book_messages.h"
 #include "terminal/passphrase_reader.h"
 #include "terminal/question.h"
 #include "terminal/write_all.h"

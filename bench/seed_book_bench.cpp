@@ -8,7 +8,7 @@
 
 #include "bench/bench.h"
 
-#include "core/seed_book.h"
+#include "book/seed_book.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

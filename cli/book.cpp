@@ -1,7 +1,7 @@
 #include "cli/book.h"
 
 #include "cli/output.h"
-#include "core/seed_book_messages.h"
+#include "book/seed_book_messages.h"
 
 #include <ctime>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-// quillet-cli and the seed book (core/seed_book_file.h): the check and the
+// quillet-cli and the seed book (book/seed_book_file.h): the check and the
 // verdict before an answer, the record after it, and what either says on
 // standard error. Nothing here ever costs the answer: a book that cannot be
 // read or written gives one line of warning beside it.
 
 #include "cli/cli.h"
-#include "core/seed_book.h"
-#include "core/seed_book_file.h"
+#include "book/seed_book.h"
+#include "book/seed_book_file.h"
 
 #include <cstdint>
 #include <optional>

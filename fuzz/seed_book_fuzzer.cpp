@@ -4,7 +4,7 @@
 
 #include "fuzz_driver.h"
 
-#include "core/seed_book.h"
+#include "book/seed_book.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -39,7 +39,7 @@ quote() { sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'; }
     sed -e ':a' -e 'N' -e '$!ba' -e 's/=\n[[:space:]]*"/= "/g' web/quillet_codes.h |
       sed -n -E 's/^inline constexpr char k[A-Za-z]+Message\[\] = "([^"]*)";$/\1/p'
     for name in $(grep -o 'kSeedBook[A-Za-z]*Message' web/quillet_codes.h | sort -u); do
-      sed -e ':a' -e 'N' -e '$!ba' -e 's/=\n[[:space:]]*"/= "/g' -e 's/"\n[[:space:]]*"//g' core/seed_book_messages.h |
+      sed -e ':a' -e 'N' -e '$!ba' -e 's/=\n[[:space:]]*"/= "/g' -e 's/"\n[[:space:]]*"//g' book/seed_book_messages.h |
         sed -n -E "s/^inline constexpr char $name\\[\\] = \"(.*)\";\$/\\1/p" | sed 's/\\"/"/g'
     done
   } | sort -u | quote |

@@ -6,7 +6,7 @@
 // written out twice.
 
 #include "core/messages.h"
-#include "core/seed_book_messages.h"
+#include "book/seed_book_messages.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 
 #include "core/challenge.h"
 #include "core/otp.h"
-#include "core/seed_book.h"
+#include "book/seed_book.h"
 #include "core/wipe.h"
 #include "quillet/version.h"
 #include "web/quillet_codes.h"

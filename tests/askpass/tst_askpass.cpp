@@ -5,7 +5,7 @@
 #include "askpass/askpass_dialog.h"
 #include "askpass/book_seam.h"
 #include "askpass/seed_book_askpass.h"
-#include "core/seed_book_file.h"
+#include "book/seed_book_file.h"
 #include "platform/application.h"
 #include "tests/askpass/askpass_test_util.h"
 #include "tests/core/rfc2289_vectors.h"

@@ -6,7 +6,7 @@
 
 #include "askpass/askpass_dialog.h"
 #include "askpass/seed_book_askpass.h"
-#include "core/seed_book_file.h"
+#include "book/seed_book_file.h"
 #include "tests/askpass/askpass_test_util.h"
 
 #include <QLineEdit>

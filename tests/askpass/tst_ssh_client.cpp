@@ -5,7 +5,7 @@
 
 #include "askpass/answer.h"
 #include "askpass/ssh_client.h"
-#include "core/seed_book_file.h"
+#include "book/seed_book_file.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

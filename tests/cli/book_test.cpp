@@ -4,7 +4,7 @@
 
 #include "process.h"
 
-#include "core/seed_book_file.h"
+#include "book/seed_book_file.h"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 // challenge gets (Judge) and what an answer leaves behind (Record), and the
 // book's text. It touches no file, clock or environment, so every front end
 // (the browser's too) runs the same rules; where the text is kept is the
-// front end's (core/seed_book_file.h on the desktop).
+// front end's (book/seed_book_file.h on the desktop).
 //
 // The book's text, one line each, every line ending in "\n":
 //
-//   quillet-seed-book 1
+//   quillet-seed-book 2
 //   salt <32 lower-case hex digits: 16 random bytes>
-//   <method> <seed> <last> <when> <check> <flags> <user@host>
+//   <method> <seed> <last> <when> <check> <flags> <user@host> <start>
 //   ...
 //
 // - method: otp-md4, otp-md5, otp-sha1 or otp-rmd160 ("s/key" is otp-md4);
@@ -25,9 +25,19 @@
 //   1970-01-01 UTC;
 // - check: four lower-case hex digits, the 16-bit check of the pass phrase, or
 //   "-" for none yet (the next answer's check is taken, unconfirmed);
-// - flags: "c" when the check is confirmed, "g" when answers above `last`
-//   were given away, both ("cg"), or "-" for neither; never "c" without a check;
-// - user@host: where the latest answer went, "-" when not known.
+// - flags: "-" for none, or any of, in this order: "c" when the check is
+//   confirmed (never without a check), "g" when answers above `last` were
+//   given away, "i" when `last` was lowered by an import and no answer here
+//   has gone lower since, "f" when the seed was forgotten (alone: a forgotten
+//   entry keeps only its start, so that an older copy merged later does not
+//   bring the seed back);
+// - user@host: where the latest answer went, "-" when not known;
+// - start: when the entry was last started anew (quillet-cli --init, a
+//   forget), in seconds since 1970-01-01 UTC; 0 for never. When two copies of
+//   an entry meet, the later start wins, then the lower count.
+//
+// Version 1 books have no start field (every start is 0) and no "i" or "f";
+// they are read as they stand and written as version 2.
 //
 // Seed and user@host are written with every byte outside "!" to "~" and every
 // "%" as %XX (two upper-case hex digits); an empty one is written "-", and a
@@ -37,7 +47,8 @@
 // Reading keeps every line that parses. A line that does not (binary garbage,
 // a last line cut short without its newline) is dropped, and the reader says
 // how many were. Two lines for the same method and seed count as one dropped:
-// the one with the lower count stands, and a "g" on either stays. A salt line
+// they are merged as copies are (the later start, then the lower count, which
+// stands with its own check; a "g" on either stays). A salt line
 // that does not parse takes only the checks with it: the entries are kept
 // without them, and the book gets a new salt. A first line that does not
 // parse loses the whole book, since nothing says the rest is one; a later
@@ -87,13 +98,18 @@ struct SeedBookEntry {
     // False when the entry was recorded with no check (SeedBookChallenge::hasCheck):
     // it judges no pass phrase, and the next answer's check is taken, unconfirmed.
     bool hasCheck = true;
+    std::int64_t start = 0;  // when the entry was last started anew; 0 for never
+    bool lowered = false;    // `last` came from an import, and no answer here has gone lower since
+    // Forgotten: only `start` (and `when`) mean anything; Find() does not see it,
+    // and the next answer starts the entry again from here.
+    bool forgotten = false;
 };
 
 struct SeedBook {
     SeedBookSalt salt{};
     std::vector<SeedBookEntry> entries;
 
-    /** The entry of `method` and `seedKey` (SeedBookKey()), or null. */
+    /** The entry of `method` and `seedKey` (SeedBookKey()), or null; a forgotten entry is null too. */
     [[nodiscard]] const SeedBookEntry* Find(std::int32_t method, std::string_view seedKey) const noexcept;
     /** Whether any entry with a check holds `check`: text typed somewhere else that matches looks like a pass phrase. */
     [[nodiscard]] bool HasCheck(std::uint16_t check) const noexcept;
@@ -136,7 +152,7 @@ struct SeedBookChallenge {
 
 /**
  * What the book says about a challenge; the front end asks and notes accordingly
- * (SeedBookQuestions and SeedBookNotes in core/seed_book_messages.h spell it out).
+ * (SeedBookQuestions and SeedBookNotes in book/seed_book_messages.h spell it out).
  * The ssh helper's own question of a seed it does not know at a low count is
  * `!known && lowCount`.
  */
@@ -156,6 +172,8 @@ struct SeedBookVerdict {
     bool givenAway = false;      // the entry is marked: kSeedBookGivenAwayMessage
     bool replacesCheck = false;  // an unconfirmed check at the same count failed: it is replaced, no question
     bool unrecorded = false;     // the seed is longer than kSeedBookMaxSeed: kSeedBookLongSeedMessage
+    // The lowest count came from an import and no skip question came: kSeedBookImportedCountMessage.
+    bool importedLast = false;
 
     /** Whether the answer waits for the user's word. */
     [[nodiscard]] bool Asks() const noexcept { return checkFailed || askSkipped; }
@@ -200,6 +218,21 @@ struct SeedBookAnswer {
  * answer without one leaves the entry's check as it was.
  */
 [[nodiscard]] SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& answer);
+
+/**
+ * The entry `a` and its other copy `b` (the same method and seed) made one, the
+ * same whichever comes first: the later start wins whole; at the same start, the
+ * lower count stands with its own check, the given-away mark of either stays,
+ * and `when` is the later one. For two lines of one book and for a sync tool's
+ * copy of the book (whose salt is the book's); an import has rules of its own.
+ */
+[[nodiscard]] SeedBookEntry MergeSeedBookEntries(const SeedBookEntry& a, const SeedBookEntry& b);
+
+/**
+ * Forgets one seed: its entry stays as a forgotten one started anew at `now`,
+ * so that no older copy brings it back. False when the book has no such entry.
+ */
+bool ForgetSeedBookEntry(SeedBook& book, std::int32_t method, std::string_view seedKey, std::int64_t now);
 
 /**
  * The whole merge of a writer, on the book as it stands now: records `answer`

@@ -1,8 +1,8 @@
-#include "core/seed_book.h"
+#include "book/seed_book.h"
 
 #include "core/otp.h"
 #include "core/pbkdf2.h"
-#include "core/seed_book_messages.h"
+#include "book/seed_book_messages.h"
 
 #include <algorithm>
 #include <charconv>

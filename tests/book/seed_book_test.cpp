@@ -1,12 +1,12 @@
 // The seed book's rules, its check and its text: everything a front end shares.
 
-#include "core_test_util.h"
+#include "tests/core/core_test_util.h"
 
 #include "core/challenge.h"
 #include "core/otp.h"
 #include "core/pbkdf2.h"
-#include "core/seed_book.h"
-#include "core/seed_book_messages.h"
+#include "book/seed_book.h"
+#include "book/seed_book_messages.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

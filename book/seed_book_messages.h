@@ -37,6 +37,11 @@ inline constexpr char kSeedBookGivenAwayMessage[] =
 inline constexpr char kSeedBookLongSeedMessage[] =
     "This seed is longer than 16 characters, so the seed book does not keep it.";
 
+/** The lowest count came from an import and let this answer through without a question, a note: %1 that count. */
+inline constexpr char kSeedBookImportedCountMessage[] =
+    "The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this "
+    "device. Import only seed books you exported yourself.";
+
 /** The ssh helper's question: %1 where the seed was last answered, %2 where this answer goes. */
 inline constexpr char kSeedBookOtherHostMessage[] =
     "This seed was last answered for %1, not for %2. A compromised host can show you another host's live "
@@ -68,6 +73,13 @@ inline constexpr char kSeedBookTooNewMessage[] =
 /** %1 the book's path (or name): another writer started the book with another salt in the meantime. */
 inline constexpr char kSeedBookRaceMessage[] =
     "The seed book %1 was started by another Quillet at the same time; this answer is not recorded.";
+
+/** A sync tool's copy left alone: %1 the copy's path. */
+inline constexpr char kSeedBookCopyUnsafeMessage[] =
+    "The copy %1 of the seed book is not merged: it is not owned by you, is writable by others or is a link.";
+/** A sync tool's copy of another book: %1 the copy's path. */
+inline constexpr char kSeedBookCopyOtherSaltMessage[] =
+    "The copy %1 of the seed book is not merged: it belongs to another seed book (another salt).";
 
 struct SeedBookVerdict;
 

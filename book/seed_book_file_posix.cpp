@@ -1,6 +1,6 @@
-#include "core/seed_book_file.h"
+#include "book/seed_book_file.h"
 
-#include "core/seed_book_messages.h"
+#include "book/seed_book_messages.h"
 
 #include <cerrno>
 #include <chrono>

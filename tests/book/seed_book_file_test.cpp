@@ -1,11 +1,11 @@
 // The desktop's seed book on disk: where it lives, its modes, damage, refusal
 // of places that are not the user's own, and writers at once.
 
-#include "core_test_util.h"
+#include "tests/core/core_test_util.h"
 
 #include "core/otp.h"
-#include "core/seed_book.h"
-#include "core/seed_book_file.h"
+#include "book/seed_book.h"
+#include "book/seed_book_file.h"
 
 #include <gtest/gtest.h>
 
