@@ -69,6 +69,11 @@ constexpr const char* kGivenAway = QT_TRANSLATE_NOOP(
     "CPendraView",
     "An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. "
     "\"quillet-cli --init\" re-initialises the seed.");
+//: %1 the lowest count, which an import brought.
+constexpr const char* kImportedCount = QT_TRANSLATE_NOOP(
+    "CPendraView",
+    "The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this "
+    "device. Import only seed books you exported yourself.");
 constexpr const char* kLongSeed =
     QT_TRANSLATE_NOOP("CPendraView", "This seed is longer than 16 characters, so the seed book does not keep it.");
 //: %1 the seed book's file, %2 the system's reason.
@@ -178,6 +183,9 @@ QString BookNote(const SeedBookVerdict& verdict, bool forced, const std::string&
     }
     if (verdict.unrecorded) {
         notes << Tr(kLongSeed);
+    }
+    if (verdict.importedLast) {
+        notes << Tr(kImportedCount).arg(verdict.last);
     }
     if (!warning.empty()) {
         notes << TranslateBookWarning(warning);

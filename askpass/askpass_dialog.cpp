@@ -365,6 +365,9 @@ QString BookNotes(SeedBookVerdict verdict, bool forced)
     if (verdict.unrecorded) {
         notes << WindowText(kSeedBookLongSeedMessage);
     }
+    if (verdict.importedLast) {
+        notes << WindowText(kSeedBookImportedCountMessage).arg(verdict.last);
+    }
     return notes.join(QLatin1Char('\n'));
 }
 

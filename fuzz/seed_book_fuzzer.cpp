@@ -18,7 +18,8 @@ namespace {
 bool SameEntry(const SeedBookEntry& a, const SeedBookEntry& b)
 {
     return a.method == b.method && a.seed == b.seed && a.last == b.last && a.when == b.when && a.userHost == b.userHost
-        && a.check == b.check && a.confirmed == b.confirmed && a.givenAway == b.givenAway && a.hasCheck == b.hasCheck;
+        && a.check == b.check && a.confirmed == b.confirmed && a.givenAway == b.givenAway && a.hasCheck == b.hasCheck
+        && a.start == b.start && a.lowered == b.lowered && a.forgotten == b.forgotten;
 }
 
 }  // namespace
@@ -44,8 +45,11 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
     FUZZ_CHECK(read.fresh || read.status == SeedBookText::Status::Damaged || !text.empty());
     FUZZ_CHECK((read.dropped == 0) == (read.status == SeedBookText::Status::Ok));
     // One entry for each method and seed, however many lines named it.
-    for (const SeedBookEntry& entry : read.book.entries)
-        FUZZ_CHECK(read.book.Find(entry.method, entry.seed) == &entry);
+    for (const SeedBookEntry& entry : read.book.entries) {
+        FUZZ_CHECK(read.book.Find(entry.method, entry.seed) == (entry.forgotten ? nullptr : &entry));
+        // A forgotten entry keeps its times and nothing else.
+        FUZZ_CHECK(!entry.forgotten || (!entry.hasCheck && !entry.givenAway && !entry.lowered));
+    }
     // Without a salt read, no check is kept.
     if (read.fresh)
         FUZZ_CHECK(std::none_of(read.book.entries.begin(), read.book.entries.end(),
@@ -85,6 +89,8 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
     const SeedBookEntry* after = read.book.Find(challenge.method, challenge.seed);
     FUZZ_CHECK(after != nullptr);
     FUZZ_CHECK(after->last == expected);
+    // Only --init starts an entry anew; an answer after a forget keeps the forget's start.
+    FUZZ_CHECK(kind == SeedBookAnswerKind::Init ? after->start == 1 : before == nullptr || after->start == before->start);
     // No check is ever confirmed, and an answer with a check always leaves one.
     FUZZ_CHECK(after->hasCheck || !after->confirmed);
     FUZZ_CHECK(after->hasCheck || !challenge.hasCheck);

@@ -136,6 +136,11 @@
 <context>
     <name>CPendraView</name>
     <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <extracomment>%1 the lowest count, which an import brought.</extracomment>
+        <translation>Der niedrigste beantwortete Zähler dieses Seeds, %1, stammt aus einem importierten Seed-Buch, nicht aus einer Antwort auf diesem Gerät. Importieren Sie nur Seed-Bücher, die Sie selbst exportiert haben.</translation>
+    </message>
+    <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
         <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
         <translation>Die Challenge muss das Format [iter] &lt;space&gt; [seed] haben!</translation>
@@ -344,6 +349,10 @@
 </context>
 <context>
     <name>WebApp</name>
+    <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <translation>Der niedrigste beantwortete Zähler dieses Seeds, %1, stammt aus einem importierten Seed-Buch, nicht aus einer Antwort auf diesem Gerät. Importieren Sie nur Seed-Bücher, die Sie selbst exportiert haben.</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>

@@ -136,6 +136,11 @@
 <context>
     <name>CPendraView</name>
     <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <extracomment>%1 the lowest count, which an import brought.</extracomment>
+        <translation>El contador más bajo respondido para esta semilla, %1, viene de un libro de semillas importado, no de una respuesta en este dispositivo. Importe solo libros de semillas que haya exportado usted mismo.</translation>
+    </message>
+    <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
         <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
         <translation>¡El desafío debe tener el formato [iter] &lt;space&gt; [seed]!</translation>
@@ -344,6 +349,10 @@
 </context>
 <context>
     <name>WebApp</name>
+    <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <translation>El contador más bajo respondido para esta semilla, %1, viene de un libro de semillas importado, no de una respuesta en este dispositivo. Importe solo libros de semillas que haya exportado usted mismo.</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>

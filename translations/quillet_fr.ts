@@ -136,6 +136,11 @@
 <context>
     <name>CPendraView</name>
     <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <extracomment>%1 the lowest count, which an import brought.</extracomment>
+        <translation>Le plus bas compteur ayant reçu une réponse pour cette graine, %1, vient d’un carnet des graines importé, pas d’une réponse sur cet appareil. N’importez que des carnets des graines que vous avez exportés vous-même.</translation>
+    </message>
+    <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
         <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
         <translation>Le défi doit être au format [iter] &lt;space&gt; [seed]&#xa0;!</translation>
@@ -344,6 +349,10 @@
 </context>
 <context>
     <name>WebApp</name>
+    <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <translation>Le plus bas compteur ayant reçu une réponse pour cette graine, %1, vient d’un carnet des graines importé, pas d’une réponse sur cet appareil. N’importez que des carnets des graines que vous avez exportés vous-même.</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Copier</translation>

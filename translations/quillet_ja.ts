@@ -136,6 +136,11 @@
 <context>
     <name>CPendraView</name>
     <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <extracomment>%1 the lowest count, which an import brought.</extracomment>
+        <translation>このシードで応答した最小のカウント %1 は、この端末での応答ではなく、インポートしたシード帳から来たものです。自分でエクスポートしたシード帳だけをインポートしてください。</translation>
+    </message>
+    <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
         <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
         <translation>チャレンジは [iter] &lt;space&gt; [seed] の形式で入力してください！</translation>
@@ -344,6 +349,10 @@
 </context>
 <context>
     <name>WebApp</name>
+    <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <translation>このシードで応答した最小のカウント %1 は、この端末での応答ではなく、インポートしたシード帳から来たものです。自分でエクスポートしたシード帳だけをインポートしてください。</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>コピー</translation>

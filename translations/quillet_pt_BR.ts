@@ -136,6 +136,11 @@
 <context>
     <name>CPendraView</name>
     <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <extracomment>%1 the lowest count, which an import brought.</extracomment>
+        <translation>O menor contador respondido para esta semente, %1, veio de um livro de sementes importado, não de uma resposta neste dispositivo. Importe apenas livros de sementes que você mesmo exportou.</translation>
+    </message>
+    <message>
         <source>Challenge must be in the format of [iter] &lt;space&gt; [seed]!</source>
         <extracomment>Keep &quot;[iter] &lt;space&gt; [seed]&quot; as it is: it shows what to type.</extracomment>
         <translation>O desafio deve estar no formato [iter] &lt;space&gt; [seed]!</translation>
@@ -344,6 +349,10 @@
 </context>
 <context>
     <name>WebApp</name>
+    <message>
+        <source>The lowest count answered for this seed, %1, came from an imported seed book, not from an answer on this device. Import only seed books you exported yourself.</source>
+        <translation>O menor contador respondido para esta semente, %1, veio de um livro de sementes importado, não de uma resposta neste dispositivo. Importe apenas livros de sementes que você mesmo exportou.</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>

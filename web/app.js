@@ -136,6 +136,7 @@ function verdictNotes(verdict) {
   if (verdict.lowCount) lines.push(trArgs(BookText.LowCount, verdict.count));
   if (verdict.aboveLast) lines.push(trArgs(BookText.AboveLast, verdict.count, verdict.last));
   if (verdict.unrecorded) lines.push(trArgs(BookText.LongSeed));
+  if (verdict.importedLast) lines.push(trArgs(BookText.ImportedCount, verdict.last));
   return lines;
 }
 

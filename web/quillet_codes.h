@@ -55,7 +55,8 @@ inline constexpr char kSeedBookTooLargeMessage[] =
     X(LowCount, 7)    /* a note: 10 or fewer logins left */                                                            \
     X(AboveLast, 8)   /* a note: the count is above the lowest answered */                                             \
     X(GivenAway, 9)   /* a note: an answer was given past the skipped-counts question, before or now */                \
-    X(Unrecorded, 10) /* a note: the seed is too long for the book to keep */
+    X(Unrecorded, 10) /* a note: the seed is too long for the book to keep */                                        \
+    X(ImportedLast, 11) /* a note: the lowest count came from an import */
 
 // X(name, message): the seed book's questions, notes and storage warnings, which
 // the page translates and fills in (%1, %2, %3 as noted in seed_book_messages.h).
@@ -66,6 +67,7 @@ inline constexpr char kSeedBookTooLargeMessage[] =
     X(AboveLast, kSeedBookAboveLastMessage)                                                                            \
     X(GivenAway, kSeedBookGivenAwayMessage)                                                                            \
     X(LongSeed, kSeedBookLongSeedMessage)                                                                              \
+    X(ImportedCount, kSeedBookImportedCountMessage)                                                                    \
     X(Unreadable, kSeedBookUnreadableMessage)                                                                          \
     X(Unwritable, kSeedBookUnwritableMessage)
 

@@ -128,6 +128,7 @@ void SetVerdict(quillet_calc& calc, const SeedBookVerdict& verdict)
     SetValue(calc, QuilletValue::AboveLast, verdict.aboveLast);
     SetValue(calc, QuilletValue::GivenAway, verdict.givenAway);
     SetValue(calc, QuilletValue::Unrecorded, verdict.unrecorded);
+    SetValue(calc, QuilletValue::ImportedLast, verdict.importedLast);
 }
 
 void SetBookText(quillet_calc& calc)

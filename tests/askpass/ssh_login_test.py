@@ -263,7 +263,7 @@ LogLevel VERBOSE
             book = f.read()
         for _, _, method, seed, count in cases:
             line = f"{method} {seed.lower()} {count} "
-            if not any(l.startswith(line) and l.endswith(f" {user}@127.0.0.1") for l in book.splitlines()):
+            if not any(l.startswith(line) and l.endswith(f" {user}@127.0.0.1 0") for l in book.splitlines()):
                 failures.append(f"the seed book has no {line.strip()} answered for {user}@127.0.0.1:\n{book}")
         if not failures:
             print("ok: the seed book records where each answer went")

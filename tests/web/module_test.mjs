@@ -347,8 +347,8 @@ test('the seed book: questions and notes of the rules, and what a forced answer 
   const q = await load();
   const good = 'This is a test.';
   const check = bookCheck(good, kSalt);
-  const book = `${kHeader}otp-md5 test 100 1600000000 ${check} c -\notp-md4 low 11 1600000000 ${check} c -\n`;
-  const none = { known: 1, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0, unrecorded: 0 };
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${check} c - 0\notp-md4 low 11 1600000000 ${check} c - 0\n`;
+  const none = { known: 1, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0, unrecorded: 0, importedLast: 0 };
   for (const [what, method, challenge, passPhrase, code, verdict] of [
     ['the next count', 1, '99 TeSt', good, Code.Ok, { ...none, last: 100, count: 99 }],
     ['10 counts skipped', 1, '89 TEST', good, Code.Ok, { ...none, last: 100, count: 89, skipped: 10 }],
@@ -364,7 +364,7 @@ test('the seed book: questions and notes of the rules, and what a forced answer 
   // `last` goes down and the entry is marked; the next answer notes it too.
   const { noted, merged } = judgeAndRecord(q, book, 1, '50 test', good, { forced: true });
   assert.deepEqual(noted, { code: Code.Ok, verdict: { ...none, last: 100, count: 50, skipped: 49, askSkipped: 1, givenAway: 1 } });
-  assert.equal(merged.text, `${kHeader}otp-md4 low 11 1600000000 ${check} c -\notp-md5 test 50 1700000000 ${check} cg -\n`);
+  assert.equal(merged.text, `${kHeader}otp-md4 low 11 1600000000 ${check} c - 0\notp-md5 test 50 1700000000 ${check} cg - 0\n`);
   // Answered anyway past another pass phrase: an unconfirmed check gives way to the new one.
   const other = 'This is a tesT.';
   const replaced = judgeAndRecord(q, `${kHeader}otp-md5 test 100 1600000000 ${check} - - 0\n`, 1, '99 test', other, { forced: true });
@@ -377,7 +377,7 @@ test('the seed book: questions and notes of the rules, and what a forced answer 
 test('the seed book: damage, a newer book, forget, and calls out of turn', async () => {
   const q = await load();
   const calc = q.create();
-  const entry = 'otp-md5 test 100 1600000000 abcd c -\n';
+  const entry = 'otp-md5 test 100 1600000000 abcd c - 0\n';
   const damaged = `${kHeader}garbage\n${entry}otp-md5 cut`;
   assert.deepEqual(calc.book(damaged), {
     code: Code.BookDamaged,
@@ -434,19 +434,19 @@ test('two tabs starting a book at once: the second records its count without a c
 test('a seed of 50,000 characters is answered with a note, not recorded, and the book stays usable', async () => {
   const q = await load();
   const good = 'This is a test.';
-  const book = `${kHeader}otp-md5 test 100 1600000000 ${bookCheck(good, kSalt)} c -\n`;
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${bookCheck(good, kSalt)} c - 0\n`;
   const challenge = `99 ${'Xy'.repeat(25000)}`;
   const long = judgeAndRecord(q, book, 1, challenge, good);
   assert.deepEqual(long.judged, {
     code: Code.Ok,
-    verdict: { known: 0, last: 0, count: 99, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0, unrecorded: 1 },
+    verdict: { known: 0, last: 0, count: 99, checkFailed: 0, askSkipped: 0, skipped: 0, lowCount: 0, aboveLast: 0, givenAway: 0, unrecorded: 1, importedLast: 0 },
   });
   assert.equal(long.response, calculate(q, 1, challenge, good).response);
   assert.deepEqual(long.merged, { code: Code.Ok, message: '', text: book });
   // The next answer is judged and recorded as ever, and forgetting clears the book.
   const next = judgeAndRecord(q, long.merged.text, 1, '99 test', good);
   assert.equal(next.judged.code, Code.Ok);
-  assert.equal(next.merged.text, `${kHeader}otp-md5 test 99 1700000000 ${bookCheck(good, kSalt)} c -\n`);
+  assert.equal(next.merged.text, `${kHeader}otp-md5 test 99 1700000000 ${bookCheck(good, kSalt)} c - 0\n`);
   const calc = q.create();
   assert.equal(calc.forget(next.merged.text), kHeader);
   calc.free();
@@ -455,7 +455,7 @@ test('a seed of 50,000 characters is answered with a note, not recorded, and the
 test('a book too large to read is never written over, answers go on without it, and forgetting clears it', async () => {
   const q = await load();
   const good = 'This is a test.';
-  const book = `${kHeader}otp-md5 test 100 1600000000 ${bookCheck(good, kSalt)} c -\n`;
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${bookCheck(good, kSalt)} c - 0\n`;
   // As an earlier Quillet could leave it: a long seed of bytes written escaped, three characters each.
   const tooLarge = `${book}otp-md5 ${'%25'.repeat(50000)} 99 1600000000 - - - 0\n`;
   const calc = q.create();
@@ -492,10 +492,10 @@ test('only a challenge a server gave confirms a check, and the count alone gives
   // The next challenge the page offered itself, unchanged, shows nothing about the server.
   for (const serverAsked of [false, true]) {
     const { merged } = judgeAndRecord(q, book, 1, '99 test', good, { serverAsked });
-    assert.equal(merged.text, `${kHeader}otp-md5 test 99 1700000000 ${check} ${serverAsked ? 'c' : '-'} -\n`);
+    assert.equal(merged.text, `${kHeader}otp-md5 test 99 1700000000 ${check} ${serverAsked ? 'c' : '-'} - 0\n`);
   }
   // "Remember seeds" off: no book, no check, and the notes the count gives.
-  const nothing = { known: 0, last: 0, checkFailed: 0, askSkipped: 0, skipped: 0, aboveLast: 0, givenAway: 0, unrecorded: 0 };
+  const nothing = { known: 0, last: 0, checkFailed: 0, askSkipped: 0, skipped: 0, aboveLast: 0, givenAway: 0, unrecorded: 0, importedLast: 0 };
   const calc = q.create();
   for (const [challenge, count, lowCount] of [
     ['10 test', 10, 1],
