@@ -85,12 +85,14 @@ void FuzzOne(const std::uint8_t* data, std::size_t size)
     const std::int32_t count = challenge.count < 0 ? 0 : challenge.count;
     const std::int32_t expected =
         before == nullptr || kind == SeedBookAnswerKind::Init ? count : std::min(before->last, count);
+    // The merge moves entries: what is wanted of `before` is read now.
+    const std::int64_t startBefore = before == nullptr ? -1 : before->start;
     MergeSeedBook(read.book, {challenge, kind, userHost, 1});
     const SeedBookEntry* after = read.book.Find(challenge.method, challenge.seed);
     FUZZ_CHECK(after != nullptr);
     FUZZ_CHECK(after->last == expected);
     // Only --init starts an entry anew; an answer after a forget keeps the forget's start.
-    FUZZ_CHECK(kind == SeedBookAnswerKind::Init ? after->start == 1 : before == nullptr || after->start == before->start);
+    FUZZ_CHECK(kind == SeedBookAnswerKind::Init ? after->start == 1 : startBefore < 0 || after->start == startBefore);
     // No check is ever confirmed, and an answer with a check always leaves one.
     FUZZ_CHECK(after->hasCheck || !after->confirmed);
     FUZZ_CHECK(after->hasCheck || !challenge.hasCheck);
