@@ -10,6 +10,7 @@
 #include "book/seed_book_file.h"
 #include "platform/application.h"
 #include "platform/resources.h"
+#include "terminal/translation.h"
 
 #include <quillet/version.h>
 
@@ -128,6 +129,8 @@ int Ask(char** argv)
         int qtArgc = 1;
         return platform::AppMain(qtArgc, argv);
     }
+    // Qt sets the locale for the dialog; on a terminal, gettext needs its part of it.
+    StartTranslations();
     const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty < 0) {
         std::fputs("quillet-askpass: no display and no terminal to ask on; nothing was answered\n", stderr);

@@ -1,12 +1,14 @@
-// The helper without a display: the same questions on the terminal, in English,
-// as quillet-cli asks them.
+// The helper without a display: the same questions on the terminal, in the
+// user's language by gettext (terminal/translation.h), as quillet-cli asks them.
 
 #include "askpass/answer.h"
 #include "askpass/flows.h"
 #include "core/challenge.h"
+#include "core/placeholders.h"
 #include "book/seed_book_messages.h"
 #include "terminal/passphrase_reader.h"
 #include "terminal/question.h"
+#include "terminal/translation.h"
 #include "terminal/write_all.h"
 
 #include <unistd.h>
@@ -30,20 +32,29 @@ void SayText(int tty, const QString& text)
     Say(tty, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+/** "Quillet: " and one of the terminal's texts, on a line of its own. */
+void SayLine(int tty, std::string_view prefix, std::string_view text)
+{
+    Say(tty, std::string(prefix) + std::string(text) + '\n');
+}
+
 /** The server's text, escaped, with the user@host on a line of its own before it. */
 void ShowPrompt(int tty, const Prompt& prompt)
 {
     if (prompt.hostUnknown) {
-        Say(tty, "Quillet: for an unknown host (only OpenSSH 8.5 or later names it)\n");
+        SayLine(tty, "Quillet: ", Tr("Terminal", "for an unknown host (only OpenSSH 8.5 or later names it)"));
     } else if (!prompt.userHost.isEmpty()) {
-        SayText(tty, QStringLiteral("Quillet: for ") + EscapeForDisplay(prompt.userHost) + QLatin1Char('\n'));
+        //: %1 the user@host the answer goes to.
+        SayLine(tty, "Quillet: ",
+                FillPlaceholders(Tr("Terminal", "for %1"), {EscapeForDisplay(prompt.userHost).toStdString()}));
     }
     QString text = EscapeForDisplay(prompt.text);
     while (text.endsWith(QLatin1Char('\n'))) {
         text.chop(1);
     }
     if (!text.isEmpty()) {
-        SayText(tty, QStringLiteral("The server's prompt:\n") + text + QLatin1Char('\n'));
+        SayLine(tty, "", Tr("Terminal", "The server's prompt:"));
+        SayText(tty, text + QLatin1Char('\n'));
     }
 }
 
@@ -78,7 +89,14 @@ bool ReadSecretLine(int tty, std::string_view question, ByteString& line)
     return reader.Read(line, question) == PassPhraseRead::Ok;
 }
 
-constexpr std::string_view kNothingSent = "no: nothing was sent\n";
+//: Said back when a question is answered with anything but yes.
+constexpr const char* kNothingSent = QT_TRANSLATE_NOOP("Terminal", "no: nothing was sent");
+
+/** Answer anyway? in the user's language; anything but yes sends nothing. */
+bool AnswerAnyway(int tty)
+{
+    return AskYesNo(tty, Tr("Terminal", "Answer anyway?"), std::string(Tr("Terminal", kNothingSent)) + '\n');
+}
 
 /** The book's question, if it has one; true when the answer may go. */
 bool PassBookQuestion(int tty, const AnswerTarget& target)
@@ -89,23 +107,25 @@ bool PassBookQuestion(int tty, const AnswerTarget& target)
     }
     QString otherHost;
     std::string text;
-    const std::string userHost = target.userHost.isEmpty() ? std::string("(ssh named no user@host)")
-                                                           : EscapeForDisplay(target.userHost).toStdString();
+    const std::string userHost = target.userHost.isEmpty()
+        ? std::string(Tr(kAskpassContext, "(ssh named no user@host)"))
+        : EscapeForDisplay(target.userHost).toStdString();
     switch (book->QuestionFor(target, otherHost)) {
     case BookQuestion::None:
         return true;
     case BookQuestion::AnsweredForAnotherHost:
-        text = FormatSeedBookMessage(kSeedBookOtherHostMessage, {EscapeForDisplay(otherHost).toStdString(), userHost});
+        text = FormatSeedBookMessage(Tr(kAskpassContext, kSeedBookOtherHostMessage),
+                                     {EscapeForDisplay(otherHost).toStdString(), userHost});
         break;
     case BookQuestion::AnsweredWithoutHost:
-        text = kSeedBookUnknownHostMessage;
+        text = Tr(kAskpassContext, kSeedBookUnknownHostMessage);
         break;
     case BookQuestion::UnknownSeedLowCount:
-        text = FormatSeedBookMessage(kSeedBookNewLowCountMessage, {std::to_string(target.count)});
+        text = FormatSeedBookMessage(Tr(kAskpassContext, kSeedBookNewLowCountMessage), {std::to_string(target.count)});
         break;
     }
     Say(tty, text + "\n");
-    return AskYesNo(tty, "Answer anyway?", kNothingSent);
+    return AnswerAnyway(tty);
 }
 
 /** The pass phrase with echo off, then the answer on `out`. */
@@ -115,7 +135,9 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
         return 1;
     }
     ByteString line;
-    if (!ReadSecretLine(tty, "Pass phrase for " + described.toStdString() + ": ", line)) {
+    //: %1 the challenge and where the answer goes.
+    if (!ReadSecretLine(tty, FillPlaceholders(Tr("Terminal", "Pass phrase for %1: "), {described.toStdString()}),
+                        line)) {
         return 1;
     }
     std::u16string passPhrase;
@@ -129,10 +151,10 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
     if (IAskpassBook* book = Book()) {
         verdict = book->JudgePassPhrase(target, passPhrase);
         if (verdict.Asks()) {
-            for (const std::string& question : SeedBookQuestions(verdict)) {
+            for (const std::string& question : SeedBookQuestions(verdict, TrSeedBook)) {
                 Say(tty, question + "\n");
             }
-            if (!AskYesNo(tty, "Answer anyway?", kNothingSent)) {
+            if (!AnswerAnyway(tty)) {
                 return 1;
             }
             forced = true;
@@ -140,7 +162,7 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
     }
     ByteString answer;
     if (ComputeAnswer(target.method, challenge, passPhrase, nullptr, answer) != OtpOutcome::Ok) {
-        Say(tty, "quillet-askpass: the challenge cannot be answered\n");
+        SayLine(tty, "quillet-askpass: ", Tr("Terminal", "the challenge cannot be answered"));
         return 1;
     }
     if (!WriteAll(out, answer)) {
@@ -149,8 +171,8 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
     if (IAskpassBook* book = Book()) {
         book->Answered(target, forced);
         NoteSeedBookAnswer(verdict, forced);
-        for (const std::string& note : SeedBookNotes(verdict)) {
-            Say(tty, "quillet-askpass: " + note + "\n");
+        for (const std::string& note : SeedBookNotes(verdict, TrSeedBook)) {
+            SayLine(tty, "quillet-askpass: ", note);
         }
     }
     return 0;
@@ -161,12 +183,18 @@ int AnswerChallenge(int tty, int out, const AnswerTarget& target, const QString&
 int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
 {
     if (prompt.kind == Prompt::Kind::Refused) {
-        SayText(tty, QStringLiteral("quillet-askpass: ") + prompt.refusal + QStringLiteral(" Nothing was answered.\n"));
+        // The refusal's English text is the dialog's, marked in askpass/prompt.cpp.
+        const QByteArray refusal = prompt.refusal.toLatin1();
+        SayLine(tty, "quillet-askpass: ",
+                std::string(Tr(kAskpassContext, refusal.constData())) + ' '
+                    + Tr(kAskpassContext, "Nothing was answered."));
         return 1;
     }
     ShowPrompt(tty, prompt);
     if (mode == PromptMode::Confirm) {
-        return AskYesNo(tty, "Allow?", "no\n") ? 0 : 1;
+        const std::string question = Tr("Terminal", "Allow?");
+        //: Said back when the question is answered with anything but yes.
+        return AskYesNo(tty, question, std::string(Tr("Terminal", "no")) + '\n') ? 0 : 1;
     }
     if (mode == PromptMode::Notice) {
         return 0;
@@ -178,15 +206,17 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
                                DescribeChallenge(prompt));
     case Prompt::Kind::Lookalike: {
         // Never the plain field: the text typed would go to the server as it stands.
+        //: Keep "otp-md5 498 lo1052": it is what a server shows.
         Say(tty,
-            "No challenge in this prompt; it may be shown above on the terminal.\n"
-            "Challenge, as the server shows it (such as otp-md5 498 lo1052): ");
+            Tr("Terminal",
+               "No challenge in this prompt; it may be shown above on the terminal.\n"
+               "Challenge, as the server shows it (such as otp-md5 498 lo1052): "));
         const std::string typed = ReadVisibleLine(tty);
         const std::u16string wide =
             QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())).toStdU16String();
         const std::vector<OtpServerLine> lines = FindOtpServerLines(wide);
         if (lines.size() != 1) {
-            Say(tty, "quillet-askpass: that is not one challenge such as otp-md5 498 lo1052\n");
+            SayLine(tty, "quillet-askpass: ", Tr("Terminal", "that is not one challenge such as otp-md5 498 lo1052"));
             return 1;
         }
         Prompt typedPrompt = prompt;
@@ -194,7 +224,7 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
         typedPrompt.challenge = QString::fromStdU16String(lines.front().challenge);
         const std::optional<OtpChallenge> parsed = ParseOtpChallenge(lines.front().challenge);
         if (!parsed) {
-            Say(tty, "quillet-askpass: the challenge cannot be answered\n");
+            SayLine(tty, "quillet-askpass: ", Tr("Terminal", "the challenge cannot be answered"));
             return 1;
         }
         const AnswerTarget target{prompt.userHost, typedPrompt.method, parsed->count,
@@ -208,9 +238,13 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
 
     // A plain prompt: what is typed goes to the host as it stands.
     ByteString line;
-    const std::string where =
-        prompt.userHost.isEmpty() ? std::string("the server") : EscapeForDisplay(prompt.userHost).toStdString();
-    if (!ReadSecretLine(tty, "Text for " + where + ", sent as typed: ", line)) {
+    std::string question = Tr("Terminal", "Text for the server, sent as typed: ");
+    if (!prompt.userHost.isEmpty()) {
+        //: %1 the user@host the text goes to.
+        question = FillPlaceholders(Tr("Terminal", "Text for %1, sent as typed: "),
+                                    {EscapeForDisplay(prompt.userHost).toStdString()});
+    }
+    if (!ReadSecretLine(tty, question, line)) {
         return 1;
     }
     if (IAskpassBook* book = Book()) {
@@ -223,7 +257,8 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
         WipeIfSole(asQt);
         if (refused) {
             WipeSpaces(line);
-            Say(tty, "quillet-askpass: this looks like the one-time-password pass phrase; it was not sent\n");
+            SayLine(tty, "quillet-askpass: ",
+                    Tr("Terminal", "this looks like the one-time-password pass phrase; it was not sent"));
             return 1;
         }
     }

@@ -566,51 +566,81 @@ std::string FormatSeedBook(const SeedBook& book)
     return text;
 }
 
-std::vector<std::string> SeedBookQuestions(const SeedBookVerdict& verdict)
+namespace {
+
+const char* Translated(SeedBookTranslate translate, const char* english)
+{
+    return translate != nullptr ? translate(english) : english;
+}
+
+}  // namespace
+
+std::vector<std::string> SeedBookQuestions(const SeedBookVerdict& verdict, SeedBookTranslate translate)
 {
     std::vector<std::string> questions;
     if (verdict.checkFailed)
-        questions.emplace_back(kSeedBookCheckFailedMessage);
+        questions.emplace_back(Translated(translate, kSeedBookCheckFailedMessage));
     if (verdict.askSkipped) {
         questions.push_back(FormatSeedBookMessage(
-            kSeedBookSkippedMessage,
+            Translated(translate, kSeedBookSkippedMessage),
             {std::to_string(verdict.count), std::to_string(verdict.last), std::to_string(verdict.skipped)}));
     }
     return questions;
 }
 
-std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict)
+std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict, SeedBookTranslate translate)
 {
     std::vector<std::string> notes;
     if (verdict.givenAway)
-        notes.emplace_back(kSeedBookGivenAwayMessage);
-    if (verdict.lowCount)
-        notes.push_back(FormatSeedBookMessage(kSeedBookLowCountMessage, {std::to_string(verdict.count)}));
+        notes.emplace_back(Translated(translate, kSeedBookGivenAwayMessage));
+    if (verdict.lowCount) {
+        notes.push_back(
+            FormatSeedBookMessage(Translated(translate, kSeedBookLowCountMessage), {std::to_string(verdict.count)}));
+    }
     if (verdict.aboveLast) {
-        notes.push_back(FormatSeedBookMessage(kSeedBookAboveLastMessage,
+        notes.push_back(FormatSeedBookMessage(Translated(translate, kSeedBookAboveLastMessage),
                                               {std::to_string(verdict.count), std::to_string(verdict.last)}));
     }
     if (verdict.unrecorded)
-        notes.emplace_back(kSeedBookLongSeedMessage);
-    if (verdict.importedLast)
-        notes.push_back(FormatSeedBookMessage(kSeedBookImportedCountMessage, {std::to_string(verdict.last)}));
+        notes.emplace_back(Translated(translate, kSeedBookLongSeedMessage));
+    if (verdict.importedLast) {
+        notes.push_back(FormatSeedBookMessage(Translated(translate, kSeedBookImportedCountMessage),
+                                              {std::to_string(verdict.last)}));
+    }
     return notes;
 }
 
-std::string FormatSeedBookMessage(std::string_view text, std::initializer_list<std::string_view> args)
+std::string TranslateSeedBookWarning(const std::string& warning, SeedBookTranslate translate)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const std::size_t index = std::size_t(text[i + 1] - '1');
-            if (index < args.size()) {
-                out += *(args.begin() + index);
-                ++i;
-                continue;
-            }
+    const std::string_view filled(warning);
+    for (const char* text :
+         {kSeedBookUnreadableMessage, kSeedBookUnwritableMessage, kSeedBookUnsafeMessage, kSeedBookDamagedMessage,
+          kSeedBookTooNewMessage, kSeedBookRaceMessage, kSeedBookCopyUnsafeMessage, kSeedBookCopyOtherSaltMessage}) {
+        // Each text has %1, and perhaps %2 after it: head %1 middle [%2 tail].
+        const std::string_view english(text);
+        const std::size_t first = english.find("%1");
+        const std::size_t second = english.find("%2");
+        const std::string_view head = english.substr(0, first);
+        const std::string_view middle =
+            english.substr(first + 2, second == std::string_view::npos ? std::string_view::npos : second - first - 2);
+        const std::string_view tail =
+            second == std::string_view::npos ? std::string_view() : english.substr(second + 2);
+        if (filled.size() < head.size() + middle.size() + tail.size() || !filled.starts_with(head)
+            || !filled.ends_with(second == std::string_view::npos ? middle : tail)) {
+            continue;
         }
-        out += text[i];
+        if (second == std::string_view::npos) {
+            const std::string_view path = filled.substr(head.size(), filled.size() - head.size() - middle.size());
+            return FormatSeedBookMessage(Translated(translate, text), {path});
+        }
+        // The path may hold anything, the reason is the system's: the last middle found is the one.
+        const std::string_view rest = filled.substr(head.size(), filled.size() - head.size() - tail.size());
+        const std::size_t at = rest.rfind(middle);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        return FormatSeedBookMessage(Translated(translate, text),
+                                     {rest.substr(0, at), rest.substr(at + middle.size())});
     }
-    return out;
+    return warning;
 }

@@ -5,6 +5,8 @@
 // manner of QString::arg, so a translated text can put them where its
 // language needs them; FormatSeedBookMessage fills them in outside Qt.
 
+#include "core/placeholders.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -83,15 +85,31 @@ inline constexpr char kSeedBookCopyOtherSaltMessage[] =
 
 struct SeedBookVerdict;
 
-/**
- * The questions of a verdict in English, filled in: the check first, then the
- * skipped counts. Empty when it asks nothing. For front ends without
- * translations (quillet-cli, the ssh helper on a terminal); the window and the
- * web app translate the texts above and fill them in themselves.
- */
-[[nodiscard]] std::vector<std::string> SeedBookQuestions(const SeedBookVerdict& verdict);
-/** The notes that come with the answer, in English, filled in: given away, low count, above last. */
-[[nodiscard]] std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict);
+/** A front end's translation of one of the texts above, without Qt: the English text in, its translation out. */
+using SeedBookTranslate = const char* (*)(const char* english);
 
-/** `text` with %1, %2, ... replaced by `args` in order; other % signs stay. */
-[[nodiscard]] std::string FormatSeedBookMessage(std::string_view text, std::initializer_list<std::string_view> args);
+/**
+ * The questions of a verdict, filled in: the check first, then the skipped
+ * counts. Empty when it asks nothing. In English, or through `translate`
+ * (quillet-cli and the ssh helper on a terminal, with gettext); the window and
+ * the web app translate the texts above and fill them in themselves.
+ */
+[[nodiscard]] std::vector<std::string> SeedBookQuestions(const SeedBookVerdict& verdict,
+                                                         SeedBookTranslate translate = nullptr);
+/** The notes that come with the answer, filled in, as the questions: given away, low count, above last. */
+[[nodiscard]] std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict,
+                                                     SeedBookTranslate translate = nullptr);
+
+/**
+ * A storage warning that the book's file functions filled in, in English,
+ * through `translate`: the path and the system's reason are taken back out of
+ * it and put into the translation, in one pass. A warning of another text stays as it is.
+ */
+[[nodiscard]] std::string TranslateSeedBookWarning(const std::string& warning, SeedBookTranslate translate);
+
+/** `text` with %1, %2, ... replaced by `args` in order; other % signs stay (FillPlaceholders, core/placeholders.h). */
+[[nodiscard]] inline std::string FormatSeedBookMessage(std::string_view text,
+                                                       std::initializer_list<std::string_view> args)
+{
+    return FillPlaceholders(text, args);
+}

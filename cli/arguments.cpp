@@ -4,6 +4,8 @@
 #include "cli/passphrase.h"
 #include "core/challenge.h"
 #include "core/generator.h"
+#include "core/placeholders.h"
+#include "terminal/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -16,61 +18,78 @@ constexpr std::uint32_t kCountMax = 2147483647;
 constexpr std::uint32_t kNewCountMax = 9999;
 constexpr std::string_view kExtendedMarker = "ext";
 
+// The help of each option is marked for translation; CliUsage translates it.
 constexpr std::array kOptions{
-    CliOption{CliOptionId::Method, 'm', "method", "NAME", "the same as METHOD"},
-    CliOption{CliOptionId::Hex, 'x', "hex", "", "print the 64-bit value as hex instead of six words"},
-    CliOption{CliOptionId::Extended, 'e', "extended", "", "print the RFC 2243 form, \"word:...\" or \"hex:...\""},
-    CliOption{CliOptionId::Number, 'n', "number", "N", "print N responses, COUNT downwards, as \"COUNT: RESPONSE\""},
-    CliOption{CliOptionId::Quiet, 'q', "quiet", "", "show no progress line during long work on a terminal"},
+    //: An option's help in --help: keep the option names, METHOD and the like; no line wider than 55 columns.
+    CliOption{CliOptionId::Method, 'm', "method", "NAME", QT_TRANSLATE_NOOP("Terminal", "the same as METHOD")},
+    CliOption{CliOptionId::Hex, 'x', "hex", "",
+              QT_TRANSLATE_NOOP("Terminal", "print the 64-bit value as hex instead of six words")},
+    CliOption{CliOptionId::Extended, 'e', "extended", "",
+              QT_TRANSLATE_NOOP("Terminal", "print the RFC 2243 form, \"word:...\" or \"hex:...\"")},
+    CliOption{CliOptionId::Number, 'n', "number", "N",
+              QT_TRANSLATE_NOOP("Terminal", "print N responses, COUNT downwards, as \"COUNT: RESPONSE\"")},
+    CliOption{CliOptionId::Quiet, 'q', "quiet", "",
+              QT_TRANSLATE_NOOP("Terminal", "show no progress line during long work on a terminal")},
     CliOption{CliOptionId::Sha1RfcOrder, '\0', "sha1-rfc-order", "",
-              "with otp-sha1, fold as RFC 2289's SHA-1 test vectors do"},
+              QT_TRANSLATE_NOOP("Terminal", "with otp-sha1, fold as RFC 2289's SHA-1 test vectors do")},
     CliOption{CliOptionId::Force, '\0', "force", "",
-              "answer even though the seed book refuses: the pass\n"
-              "phrase is not the one used for the seed before, or\n"
-              "more than 10 counts were skipped"},
-    CliOption{CliOptionId::NoBook, '\0', "no-book", "", "neither read nor write the seed book"},
+              QT_TRANSLATE_NOOP("Terminal",
+                                "answer even though the seed book refuses: the pass\n"
+                                "phrase is not the one used for the seed before, or\n"
+                                "more than 10 counts were skipped")},
+    CliOption{CliOptionId::NoBook, '\0', "no-book", "",
+              QT_TRANSLATE_NOOP("Terminal", "neither read nor write the seed book")},
     CliOption{CliOptionId::Init, '\0', "init", "",
-              "print RFC 2243's re-initialisation, \"init-word:...\" or\n"
-              "\"init-hex:...\": the answer, the new parameters and\n"
-              "the one-time password at the new count"},
-    CliOption{CliOptionId::NewMethod, '\0', "new-method", "NAME", "with --init: the new method (default: METHOD)"},
-    CliOption{CliOptionId::NewCount, '\0', "new-count", "N", "with --init: the new count, 1 to 9999 (default: 499)"},
+              QT_TRANSLATE_NOOP("Terminal",
+                                "print RFC 2243's re-initialisation, \"init-word:...\" or\n"
+                                "\"init-hex:...\": the answer, the new parameters and\n"
+                                "the one-time password at the new count")},
+    CliOption{CliOptionId::NewMethod, '\0', "new-method", "NAME",
+              QT_TRANSLATE_NOOP("Terminal", "with --init: the new method (default: METHOD)")},
+    CliOption{CliOptionId::NewCount, '\0', "new-count", "N",
+              QT_TRANSLATE_NOOP("Terminal", "with --init: the new count, 1 to 9999 (default: 499)")},
     CliOption{CliOptionId::NewSeed, '\0', "new-seed", "SEED",
-              "with --init: the new seed, 1 to 16 letters and digits\n"
-              "(default: a fresh random one)"},
-    CliOption{CliOptionId::Help, 'h', "help", "", "print this help and exit"},
-    CliOption{CliOptionId::Version, '\0', "version", "", "print the version and exit"},
+              QT_TRANSLATE_NOOP("Terminal",
+                                "with --init: the new seed, 1 to 16 letters and digits\n"
+                                "(default: a fresh random one)")},
+    CliOption{CliOptionId::Help, 'h', "help", "", QT_TRANSLATE_NOOP("Terminal", "print this help and exit")},
+    CliOption{CliOptionId::Version, '\0', "version", "", QT_TRANSLATE_NOOP("Terminal", "print the version and exit")},
 };
 
+//: Keep the options, METHOD, COUNT, SEED and ext, the method names and the layout:
+//: the words of the second part start in column 25, no line is wider than 79 columns.
 constexpr std::string_view kUsageHead =
-    "Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]\n"
-    "Computes the one-time password for the challenge METHOD COUNT SEED. The pass\n"
-    "phrase is read from the terminal with echo off, or, when standard input is not\n"
-    "a terminal, as the first line of standard input. With --init, the new pass\n"
-    "phrase follows: asked twice on the terminal, or the second line of the input;\n"
-    "empty, it keeps the current one.\n"
-    "\n"
-    "  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;\n"
-    "                        s/key, as older servers print it, is otp-md4\n"
-    "  COUNT                 the sequence count, 0 to 2147483647\n"
-    "  SEED                  the seed, as the server shows it\n"
-    "  ext                   accepted and ignored, so a challenge can be pasted whole\n"
-    "\n";
+    QT_TRANSLATE_NOOP("Terminal",
+                      "Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]\n"
+                      "Computes the one-time password for the challenge METHOD COUNT SEED. The pass\n"
+                      "phrase is read from the terminal with echo off, or, when standard input is not\n"
+                      "a terminal, as the first line of standard input. With --init, the new pass\n"
+                      "phrase follows: asked twice on the terminal, or the second line of the input;\n"
+                      "empty, it keeps the current one.\n"
+                      "\n"
+                      "  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;\n"
+                      "                        s/key, as older servers print it, is otp-md4\n"
+                      "  COUNT                 the sequence count, 0 to 2147483647\n"
+                      "  SEED                  the seed, as the server shows it\n"
+                      "  ext                   accepted and ignored, so a challenge can be pasted whole\n"
+                      "\n");
+//: Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.
 constexpr std::string_view kUsageTail =
-    "\n"
-    "quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the\n"
-    "one-time password it asks for once you press Ctrl-\\ (quillet-cli run --help).\n"
-    "\n"
-    "The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under\n"
-    "~/.local/state) keeps, for each method and seed, the lowest count answered and\n"
-    "a 16-bit check of the pass phrase. An answer is refused when the pass phrase\n"
-    "fails the check or when it would skip more than 10 counts below the lowest one\n"
-    "answered, unless --force is given; a count of 10 or less, or above the lowest\n"
-    "one answered, comes with a note.\n"
-    "\n"
-    "Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,\n"
-    "1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,\n"
-    "status 130 in the shell.\n";
+    QT_TRANSLATE_NOOP("Terminal",
+                      "\n"
+                      "quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the\n"
+                      "one-time password it asks for once you press Ctrl-\\ (quillet-cli run --help).\n"
+                      "\n"
+                      "The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under\n"
+                      "~/.local/state) keeps, for each method and seed, the lowest count answered and\n"
+                      "a 16-bit check of the pass phrase. An answer is refused when the pass phrase\n"
+                      "fails the check or when it would skip more than 10 counts below the lowest one\n"
+                      "answered, unless --force is given; a count of 10 or less, or above the lowest\n"
+                      "one answered, comes with a note.\n"
+                      "\n"
+                      "Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,\n"
+                      "1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,\n"
+                      "status 130 in the shell.\n");
 // Where an option's help starts, after its words.
 constexpr std::size_t kHelpColumn = 24;
 
@@ -166,17 +185,17 @@ public:
                 const std::string name(arg.substr(0, equals));
                 const CliOption* option = FindOption(std::string_view(name).substr(2));
                 if (option == nullptr) {
-                    return Reject("unknown option '" + name + "'");
+                    return Reject(FillPlaceholders(Tr("Terminal", "unknown option '%1'"), {name}));
                 }
                 std::string_view value;
                 if (option->value.empty()) {
                     if (equals != std::string_view::npos) {
-                        return Reject("option '" + name + "' takes no value");
+                        return Reject(FillPlaceholders(Tr("Terminal", "option '%1' takes no value"), {name}));
                     }
                 } else if (equals != std::string_view::npos) {
                     value = arg.substr(equals + 1);
                 } else if (!TakeValue(value)) {
-                    return Reject("option '" + name + "' needs a value");
+                    return Reject(FillPlaceholders(Tr("Terminal", "option '%1' needs a value"), {name}));
                 }
                 given.push_back({option->id, name, value});
             } else {
@@ -184,12 +203,12 @@ public:
                     const std::string name{'-', arg[i]};
                     const CliOption* option = FindOption(arg[i]);
                     if (option == nullptr) {
-                        return Reject("unknown option '" + name + "'");
+                        return Reject(FillPlaceholders(Tr("Terminal", "unknown option '%1'"), {name}));
                     }
                     if (!option->value.empty()) {
                         std::string_view value = arg.substr(i + 1);
                         if (value.empty() && !TakeValue(value)) {
-                            return Reject("option '" + name + "' needs a value");
+                            return Reject(FillPlaceholders(Tr("Terminal", "option '%1' needs a value"), {name}));
                         }
                         given.push_back({option->id, name, value});
                         break;
@@ -236,8 +255,9 @@ public:
                 case CliOptionId::NewCount: {
                     const std::optional<std::uint32_t> newCount = ParseDecimal(value, kNewCountMax);
                     if (!newCount || *newCount < 1) {
-                        return Reject("the new count must be a decimal integer from 1 to 9999, not '"
-                                      + std::string(value) + "'");
+                        return Reject(FillPlaceholders(
+                            Tr("Terminal", "the new count must be a decimal integer from 1 to 9999, not '%1'"),
+                            {value}));
                     }
                     invocation.newCount = *newCount;
                     newGiven = name;
@@ -246,8 +266,8 @@ public:
                 case CliOptionId::NewSeed:
                     // Servers cut a longer seed, or one of other characters, without a word.
                     if (!IsRfc2289Seed(WidenArgument(value))) {
-                        return Reject("the new seed must be 1 to 16 letters and digits, not '" + std::string(value)
-                                      + "'");
+                        return Reject(FillPlaceholders(
+                            Tr("Terminal", "the new seed must be 1 to 16 letters and digits, not '%1'"), {value}));
                     }
                     invocation.newSeed = value;
                     newGiven = name;
@@ -263,8 +283,8 @@ public:
                     numberGiven = name;
                     invocation.responses = ParseDecimal(value, kCountMax);
                     if (!invocation.responses || *invocation.responses < 1) {
-                        return Reject("N must be a decimal integer from 1 to 2147483647, not '" + std::string(value)
-                                      + "'");
+                        return Reject(FillPlaceholders(
+                            Tr("Terminal", "N must be a decimal integer from 1 to 2147483647, not '%1'"), {value}));
                     }
                     break;
                 }
@@ -272,13 +292,13 @@ public:
         }
 
         if (invocation.init && !extendedGiven.empty()) {
-            return Reject("option '" + extendedGiven + "' cannot be used with --init");
+            return Reject(FillPlaceholders(Tr("Terminal", "option '%1' cannot be used with --init"), {extendedGiven}));
         }
         if (invocation.init && !numberGiven.empty()) {
-            return Reject("option '" + numberGiven + "' cannot be used with --init");
+            return Reject(FillPlaceholders(Tr("Terminal", "option '%1' cannot be used with --init"), {numberGiven}));
         }
         if (!invocation.init && !newGiven.empty()) {
-            return Reject("option '" + newGiven + "' needs --init");
+            return Reject(FillPlaceholders(Tr("Terminal", "option '%1' needs --init"), {newGiven}));
         }
 
         std::size_t at = 0;
@@ -288,8 +308,8 @@ public:
                 return RejectMethod(operands[0]);
             }
             if (optionMethod && *optionMethod != method) {
-                return Reject("two methods given: '" + std::string(optionMethodName) + "' and '"
-                              + std::string(operands[0]) + "'");
+                return Reject(FillPlaceholders(Tr("Terminal", "two methods given: '%1' and '%2'"),
+                                               {optionMethodName, operands[0]}));
             }
             optionMethod = method;
             ++at;
@@ -297,28 +317,29 @@ public:
         invocation.method = optionMethod.value_or(invocation.method);
 
         if (at == operands.size()) {
-            return Reject("COUNT is missing");
+            return Reject(Tr("Terminal", "COUNT is missing"));
         }
         const std::optional<std::uint32_t> count = ParseDecimal(operands[at], kCountMax);
         if (!count) {
-            return Reject("COUNT must be a decimal integer from 0 to 2147483647, not '" + std::string(operands[at])
-                          + "'");
+            return Reject(FillPlaceholders(
+                Tr("Terminal", "COUNT must be a decimal integer from 0 to 2147483647, not '%1'"), {operands[at]}));
         }
         invocation.count = *count;
         if (++at == operands.size()) {
-            return Reject("SEED is missing");
+            return Reject(Tr("Terminal", "SEED is missing"));
         }
         invocation.seed = operands[at++];
         // The calculation trims the seed by its own white-space rule, so white space
         // alone of any kind would be an empty seed too.
         if (CalculatedSeed(invocation.seed).empty()) {
-            return Reject(invocation.seed.empty() ? "SEED is empty" : "SEED is empty once its white space is trimmed");
+            return Reject(invocation.seed.empty() ? Tr("Terminal", "SEED is empty")
+                                                  : Tr("Terminal", "SEED is empty once its white space is trimmed"));
         }
         if (at < operands.size() && operands[at] == kExtendedMarker) {
             ++at;
         }
         if (at < operands.size()) {
-            return Reject("unexpected argument '" + std::string(operands[at]) + "'");
+            return Reject(FillPlaceholders(Tr("Terminal", "unexpected argument '%1'"), {operands[at]}));
         }
         if (invocation.init) {
             return CheckInit(invocation);
@@ -335,12 +356,12 @@ private:
         }
         for (const std::int32_t method : {invocation.method, invocation.newMethod}) {
             if (method == kOtpRmd160Method) {
-                return Reject("otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it");
+                return Reject(Tr("Terminal", "otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it"));
             }
         }
         if (invocation.newSeed && SameOtpSeed(CalculatedSeed(invocation.seed), WidenArgument(*invocation.newSeed))) {
             // Servers refuse a seed they have had, but only once the count is used up.
-            return Reject("the new seed must differ from the current seed (case does not count)");
+            return Reject(Tr("Terminal", "the new seed must differ from the current seed (case does not count)"));
         }
         return CliAction::Calculate;
     }
@@ -355,7 +376,7 @@ private:
     }
 
     /** `message` may repeat arguments as typed; only its control bytes are escaped. */
-    CliAction Reject(const std::string& message)
+    CliAction Reject(std::string_view message)
     {
         m_err << kProgram << ": " << Printable(message) << '\n';
         return CliAction::Reject;
@@ -363,7 +384,8 @@ private:
 
     CliAction RejectMethod(std::string_view name)
     {
-        return Reject("unknown method '" + std::string(name) + "'; use otp-md4, otp-md5, otp-sha1 or otp-rmd160");
+        return Reject(FillPlaceholders(
+            Tr("Terminal", "unknown method '%1'; use otp-md4, otp-md5, otp-sha1 or otp-rmd160"), {name}));
     }
 
     std::span<const std::string_view> m_args;
@@ -380,7 +402,7 @@ std::span<const CliOption> CliOptions() noexcept
 
 std::string CliUsage()
 {
-    std::string usage(kUsageHead);
+    std::string usage(Tr("Terminal", kUsageHead));
     for (const CliOption& option : kOptions) {
         std::string words = "  ";
         words += option.shortName != '\0' ? std::string{'-', option.shortName, ',', ' '} : std::string(4, ' ');
@@ -392,7 +414,7 @@ std::string CliUsage()
         }
         words.resize(std::max(kHelpColumn, words.size() + 1), ' ');
         usage += words;
-        for (std::string_view help = option.help;;) {
+        for (std::string_view help = Tr("Terminal", option.help);;) {
             const std::size_t end = help.find('\n');
             usage += help.substr(0, end);
             usage += '\n';
@@ -403,7 +425,7 @@ std::string CliUsage()
             usage.append(kHelpColumn, ' ');
         }
     }
-    usage += kUsageTail;
+    usage += Tr("Terminal", kUsageTail);
     return usage;
 }
 

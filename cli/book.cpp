@@ -2,8 +2,27 @@
 
 #include "cli/output.h"
 #include "book/seed_book_messages.h"
+#include "core/placeholders.h"
+#include "terminal/translation.h"
 
 #include <ctime>
+#include <string_view>
+
+namespace {
+
+// The warnings of a sync tool's copies, which the window leaves in English: marked
+// here, in the context of the seed book's other texts, where TrSeedBook finds them.
+//: %1 the copy's path.
+constexpr const char* kCopyUnsafe = QT_TRANSLATE_NOOP(
+    "CPendraView",
+    "The copy %1 of the seed book is not merged: it is not owned by you, is writable by others or is a link.");
+//: %1 the copy's path.
+constexpr const char* kCopyOtherSalt = QT_TRANSLATE_NOOP(
+    "CPendraView", "The copy %1 of the seed book is not merged: it belongs to another seed book (another salt).");
+static_assert(std::string_view(kCopyUnsafe) == kSeedBookCopyUnsafeMessage);
+static_assert(std::string_view(kCopyOtherSalt) == kSeedBookCopyOtherSaltMessage);
+
+}  // namespace
 
 CliSeedBook::CliSeedBook(bool on) : m_on(on)
 {
@@ -32,11 +51,11 @@ std::optional<CliStatus> CliSeedBook::Judge(const SeedBookChallenge& challenge, 
         // One line, the reasons and the way on; nothing else, not even the
         // book's own warning, so that a script sees exactly why.
         std::string line;
-        for (const std::string& question : SeedBookQuestions(m_verdict)) {
+        for (const std::string& question : SeedBookQuestions(m_verdict, TrSeedBook)) {
             line += question;
             line += ' ';
         }
-        line += "Use --force to answer anyway.";
+        line += Tr("Terminal", "Use --force to answer anyway.");
         return Say(err, line, CliStatus::BadInput);
     }
     m_forced = m_verdict.Asks();
@@ -56,8 +75,9 @@ void CliSeedBook::Answered(std::ostream& err, bool notes)
 {
     if (notes) {
         NoteSeedBookAnswer(m_verdict, m_forced);
-        for (const std::string& note : SeedBookNotes(m_verdict)) {
-            Say(err, "note: " + note);
+        for (const std::string& note : SeedBookNotes(m_verdict, TrSeedBook)) {
+            //: %1 a note of the seed book's.
+            Say(err, FillPlaceholders(Tr("Terminal", "note: %1"), {note}));
         }
     }
     if (!m_on) {
@@ -73,6 +93,9 @@ void CliSeedBook::Answered(std::ostream& err, bool notes)
     }
     m_answers.clear();
     if (!warning.empty()) {
-        Say(err, "warning: " + Printable(warning));
+        //: %1 what went wrong.
+        Say(err,
+            FillPlaceholders(Tr("Terminal", "warning: %1"),
+                             {Printable(TranslateSeedBookWarning(warning, TrSeedBook))}));
     }
 }

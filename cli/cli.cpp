@@ -8,6 +8,7 @@
 #include "cli/reinit.h"
 #include "core/challenge.h"
 #include "core/otp.h"
+#include "terminal/translation.h"
 
 #include <quillet/version.h>
 
@@ -41,7 +42,13 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
         PassPhraseReader reader(inFd);
         ByteString line;
         if (const auto failed =
-                ReadAskedLine(reader, line, {kPassPhrasePrompt, "pass phrase", "the first line"}, err)) {
+                ReadAskedLine(reader, line,
+                              {kPassPhrasePrompt,
+                               //: What was asked, as "no %1", "the %1 is longer" and "cannot read the %1" name it.
+                               QT_TRANSLATE_NOOP("Terminal", "pass phrase"),
+                               //: The line the input ended before, as "the input ended before %2" names it.
+                               QT_TRANSLATE_NOOP("Terminal", "the first line")},
+                              err)) {
             return *failed;
         }
         shortPassPhrase = DecodePassPhrase(line, request.passPhrase) < kPassPhraseMinLength;
@@ -73,7 +80,7 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
     } catch (const std::bad_alloc&) {
         // The core wipes on the way out.
         progress.Erase();
-        return Say(err, "not enough memory");
+        return Say(err, Tr("Terminal", "not enough memory"));
     }
     progress.Erase();
     if (ChainInterrupt::Pending()) {
@@ -83,10 +90,10 @@ CliStatus RunCli(std::span<const std::string_view> args, int inFd, std::ostream&
         return CliStatus::Failed;
     }
     if (printer.WriteFailed() || !printer.Finish()) {
-        return Say(err, "cannot write the result");
+        return Say(err, Tr("Terminal", "cannot write the result"));
     }
     if (result.outcome != OtpOutcome::Ok || printer.Printed() == 0) {
-        return Say(err, "the calculation failed");
+        return Say(err, Tr("Terminal", "the calculation failed"));
     }
     book.Answered(err);
     return CliStatus::Ok;

@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 #include "cli/run.h"
+#include "core/placeholders.h"
 #include "core/process_guard.h"
+#include "terminal/translation.h"
 
 #include <unistd.h>
 
@@ -12,8 +14,10 @@
 int main(int argc, char** argv)
 {
     // Before anything can read the pass phrase.
-    if (const std::string failed = GuardProcess(); !failed.empty()) {
-        std::cerr << "quillet-cli: warning: " << failed << '\n';
+    const std::string failed = GuardProcess();
+    StartTranslations();
+    if (!failed.empty()) {
+        std::cerr << "quillet-cli: " << FillPlaceholders(Tr("Terminal", "warning: %1"), {failed}) << '\n';
     }
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     // "run" can be no challenge's first word, so it never shadows a calculation.

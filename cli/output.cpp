@@ -4,6 +4,7 @@
 #include "cli/progress.h"
 #include "core/challenge.h"
 #include "core/dictionary.h"
+#include "terminal/translation.h"
 
 #include <unistd.h>
 
@@ -43,10 +44,10 @@ CliStatus Say(std::ostream& err, std::string_view text, CliStatus status)
 void WarnAboutRfc2289(std::string_view seed, bool shortPassPhrase, std::ostream& err)
 {
     if (!IsRfc2289Seed(WidenArgument(seed))) {
-        Say(err, "warning: the seed should be 1 to 16 letters and digits (RFC 2289)");
+        Say(err, Tr("Terminal", "warning: the seed should be 1 to 16 letters and digits (RFC 2289)"));
     }
     if (shortPassPhrase) {
-        Say(err, "warning: the pass phrase is shorter than 10 characters (RFC 2289)");
+        Say(err, Tr("Terminal", "warning: the pass phrase is shorter than 10 characters (RFC 2289)"));
     }
 }
 

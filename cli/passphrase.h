@@ -11,6 +11,7 @@
 
 /** A pass-phrase line as quillet-cli asks for it, and names it when the read fails. */
 struct PassPhraseAsk {
+    // In English, marked for translation: ReadAskedLine translates them.
     std::string_view prompt;
     std::string_view what;       // "pass phrase", "new pass phrase"
     std::string_view lineIsWho;  // the line the input ended before: "the first line", "its line"

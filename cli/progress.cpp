@@ -1,4 +1,6 @@
 #include "cli/progress.h"
+#include "core/placeholders.h"
+#include "terminal/translation.h"
 #include "terminal/write_all.h"
 
 #include <sys/ioctl.h>
@@ -108,11 +110,11 @@ std::string FormatProgress(std::uint64_t done, std::uint64_t due, double seconds
         std::snprintf(rateText.data(), rateText.size(), "%.0f/s", rate);
     }
     const std::string left = rate > 0 ? FormatDuration(static_cast<double>(due - done) / rate) : "?";
-    std::array<char, 160> text{};
-    std::snprintf(text.data(), text.size(), "%llu%% %llu/%llu passes, %s, %s left",
-                  static_cast<unsigned long long>(done * 100 / due), static_cast<unsigned long long>(done),
-                  static_cast<unsigned long long>(due), rateText.data(), left.c_str());
-    return text.data();
+    //: The progress line of a long calculation: %1 the per cent done, %2 the passes done, %3 all passes,
+    //: %4 the passes per second ("1.5M/s"), %5 the time left ("2 min 05 s"). One short line.
+    return FillPlaceholders(
+        Tr("Terminal", "%1% %2/%3 passes, %4, %5 left"),
+        {std::to_string(done * 100 / due), std::to_string(done), std::to_string(due), rateText.data(), left});
 }
 
 ChainProgress::ChainProgress(int fd, std::chrono::milliseconds showAfter,
@@ -143,8 +145,14 @@ void ChainProgress::Draw(std::string_view text) noexcept
     // A line longer than the terminal would wrap, and the carriage return could
     // then no longer reach its start.
     winsize size{};
-    if (ioctl(m_fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 1) {
-        text = text.substr(0, std::size_t(size.ws_col) - 1);
+    // UTF-8 takes at least as many bytes as columns, so cutting bytes is safe;
+    // the cut never splits a character of a translated line.
+    if (ioctl(m_fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 1 && text.size() > std::size_t(size.ws_col) - 1) {
+        std::size_t end = std::size_t(size.ws_col) - 1;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text = text.substr(0, end);
     }
     std::array<char, 256> line{};
     std::size_t used = 0;

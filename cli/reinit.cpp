@@ -8,6 +8,7 @@
 #include "core/challenge.h"
 #include "core/otp.h"
 #include "core/wipe.h"
+#include "terminal/translation.h"
 
 #include <sys/random.h>
 #include <unistd.h>
@@ -117,11 +118,19 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
         ByteString currentLine;
         ByteString freshLine;
         if (const auto failed =
-                ReadAskedLine(reader, currentLine, {kPassPhrasePrompt, "pass phrase", "its line"}, err)) {
+                ReadAskedLine(reader, currentLine,
+                              {kPassPhrasePrompt, QT_TRANSLATE_NOOP("Terminal", "pass phrase"),
+                               //: The line the input ended before, as "the input ended before %2" names it.
+                               QT_TRANSLATE_NOOP("Terminal", "its line")},
+                              err)) {
             return *failed;
         }
-        if (const auto failed =
-                ReadAskedLine(reader, freshLine, {"New pass phrase: ", "new pass phrase", "its line"}, err)) {
+        if (const auto failed = ReadAskedLine(
+                reader, freshLine,
+                {QT_TRANSLATE_NOOP("Terminal", "New pass phrase: "),
+                 //: What was asked, as "no %1", "the %1 is longer" and "cannot read the %1" name it.
+                 QT_TRANSLATE_NOOP("Terminal", "new pass phrase"), QT_TRANSLATE_NOOP("Terminal", "its line")},
+                err)) {
             return *failed;
         }
         shortCurrent = DecodePassPhrase(currentLine, current) < kPassPhraseMinLength;
@@ -133,17 +142,24 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
             // Refused before it is typed again; the server would take it and the
             // account would rest on a guessable secret.
             if (DecodePassPhrase(freshLine, fresh) < kPassPhraseMinLength) {
-                return Say(err, "the new pass phrase is shorter than 10 characters (RFC 2289)", CliStatus::BadInput);
+                return Say(err, Tr("Terminal", "the new pass phrase is shorter than 10 characters (RFC 2289)"),
+                           CliStatus::BadInput);
             }
             // Typed blind, it is asked twice: a typo would lock the account.
             if (isatty(inFd)) {
                 ByteString again;
-                if (const auto failed = ReadAskedLine(
-                        reader, again, {"New pass phrase again: ", "new pass phrase typed again", "its line"}, err)) {
+                if (const auto failed =
+                        ReadAskedLine(reader, again,
+                                      {QT_TRANSLATE_NOOP("Terminal", "New pass phrase again: "),
+                                       //: What was asked, as "no %1", "the %1 is longer" and "cannot read the %1"
+                                       //: name it.
+                                       QT_TRANSLATE_NOOP("Terminal", "new pass phrase typed again"),
+                                       QT_TRANSLATE_NOOP("Terminal", "its line")},
+                                      err)) {
                     return *failed;
                 }
                 if (again != freshLine) {
-                    return Say(err, "the two new pass phrases differ", CliStatus::BadInput);
+                    return Say(err, Tr("Terminal", "the two new pass phrases differ"), CliStatus::BadInput);
                 }
             }
         }
@@ -156,7 +172,7 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
                std::optional<std::string> drawn = FreshSeed(CalculatedSeed(invocation.seed), random)) {
         newSeed = std::move(*drawn);
     } else {
-        return Say(err, "cannot draw a new seed from the system's random source");
+        return Say(err, Tr("Terminal", "cannot draw a new seed from the system's random source"));
     }
 
     // The answer on the current seed is judged as any other. The new seed starts
@@ -201,14 +217,14 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
             newValue = valueOf(invocation.newMethod, invocation.newCount, newSeed, fresh);
         }
     } catch (const std::bad_alloc&) {
-        return Say(err, "not enough memory");
+        return Say(err, Tr("Terminal", "not enough memory"));
     }
     if (ChainInterrupt::Pending()) {
         interrupt.Deliver();
         return CliStatus::Failed;
     }
     if (!currentValue || !newValue) {
-        return Say(err, "the calculation failed");
+        return Say(err, Tr("Terminal", "the calculation failed"));
     }
 
     BlockWriter writer(out);
@@ -226,7 +242,7 @@ CliStatus RunInit(const Invocation& invocation, int inFd, std::ostream& out, std
     writer.PutOtp(*newValue, invocation.hex);
     writer.Put('\n');
     if (!writer.Flush()) {
-        return Say(err, "cannot write the result");
+        return Say(err, Tr("Terminal", "cannot write the result"));
     }
     // Re-initialising is the way on from the notes of the current seed.
     book.Answered(err, /*notes=*/false);

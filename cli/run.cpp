@@ -5,6 +5,7 @@
 #include "core/challenge.h"
 #include "core/methods.h"
 #include "core/otp.h"
+#include "core/placeholders.h"
 #include "core/response.h"
 #include "book/seed_book.h"
 #include "book/seed_book_file.h"
@@ -14,6 +15,7 @@
 #include "terminal/passphrase_reader.h"
 #include "terminal/pty_relay.h"
 #include "terminal/question.h"
+#include "terminal/translation.h"
 #include "terminal/write_all.h"
 
 #include <fcntl.h>
@@ -37,29 +39,33 @@ namespace {
 
 using Clock = LiveChallengeWatch::Clock;
 
+//: Keep the commands, options, keys and the layout: the words of the second part
+//: start in column 25, no line is wider than 79 columns.
 constexpr std::string_view kRunUsage =
-    "Usage: quillet-cli run [options] [--] COMMAND [ARG...]\n"
-    "Runs COMMAND in a pseudo-terminal of its own and relays everything both ways.\n"
-    "When COMMAND asks for a one-time password, with a challenge such as\n"
-    "\"otp-md5 99 ke1234\" at the end of its output and its terminal's echo off,\n"
-    "Quillet rings the bell. Press Ctrl-\\ then, and only then type your pass phrase:\n"
-    "Quillet asks for it, and types the answer into COMMAND followed by Enter.\n"
-    "Ctrl-\\ twice sends one Ctrl-\\ to COMMAND. With a display, the challenge opens\n"
-    "quillet-askpass's dialog instead.\n"
-    "\n"
-    "  --key KEY             the key that asks: ^X or ctrl-X for a control key\n"
-    "                        (default: ^\\)\n"
-    "  --host NAME           where the answers go, for the seed book (default: the\n"
-    "                        command's name and its first argument, as telnet:router1)\n"
-    "  --no-dialog           ask on the terminal even with a display\n"
-    "  --sha1-rfc-order      with otp-sha1, fold as RFC 2289's SHA-1 test vectors do\n"
-    "  --no-book             neither read nor write the seed book\n"
-    "  -h, --help            print this help and exit\n"
-    "\n"
-    "Exit status: COMMAND's, or 128 plus the signal that ended it; 2 on bad\n"
-    "input, or without a terminal on standard input.\n";
+    QT_TRANSLATE_NOOP("Terminal",
+                      "Usage: quillet-cli run [options] [--] COMMAND [ARG...]\n"
+                      "Runs COMMAND in a pseudo-terminal of its own and relays everything both ways.\n"
+                      "When COMMAND asks for a one-time password, with a challenge such as\n"
+                      "\"otp-md5 99 ke1234\" at the end of its output and its terminal's echo off,\n"
+                      "Quillet rings the bell. Press Ctrl-\\ then, and only then type your pass phrase:\n"
+                      "Quillet asks for it, and types the answer into COMMAND followed by Enter.\n"
+                      "Ctrl-\\ twice sends one Ctrl-\\ to COMMAND. With a display, the challenge opens\n"
+                      "quillet-askpass's dialog instead.\n"
+                      "\n"
+                      "  --key KEY             the key that asks: ^X or ctrl-X for a control key\n"
+                      "                        (default: ^\\)\n"
+                      "  --host NAME           where the answers go, for the seed book (default: the\n"
+                      "                        command's name and its first argument, as telnet:router1)\n"
+                      "  --no-dialog           ask on the terminal even with a display\n"
+                      "  --sha1-rfc-order      with otp-sha1, fold as RFC 2289's SHA-1 test vectors do\n"
+                      "  --no-book             neither read nor write the seed book\n"
+                      "  -h, --help            print this help and exit\n"
+                      "\n"
+                      "Exit status: COMMAND's, or 128 plus the signal that ended it; 2 on bad\n"
+                      "input, or without a terminal on standard input.\n");
 
-constexpr std::string_view kNothingTyped = "no: nothing was typed\n";
+//: Said back when a question is answered with anything but yes.
+constexpr const char* kNothingTyped = QT_TRANSLATE_NOOP("Terminal", "no: nothing was typed");
 
 struct RunOptions {
     std::vector<std::string> command;
@@ -149,7 +155,11 @@ bool ParseRunArguments(std::span<const std::string_view> args, RunOptions& optio
             const std::optional<std::string_view> key = value("--key");
             const std::optional<unsigned char> parsed = key ? ParseKey(*key) : std::nullopt;
             if (!parsed) {
-                Say(err, "run: --key takes a control key other than Enter, Tab, Backspace and Escape, as ^] or ctrl-]",
+                Say(err,
+                    "run: "
+                        + std::string(Tr("Terminal",
+                                         "--key takes a control key other than Enter, Tab, Backspace "
+                                         "and Escape, as ^] or ctrl-]")),
                     CliStatus::BadInput);
                 return false;
             }
@@ -157,17 +167,20 @@ bool ParseRunArguments(std::span<const std::string_view> args, RunOptions& optio
         } else if (arg.substr(0, 6) == "--host") {
             const std::optional<std::string_view> host = value("--host");
             if (!host || host->empty()) {
-                Say(err, "run: --host takes a name", CliStatus::BadInput);
+                Say(err, "run: " + std::string(Tr("Terminal", "--host takes a name")), CliStatus::BadInput);
                 return false;
             }
             options.host = *host;
         } else {
-            Say(err, "run: unknown option " + Printable(arg), CliStatus::BadInput);
+            //: %1 the option as typed.
+            Say(err, "run: " + FillPlaceholders(Tr("Terminal", "unknown option %1"), {Printable(arg)}),
+                CliStatus::BadInput);
             return false;
         }
     }
     if (i == args.size()) {
-        Say(err, "run: no command to run (quillet-cli run --help)", CliStatus::BadInput);
+        Say(err, "run: " + std::string(Tr("Terminal", "no command to run (quillet-cli run --help)")),
+            CliStatus::BadInput);
         return false;
     }
     options.command.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
@@ -304,9 +317,8 @@ public:
         std::string sign = m_titlePushed ? "\a" : "\a\x1b[22;2t";
         m_titlePushed = true;
         sign += "\x1b]2;Quillet: ";
-        sign += KeyName();
-        sign += " answers ";
-        sign += live->Canonical();
+        //: The terminal's title: %1 the key to press ("^\\"), %2 the challenge.
+        sign += FillPlaceholders(Tr("Terminal", "%1 answers %2"), {KeyName(), live->Canonical()});
         sign += "\a";
         ::WriteAll(m_relay.UserTerminal(), sign);
     }
@@ -320,14 +332,17 @@ public:
         }
         const std::optional<LiveChallenge> live = m_watch.Live(Clock::now());
         if (!live || !m_relay.EchoOff()) {
-            ::WriteAll(tty, "\r\nQuillet: no live challenge in view\r\n");
+            ::WriteAll(tty, "\r\nQuillet: " + std::string(Tr("Terminal", "no live challenge in view")) + "\r\n");
             return;
         }
         if (!m_seen || m_seen->challenge.seenAt != live->seenAt) {
             m_seen = SeenChallenge{*live, m_relay.ForegroundGroup(), m_watch.OutputSize(), false};
         }
         if (m_answered == live->seenAt) {
-            ::WriteAll(tty, "\r\nQuillet: this challenge was answered already; nothing was typed\r\n");
+            ::WriteAll(tty,
+                       "\r\nQuillet: "
+                           + std::string(Tr("Terminal", "this challenge was answered already; nothing was typed"))
+                           + "\r\n");
             return;
         }
         // A fresh line in plain state: attributes off, the cursor shown, the
@@ -353,18 +368,19 @@ private:
     {
         std::string_view changed;
         if (m_seen->typed) {
-            changed = "keys were typed to the program since the challenge appeared";
+            changed = Tr("Terminal", "keys were typed to the program since the challenge appeared");
         } else if (m_watch.OutputSize() != m_seen->outputSize || m_relay.OutputPending()) {
-            changed = "the program printed more since the challenge appeared";
+            changed = Tr("Terminal", "the program printed more since the challenge appeared");
         } else if (m_relay.ForegroundGroup() != m_seen->foreground) {
-            changed = "another program is in the foreground now";
+            changed = Tr("Terminal", "another program is in the foreground now");
         } else if (!m_relay.EchoOff()) {
-            changed = "the program no longer asks for a password (echo is on)";
+            changed = Tr("Terminal", "the program no longer asks for a password (echo is on)");
         }
         if (changed.empty()) {
             return true;
         }
-        Say(tty, "Quillet: " + std::string(changed) + "; nothing was typed\n");
+        //: %1 what changed since the challenge appeared.
+        Say(tty, "Quillet: " + FillPlaceholders(Tr("Terminal", "%1; nothing was typed"), {changed}) + "\n");
         return false;
     }
 
@@ -372,14 +388,16 @@ private:
     bool Ask(int tty, const std::string& text)
     {
         Say(tty, "Quillet: " + text + "\n");
-        return AskYesNo(tty, "Answer anyway?", kNothingTyped);
+        return AskYesNo(tty, Tr("Terminal", "Answer anyway?"), std::string(Tr("Terminal", kNothingTyped)) + "\n");
     }
 
     void AnswerOnTerminal(int tty)
     {
         const LiveChallenge challenge = m_seen->challenge;
         const std::string canonical = challenge.Canonical();
-        Say(tty, "Quillet: " + canonical + " for " + Printable(m_options.host) + "\n");
+        //: %1 the challenge, %2 where the answer goes (a host's name).
+        Say(tty,
+            "Quillet: " + FillPlaceholders(Tr("Terminal", "%1 for %2"), {canonical, Printable(m_options.host)}) + "\n");
 
         SeedBookChallenge bookChallenge{challenge.method,
                                         SeedBookKey(std::u16string(challenge.seed.begin(), challenge.seed.end())),
@@ -395,15 +413,16 @@ private:
             std::string hostQuestion;
             switch (JudgeSeedBookHost(entry, m_options.host)) {
             case SeedBookHost::Other:
-                hostQuestion = FormatSeedBookMessage(kSeedBookOtherHostMessage,
+                hostQuestion = FormatSeedBookMessage(Tr(kAskpassContext, kSeedBookOtherHostMessage),
                                                      {Printable(entry->userHost), Printable(m_options.host)});
                 break;
             case SeedBookHost::Unknown:
-                hostQuestion = kSeedBookUnknownHostMessage;
+                hostQuestion = Tr(kAskpassContext, kSeedBookUnknownHostMessage);
                 break;
             case SeedBookHost::New:
                 if (challenge.count <= kSeedBookLowCount) {
-                    hostQuestion = FormatSeedBookMessage(kSeedBookNewLowCountMessage, {std::to_string(challenge.count)});
+                    hostQuestion = FormatSeedBookMessage(Tr(kAskpassContext, kSeedBookNewLowCountMessage),
+                                                         {std::to_string(challenge.count)});
                 }
                 break;
             case SeedBookHost::Same:
@@ -418,15 +437,22 @@ private:
         const ScopedWipe wipeLine(line);
         {
             PassPhraseReader reader(tty);
-            if (reader.Read(line, "Pass phrase for " + canonical + " (Enter alone: nothing): ") != PassPhraseRead::Ok
+            //: %1 the challenge.
+            if (reader.Read(
+                    line, FillPlaceholders(Tr("Terminal", "Pass phrase for %1 (Enter alone: nothing): "), {canonical}))
+                    != PassPhraseRead::Ok
                 || line.empty()) {
-                Say(tty, "Quillet: nothing was typed\n");
+                Say(tty, "Quillet: " + std::string(Tr("Terminal", "nothing was typed")) + "\n");
                 return;
             }
         }
         if (std::find(line.begin(), line.end(), std::uint8_t(0x1b)) != line.end()) {
             // No pass phrase holds one; a terminal's reply to a query does.
-            Say(tty, "Quillet: the line held an escape character, so it is no pass phrase; nothing was typed\n");
+            Say(tty,
+                "Quillet: "
+                    + std::string(
+                        Tr("Terminal", "the line held an escape character, so it is no pass phrase; nothing was typed"))
+                    + "\n");
             return;
         }
         OtpRequest request{challenge.method, ChallengeText(std::uint32_t(challenge.count), challenge.seed),
@@ -441,7 +467,7 @@ private:
         if (m_options.book) {
             bookChallenge.check = SeedBookCheck(request.passPhrase, load.book.salt);
             verdict = JudgeSeedBook(entry, bookChallenge);
-            for (const std::string& question : SeedBookQuestions(verdict)) {
+            for (const std::string& question : SeedBookQuestions(verdict, TrSeedBook)) {
                 if (!Ask(tty, question)) {
                     return;
                 }
@@ -453,7 +479,7 @@ private:
                                         m_options.sha1RfcOrder ? OtpFoldOrder::RfcSha1 : OtpFoldOrder::DigestBytes);
         const ScopedWipe wipeResponse(result.response);
         if (result.outcome != OtpOutcome::Ok) {
-            Say(tty, "Quillet: the calculation failed; nothing was typed\n");
+            Say(tty, "Quillet: " + std::string(Tr("Terminal", "the calculation failed; nothing was typed")) + "\n");
             return;
         }
         if (!StillAsked(tty)) {
@@ -473,7 +499,7 @@ private:
             std::string_view(reinterpret_cast<const char*>(typed.data()), typed.size()));
         m_answered = challenge.seenAt;
         if (!sent) {
-            Say(tty, "Quillet: the answer could not be typed\n");
+            Say(tty, "Quillet: " + std::string(Tr("Terminal", "the answer could not be typed")) + "\n");
             return;
         }
         // The book first, so that the terminal is soon the relay's again.
@@ -486,13 +512,17 @@ private:
                 warning = std::move(written);
             }
         }
-        Say(tty, "Quillet: answered\n");
+        Say(tty, "Quillet: " + std::string(Tr("Terminal", "answered")) + "\n");
         if (!warning.empty()) {
-            Say(tty, "Quillet: warning: " + Printable(warning) + "\n");
+            Say(tty,
+                "Quillet: "
+                    + FillPlaceholders(Tr("Terminal", "warning: %1"),
+                                       {Printable(TranslateSeedBookWarning(warning, TrSeedBook))})
+                    + "\n");
         }
         NoteSeedBookAnswer(verdict, forced);
-        for (const std::string& note : SeedBookNotes(verdict)) {
-            Say(tty, "Quillet: note: " + note + "\n");
+        for (const std::string& note : SeedBookNotes(verdict, TrSeedBook)) {
+            Say(tty, "Quillet: " + FillPlaceholders(Tr("Terminal", "note: %1"), {note}) + "\n");
         }
     }
 
@@ -547,17 +577,19 @@ int RunRelayCommand(std::span<const std::string_view> args, std::ostream& out, s
         return static_cast<int>(CliStatus::BadInput);
     }
     if (options.help) {
-        out << kRunUsage;
+        out << Tr("Terminal", kRunUsage);
         return out.flush() ? 0 : static_cast<int>(CliStatus::Failed);
     }
     if (std::getenv(std::string(kRunMarker).c_str()) != nullptr) {
         // Two relays would both see the challenge and both answer it.
-        return static_cast<int>(Say(err, "run: already inside quillet-cli run, which answers there",
-                                    CliStatus::BadInput));
+        return static_cast<int>(
+            Say(err, "run: " + std::string(Tr("Terminal", "already inside quillet-cli run, which answers there")),
+                CliStatus::BadInput));
     }
     if (::isatty(STDIN_FILENO) == 0) {
-        return static_cast<int>(
-            Say(err, "run: standard input is not a terminal; run is for a person at one", CliStatus::BadInput));
+        return static_cast<int>(Say(
+            err, "run: " + std::string(Tr("Terminal", "standard input is not a terminal; run is for a person at one")),
+            CliStatus::BadInput));
     }
     std::string error;
     std::unique_ptr<PtyRelay> relay = PtyRelay::Start(options.command, PtyRelayOptions{options.key},

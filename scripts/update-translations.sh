@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Brings translations/quillet_<language>.ts up to date with the window's code,
-# with the translatable lines of the desktop entry and the AppStream file, and
-# with the web app's own texts (web/index.html, data-tr-web):
+# with the translatable lines of the desktop entry and the AppStream file, with
+# the web app's own texts (web/index.html, data-tr-web), and with the terminal
+# texts of quillet-cli and quillet-askpass (cli/, terminal/, askpass/; context
+# "Terminal", looked up through gettext, terminal/translation.h):
 # new texts come in unfinished, texts no longer used go. Then translate what
 # Qt Linguist (or an editor) shows unfinished, and commit the .ts files.
 # Needs lupdate (Debian: qt6-l10n-tools).
@@ -49,5 +51,7 @@ quote() { sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'; }
 languages=(de fr es pt_BR ja)
 ts=()
 for language in "${languages[@]}"; do ts+=("translations/quillet_$language.ts"); done
-"$lupdate" -no-obsolete -locations none -source-language en \
-  app askpass platform "$scratch/desktop_files.cpp" -ts "${ts[@]}"
+# The terminal's texts are marked by calls of Tr("Context", "text"), which lupdate
+# reads as QCoreApplication::translate, or by QT_TRANSLATE_NOOP for constants.
+"$lupdate" -no-obsolete -locations none -source-language en -tr-function-alias translate+=Tr \
+  app askpass platform cli terminal "$scratch/desktop_files.cpp" -ts "${ts[@]}"

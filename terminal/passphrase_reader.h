@@ -4,6 +4,7 @@
 // wiping storage, then decoded. Shared by quillet-cli and quillet-askpass.
 
 #include "core/wipe.h"
+#include "terminal/translation.h"
 
 #include <cstddef>
 #include <string>
@@ -17,8 +18,8 @@ inline constexpr std::size_t kPassPhraseMinLength = 10;
 /** The longest pass-phrase line taken, in bytes, without its line ending. */
 inline constexpr std::size_t kPassPhraseMaxBytes = 65536;
 
-/** The prompt of the one pass phrase a calculation needs. */
-inline constexpr std::string_view kPassPhrasePrompt = "Pass phrase: ";
+/** The prompt of the one pass phrase a calculation needs, in English (Tr("Terminal", ...) translates it). */
+inline constexpr std::string_view kPassPhrasePrompt = QT_TRANSLATE_NOOP("Terminal", "Pass phrase: ");
 
 /**
  * Reads pass-phrase lines from one input, one after the other. Input is read in

@@ -1,5 +1,8 @@
 #include "terminal/pty_relay.h"
 
+#include "core/placeholders.h"
+#include "terminal/translation.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -258,12 +261,15 @@ std::unique_ptr<PtyRelay> PtyRelay::Start(const std::vector<std::string>& argv, 
 {
     error.clear();
     if (argv.empty()) {
-        error = "nothing to run";
+        error = Tr("Terminal", "nothing to run");
         return nullptr;
     }
-    const std::string cannot = "cannot run " + argv[0] + ": ";
+    const auto cannot = [&argv](std::string_view why) {
+        //: %1 the command, %2 why not.
+        return FillPlaceholders(Tr("Terminal", "cannot run %1: %2"), {argv[0], why});
+    };
     if (g_relayRunning) {
-        error = cannot + "another program is relayed already";
+        error = cannot(Tr("Terminal", "another program is relayed already"));
         return nullptr;
     }
 
@@ -286,7 +292,7 @@ std::unique_ptr<PtyRelay> PtyRelay::Start(const std::vector<std::string>& argv, 
     relay->m_user = userTerminal;
     relay->m_key = options.key;
     if (tcgetattr(userTerminal, &relay->m_cooked) != 0) {
-        error = cannot + "standard input is not a terminal";
+        error = cannot(Tr("Terminal", "standard input is not a terminal"));
         return nullptr;
     }
     relay->m_raw = relay->m_cooked;
@@ -296,7 +302,8 @@ std::unique_ptr<PtyRelay> PtyRelay::Start(const std::vector<std::string>& argv, 
     const bool sized = ioctl(userTerminal, TIOCGWINSZ, &size) == 0;
     OwnedFd slave;
     if (!OpenPseudoTerminal(relay->m_master, slave.Fd(), relay->m_cooked, sized ? &size : nullptr)) {
-        error = cannot + "no pseudo-terminal: " + std::strerror(errno);
+        //: %1 the system's reason.
+        error = cannot(FillPlaceholders(Tr("Terminal", "no pseudo-terminal: %1"), {std::strerror(errno)}));
         return nullptr;
     }
 
@@ -304,7 +311,7 @@ std::unique_ptr<PtyRelay> PtyRelay::Start(const std::vector<std::string>& argv, 
     OwnedFd reportWrite;
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
-        error = cannot + std::strerror(errno);
+        error = cannot(std::strerror(errno));
         return nullptr;
     }
     reportRead.Fd() = report[0];
@@ -314,13 +321,13 @@ std::unique_ptr<PtyRelay> PtyRelay::Start(const std::vector<std::string>& argv, 
         reportWrite.Fd() = fcntl(report[1], F_DUPFD_CLOEXEC, 3);
         close(report[1]);
         if (reportWrite.Fd() < 0) {
-            error = cannot + std::strerror(errno);
+            error = cannot(std::strerror(errno));
             return nullptr;
         }
     }
 
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        error = cannot + std::strerror(errno);
+        error = cannot(std::strerror(errno));
         return nullptr;
     }
     InstallHandlers();
@@ -332,7 +339,7 @@ std::unique_ptr<PtyRelay> PtyRelay::Start(const std::vector<std::string>& argv, 
         BecomeProgram(slave.Fd(), reportWrite.Fd(), static_cast<int>(openMax), argp.data(), envp.data());
     }
     if (child < 0) {
-        error = cannot + std::strerror(errno);
+        error = cannot(std::strerror(errno));
         return nullptr;
     }
     relay->m_child = child;
@@ -348,7 +355,7 @@ std::unique_ptr<PtyRelay> PtyRelay::Start(const std::vector<std::string>& argv, 
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
         relay->m_reaped = true;
-        error = cannot + std::strerror(execError);
+        error = cannot(std::strerror(execError));
         return nullptr;
     }
 

@@ -235,6 +235,16 @@
         <source>&amp;Keep them</source>
         <translation>&amp;Behalten</translation>
     </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it is not owned by you, is writable by others or is a link.</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>Die Kopie %1 des Seed-Buchs wird nicht zusammengeführt: Sie gehört nicht Ihnen, ist für andere beschreibbar oder ist ein Link.</translation>
+    </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it belongs to another seed book (another salt).</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>Die Kopie %1 des Seed-Buchs wird nicht zusammengeführt: Sie gehört zu einem anderen Seed-Buch (anderes Salt).</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -345,6 +355,563 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Leert das Seed-Buch.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>for an unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>für einen unbekannten Host (nur OpenSSH 8.5 oder neuer nennt ihn)</translation>
+    </message>
+    <message>
+        <source>for %1</source>
+        <extracomment>%1 the user@host the answer goes to.</extracomment>
+        <translation>für %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt:</source>
+        <translation>Die Aufforderung des Servers:</translation>
+    </message>
+    <message>
+        <source>no: nothing was sent</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>nein: es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Answer anyway?</source>
+        <translation>Trotzdem antworten?</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1: </source>
+        <extracomment>%1 the challenge and where the answer goes.</extracomment>
+        <translation>Passphrase für %1: </translation>
+    </message>
+    <message>
+        <source>the challenge cannot be answered</source>
+        <translation>die Challenge kann nicht beantwortet werden</translation>
+    </message>
+    <message>
+        <source>Allow?</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
+        <translation>Erlauben?</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>No challenge in this prompt; it may be shown above on the terminal.
+Challenge, as the server shows it (such as otp-md5 498 lo1052): </source>
+        <extracomment>Keep &quot;otp-md5 498 lo1052&quot;: it is what a server shows.</extracomment>
+        <translation>Keine Challenge in dieser Aufforderung; vielleicht steht sie weiter oben im Terminal.
+Challenge, wie der Server sie zeigt (etwa otp-md5 498 lo1052): </translation>
+    </message>
+    <message>
+        <source>that is not one challenge such as otp-md5 498 lo1052</source>
+        <translation>das ist nicht genau eine Challenge wie otp-md5 498 lo1052</translation>
+    </message>
+    <message>
+        <source>Text for the server, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
+        <translation>Text für den Server, wird wie eingegeben gesendet: </translation>
+    </message>
+    <message>
+        <source>Text for %1, sent as typed: </source>
+        <translation>Text für %1, wird wie eingegeben gesendet: </translation>
+    </message>
+    <message>
+        <source>this looks like the one-time-password pass phrase; it was not sent</source>
+        <translation>das sieht nach der Passphrase der Einmalpasswörter aus; es wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>the same as METHOD</source>
+        <translation>dasselbe wie METHOD</translation>
+    </message>
+    <message>
+        <source>print the 64-bit value as hex instead of six words</source>
+        <translation>den 64-Bit-Wert hexadezimal statt als sechs Wörter
+ausgeben</translation>
+    </message>
+    <message>
+        <source>print the RFC 2243 form, &quot;word:...&quot; or &quot;hex:...&quot;</source>
+        <translation>die Form nach RFC 2243 ausgeben, „word:...“ oder
+„hex:...“</translation>
+    </message>
+    <message>
+        <source>print N responses, COUNT downwards, as &quot;COUNT: RESPONSE&quot;</source>
+        <translation>N Antworten ausgeben, von COUNT abwärts, als
+„COUNT: ANTWORT“</translation>
+    </message>
+    <message>
+        <source>show no progress line during long work on a terminal</source>
+        <translation>bei langer Arbeit keine Fortschrittszeile im Terminal
+zeigen</translation>
+    </message>
+    <message>
+        <source>with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do</source>
+        <translation>bei otp-sha1 so falten wie die SHA-1-Testvektoren von
+RFC 2289</translation>
+    </message>
+    <message>
+        <source>answer even though the seed book refuses: the pass
+phrase is not the one used for the seed before, or
+more than 10 counts were skipped</source>
+        <translation>antworten, obwohl das Seed-Buch ablehnt: die
+Passphrase ist nicht die zuvor für den Seed
+verwendete, oder mehr als 10 Zähler wurden
+übersprungen</translation>
+    </message>
+    <message>
+        <source>neither read nor write the seed book</source>
+        <translation>das Seed-Buch weder lesen noch schreiben</translation>
+    </message>
+    <message>
+        <source>print RFC 2243&apos;s re-initialisation, &quot;init-word:...&quot; or
+&quot;init-hex:...&quot;: the answer, the new parameters and
+the one-time password at the new count</source>
+        <translation>die Neuinitialisierung nach RFC 2243 ausgeben,
+„init-word:...“ oder „init-hex:...“: die Antwort,
+die neuen Parameter und das Einmalpasswort beim
+neuen Zähler</translation>
+    </message>
+    <message>
+        <source>with --init: the new method (default: METHOD)</source>
+        <translation>mit --init: das neue Verfahren (Standard: METHOD)</translation>
+    </message>
+    <message>
+        <source>with --init: the new count, 1 to 9999 (default: 499)</source>
+        <translation>mit --init: der neue Zähler, 1 bis 9999 (Standard:
+499)</translation>
+    </message>
+    <message>
+        <source>with --init: the new seed, 1 to 16 letters and digits
+(default: a fresh random one)</source>
+        <translation>mit --init: der neue Seed, 1 bis 16 Buchstaben und
+Ziffern (Standard: ein frischer zufälliger)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]
+Computes the one-time password for the challenge METHOD COUNT SEED. The pass
+phrase is read from the terminal with echo off, or, when standard input is not
+a terminal, as the first line of standard input. With --init, the new pass
+phrase follows: asked twice on the terminal, or the second line of the input;
+empty, it keeps the current one.
+
+  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;
+                        s/key, as older servers print it, is otp-md4
+  COUNT                 the sequence count, 0 to 2147483647
+  SEED                  the seed, as the server shows it
+  ext                   accepted and ignored, so a challenge can be pasted whole
+
+</source>
+        <extracomment>Keep the options, METHOD, COUNT, SEED and ext, the method names and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Aufruf: quillet-cli [Optionen] [METHOD] COUNT SEED [ext]
+Berechnet das Einmalpasswort für die Challenge METHOD COUNT SEED. Die
+Passphrase wird bei ausgeschaltetem Echo vom Terminal gelesen oder, wenn die
+Standardeingabe kein Terminal ist, als erste Zeile der Standardeingabe. Mit
+--init folgt die neue Passphrase: zweimal am Terminal abgefragt oder als zweite
+Zeile der Eingabe; ist sie leer, bleibt die aktuelle.
+
+  METHOD                otp-md4, otp-md5 (Standard), otp-sha1 oder otp-rmd160;
+                        s/key, wie ältere Server es ausgeben, ist otp-md4
+  COUNT                 der Zähler der Folge, 0 bis 2147483647
+  SEED                  der Seed, wie der Server ihn zeigt
+  ext                   angenommen und übergangen, damit sich eine Challenge
+                        ganz einfügen lässt
+
+</translation>
+    </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [Optionen] [--] COMMAND [ARG...] führt COMMAND aus und gibt das
+Einmalpasswort ein, nach dem es fragt, sobald Sie Ctrl-\ drücken
+(quillet-cli run --help).
+
+Das Seed-Buch ($XDG_STATE_HOME/quillet/seed-book, standardmäßig unter
+~/.local/state) hält für jedes Verfahren und jeden Seed den niedrigsten
+beantworteten Zähler und eine 16-Bit-Prüfung der Passphrase. Eine Antwort wird
+abgelehnt, wenn die Passphrase die Prüfung nicht besteht oder wenn sie mehr als
+10 Zähler unter dem niedrigsten beantworteten überspringen würde, außer mit
+--force; ein Zähler von 10 oder weniger oder über dem niedrigsten beantworteten
+bringt einen Hinweis.
+
+Exit-Status: 0 bei Erfolg, 2 bei fehlerhafter Eingabe oder einer Antwort, die
+das Seed-Buch ablehnt, 1 bei jedem anderen Fehler. Eine Unterbrechung (Ctrl-C)
+beendet es, wie das Signal es tut, Status 130 in der Shell.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option &apos;%1&apos; nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>the new count must be a decimal integer from 1 to 9999, not &apos;%1&apos;</source>
+        <translation>der neue Zähler muss eine Dezimalzahl von 1 bis 9999 sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the new seed must be 1 to 16 letters and digits, not &apos;%1&apos;</source>
+        <translation>der neue Seed muss aus 1 bis 16 Buchstaben und Ziffern bestehen, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>N must be a decimal integer from 1 to 2147483647, not &apos;%1&apos;</source>
+        <translation>N muss eine Dezimalzahl von 1 bis 2147483647 sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; cannot be used with --init</source>
+        <translation>Option &apos;%1&apos; kann nicht mit --init verwendet werden</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --init</source>
+        <translation>Option &apos;%1&apos; braucht --init</translation>
+    </message>
+    <message>
+        <source>two methods given: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>zwei Verfahren angegeben: &apos;%1&apos; und &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>COUNT is missing</source>
+        <translation>COUNT fehlt</translation>
+    </message>
+    <message>
+        <source>COUNT must be a decimal integer from 0 to 2147483647, not &apos;%1&apos;</source>
+        <translation>COUNT muss eine Dezimalzahl von 0 bis 2147483647 sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEED is missing</source>
+        <translation>SEED fehlt</translation>
+    </message>
+    <message>
+        <source>SEED is empty</source>
+        <translation>SEED ist leer</translation>
+    </message>
+    <message>
+        <source>SEED is empty once its white space is trimmed</source>
+        <translation>SEED ist leer, sobald der Leerraum entfernt ist</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it</source>
+        <translation>otp-rmd160 kann nicht neu initialisiert werden: RFC 2243 hat keinen Namen dafür</translation>
+    </message>
+    <message>
+        <source>the new seed must differ from the current seed (case does not count)</source>
+        <translation>der neue Seed muss sich vom aktuellen Seed unterscheiden (Groß- und Kleinschreibung zählt nicht)</translation>
+    </message>
+    <message>
+        <source>unknown method &apos;%1&apos;; use otp-md4, otp-md5, otp-sha1 or otp-rmd160</source>
+        <translation>unbekanntes Verfahren &apos;%1&apos;; verwenden Sie otp-md4, otp-md5, otp-sha1 oder otp-rmd160</translation>
+    </message>
+    <message>
+        <source>Use --force to answer anyway.</source>
+        <translation>Mit --force wird trotzdem geantwortet.</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <extracomment>%1 a note of the seed book&apos;s.</extracomment>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <extracomment>%1 what went wrong.</extracomment>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>pass phrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>the first line</source>
+        <translation>der ersten Zeile</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>cannot write the result</source>
+        <translation>das Ergebnis kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the calculation failed</source>
+        <translation>die Berechnung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>warning: the seed should be 1 to 16 letters and digits (RFC 2289)</source>
+        <translation>Warnung: der Seed sollte aus 1 bis 16 Buchstaben und Ziffern bestehen (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>warning: the pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>Warnung: die Passphrase ist kürzer als 10 Zeichen (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>no %1: the input ended before %2</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the line the input ended before (&quot;the first line&quot;).</extracomment>
+        <translation>keine %1: die Eingabe endete vor %2</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 bytes</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the most bytes it may have.</extracomment>
+        <translation>die %1 ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot read the %1</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;).</extracomment>
+        <translation>die %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1% %2/%3 passes, %4, %5 left</source>
+        <extracomment>The progress line of a long calculation: %1 the per cent done, %2 the passes done, %3 all passes, %4 the passes per second (&quot;1.5M/s&quot;), %5 the time left (&quot;2 min 05 s&quot;). One short line.</extracomment>
+        <translation>%1 % %2/%3 Durchläufe, %4, noch %5</translation>
+    </message>
+    <message>
+        <source>its line</source>
+        <translation>ihrer Zeile</translation>
+    </message>
+    <message>
+        <source>New pass phrase: </source>
+        <translation>Neue Passphrase: </translation>
+    </message>
+    <message>
+        <source>new pass phrase</source>
+        <translation>neue Passphrase</translation>
+    </message>
+    <message>
+        <source>the new pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>die neue Passphrase ist kürzer als 10 Zeichen (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>New pass phrase again: </source>
+        <translation>Neue Passphrase noch einmal: </translation>
+    </message>
+    <message>
+        <source>new pass phrase typed again</source>
+        <translation>erneut eingegebene neue Passphrase</translation>
+    </message>
+    <message>
+        <source>the two new pass phrases differ</source>
+        <translation>die beiden neuen Passphrasen unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>cannot draw a new seed from the system&apos;s random source</source>
+        <translation>aus der Zufallsquelle des Systems kann kein neuer Seed gezogen werden</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli run [options] [--] COMMAND [ARG...]
+Runs COMMAND in a pseudo-terminal of its own and relays everything both ways.
+When COMMAND asks for a one-time password, with a challenge such as
+&quot;otp-md5 99 ke1234&quot; at the end of its output and its terminal&apos;s echo off,
+Quillet rings the bell. Press Ctrl-\ then, and only then type your pass phrase:
+Quillet asks for it, and types the answer into COMMAND followed by Enter.
+Ctrl-\ twice sends one Ctrl-\ to COMMAND. With a display, the challenge opens
+quillet-askpass&apos;s dialog instead.
+
+  --key KEY             the key that asks: ^X or ctrl-X for a control key
+                        (default: ^\)
+  --host NAME           where the answers go, for the seed book (default: the
+                        command&apos;s name and its first argument, as telnet:router1)
+  --no-dialog           ask on the terminal even with a display
+  --sha1-rfc-order      with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do
+  --no-book             neither read nor write the seed book
+  -h, --help            print this help and exit
+
+Exit status: COMMAND&apos;s, or 128 plus the signal that ended it; 2 on bad
+input, or without a terminal on standard input.
+</source>
+        <extracomment>Keep the commands, options, keys and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Aufruf: quillet-cli run [Optionen] [--] COMMAND [ARG...]
+Führt COMMAND in einem eigenen Pseudoterminal aus und leitet alles in beide
+Richtungen weiter. Fragt COMMAND nach einem Einmalpasswort, mit einer Challenge
+wie &quot;otp-md5 99 ke1234&quot; am Ende seiner Ausgabe und ausgeschaltetem Echo seines
+Terminals, läutet Quillet die Glocke. Drücken Sie dann Ctrl-\, und erst dann
+geben Sie Ihre Passphrase ein: Quillet fragt danach und gibt die Antwort in
+COMMAND ein, gefolgt von Enter. Zweimal Ctrl-\ schickt ein Ctrl-\ an COMMAND.
+Mit einer grafischen Anzeige öffnet die Challenge stattdessen den Dialog von
+quillet-askpass.
+
+  --key KEY             die Taste, die fragt: ^X oder ctrl-X für eine
+                        Steuertaste (Standard: ^\)
+  --host NAME           wohin die Antworten gehen, für das Seed-Buch (Standard:
+                        der Name des Befehls und sein erstes Argument, etwa
+                        telnet:router1)
+  --no-dialog           auch mit einer grafischen Anzeige im Terminal fragen
+  --sha1-rfc-order      bei otp-sha1 so falten wie die SHA-1-Testvektoren von
+                        RFC 2289
+  --no-book             das Seed-Buch weder lesen noch schreiben
+  -h, --help            diese Hilfe ausgeben und beenden
+
+Exit-Status: der von COMMAND oder 128 plus das Signal, das es beendet hat;
+2 bei fehlerhafter Eingabe oder ohne Terminal an der Standardeingabe.
+</translation>
+    </message>
+    <message>
+        <source>no: nothing was typed</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>nein: es wurde nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>--key takes a control key other than Enter, Tab, Backspace and Escape, as ^] or ctrl-]</source>
+        <translation>--key nimmt eine Steuertaste außer Enter, Tab, Backspace und Escape, etwa ^] oder ctrl-]</translation>
+    </message>
+    <message>
+        <source>--host takes a name</source>
+        <translation>--host nimmt einen Namen</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 the option as typed.</extracomment>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>no command to run (quillet-cli run --help)</source>
+        <translation>kein Befehl zum Ausführen (quillet-cli run --help)</translation>
+    </message>
+    <message>
+        <source>%1 answers %2</source>
+        <extracomment>The terminal&apos;s title: %1 the key to press (&quot;^\&quot;), %2 the challenge.</extracomment>
+        <translation>%1 beantwortet %2</translation>
+    </message>
+    <message>
+        <source>no live challenge in view</source>
+        <translation>keine aktuelle Challenge zu sehen</translation>
+    </message>
+    <message>
+        <source>this challenge was answered already; nothing was typed</source>
+        <translation>diese Challenge wurde schon beantwortet; es wurde nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>keys were typed to the program since the challenge appeared</source>
+        <translation>seit die Challenge erschien, wurden dem Programm Tasten eingegeben</translation>
+    </message>
+    <message>
+        <source>the program printed more since the challenge appeared</source>
+        <translation>das Programm hat seit der Challenge weiter ausgegeben</translation>
+    </message>
+    <message>
+        <source>another program is in the foreground now</source>
+        <translation>jetzt ist ein anderes Programm im Vordergrund</translation>
+    </message>
+    <message>
+        <source>the program no longer asks for a password (echo is on)</source>
+        <translation>das Programm fragt nicht mehr nach einem Passwort (das Echo ist an)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was typed</source>
+        <extracomment>%1 what changed since the challenge appeared.</extracomment>
+        <translation>%1; es wurde nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 the challenge, %2 where the answer goes (a host&apos;s name).</extracomment>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1 (Enter alone: nothing): </source>
+        <extracomment>%1 the challenge.</extracomment>
+        <translation>Passphrase für %1 (nur Enter: nichts): </translation>
+    </message>
+    <message>
+        <source>nothing was typed</source>
+        <translation>es wurde nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>the line held an escape character, so it is no pass phrase; nothing was typed</source>
+        <translation>die Zeile enthielt ein Escape-Zeichen, ist also keine Passphrase; es wurde nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>the calculation failed; nothing was typed</source>
+        <translation>die Berechnung ist fehlgeschlagen; es wurde nichts eingegeben</translation>
+    </message>
+    <message>
+        <source>the answer could not be typed</source>
+        <translation>die Antwort konnte nicht eingegeben werden</translation>
+    </message>
+    <message>
+        <source>answered</source>
+        <translation>beantwortet</translation>
+    </message>
+    <message>
+        <source>already inside quillet-cli run, which answers there</source>
+        <translation>schon innerhalb von quillet-cli run, das dort antwortet</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; run is for a person at one</source>
+        <translation>die Standardeingabe ist kein Terminal; run ist für einen Menschen an einem</translation>
+    </message>
+    <message>
+        <source>Pass phrase: </source>
+        <translation>Passphrase: </translation>
+    </message>
+    <message>
+        <source>nothing to run</source>
+        <translation>nichts auszuführen</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <extracomment>%1 the command, %2 why not.</extracomment>
+        <translation>%1 kann nicht ausgeführt werden: %2</translation>
+    </message>
+    <message>
+        <source>another program is relayed already</source>
+        <translation>es wird schon ein anderes Programm weitergeleitet</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal</source>
+        <translation>die Standardeingabe ist kein Terminal</translation>
+    </message>
+    <message>
+        <source>no pseudo-terminal: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>kein Pseudoterminal: %1</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <extracomment>The short yes word, as in &quot;(y/N, typing hidden)&quot;: typed alone, it answers yes. Lower case, one word.</extracomment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The yes word: typed alone, it answers yes, and it is said back when the answer is yes. Lower case, one word.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>%1 (y/N, typing hidden)</source>
+        <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
+        <translation>%1 (j/N, Eingabe verborgen)</translation>
     </message>
 </context>
 <context>

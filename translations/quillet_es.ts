@@ -235,6 +235,16 @@
         <source>&amp;Keep them</source>
         <translation>&amp;Conservar</translation>
     </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it is not owned by you, is writable by others or is a link.</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>La copia %1 del libro de semillas no se combina: no es suya, otros pueden escribir en ella o es un enlace.</translation>
+    </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it belongs to another seed book (another salt).</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>La copia %1 del libro de semillas no se combina: pertenece a otro libro de semillas (otra sal).</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -345,6 +355,564 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Vacía el libro de semillas.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>for an unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>para un host desconocido (solo OpenSSH 8.5 o posterior lo indica)</translation>
+    </message>
+    <message>
+        <source>for %1</source>
+        <extracomment>%1 the user@host the answer goes to.</extracomment>
+        <translation>para %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt:</source>
+        <translation>La solicitud del servidor:</translation>
+    </message>
+    <message>
+        <source>no: nothing was sent</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>no: no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>Answer anyway?</source>
+        <translation>¿Responder de todos modos?</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1: </source>
+        <extracomment>%1 the challenge and where the answer goes.</extracomment>
+        <translation>Frase de contraseña para %1: </translation>
+    </message>
+    <message>
+        <source>the challenge cannot be answered</source>
+        <translation>no se puede responder al desafío</translation>
+    </message>
+    <message>
+        <source>Allow?</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
+        <translation>¿Permitir?</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>No challenge in this prompt; it may be shown above on the terminal.
+Challenge, as the server shows it (such as otp-md5 498 lo1052): </source>
+        <extracomment>Keep &quot;otp-md5 498 lo1052&quot;: it is what a server shows.</extracomment>
+        <translation>No hay ningún desafío en esta solicitud; puede que se muestre más arriba en el terminal.
+Desafío, tal como lo muestra el servidor (por ejemplo otp-md5 498 lo1052): </translation>
+    </message>
+    <message>
+        <source>that is not one challenge such as otp-md5 498 lo1052</source>
+        <translation>eso no es un único desafío como otp-md5 498 lo1052</translation>
+    </message>
+    <message>
+        <source>Text for the server, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
+        <translation>Texto para el servidor, se envía tal como se escribe: </translation>
+    </message>
+    <message>
+        <source>Text for %1, sent as typed: </source>
+        <translation>Texto para %1, se envía tal como se escribe: </translation>
+    </message>
+    <message>
+        <source>this looks like the one-time-password pass phrase; it was not sent</source>
+        <translation>esto parece la frase de contraseña de las contraseñas de un solo uso; no se ha enviado</translation>
+    </message>
+    <message>
+        <source>the same as METHOD</source>
+        <translation>lo mismo que METHOD</translation>
+    </message>
+    <message>
+        <source>print the 64-bit value as hex instead of six words</source>
+        <translation>mostrar el valor de 64 bits en hexadecimal en lugar
+de las seis palabras</translation>
+    </message>
+    <message>
+        <source>print the RFC 2243 form, &quot;word:...&quot; or &quot;hex:...&quot;</source>
+        <translation>mostrar la forma de la RFC 2243, &quot;word:...&quot; o
+&quot;hex:...&quot;</translation>
+    </message>
+    <message>
+        <source>print N responses, COUNT downwards, as &quot;COUNT: RESPONSE&quot;</source>
+        <translation>mostrar N respuestas, de COUNT hacia abajo, como
+&quot;COUNT: RESPUESTA&quot;</translation>
+    </message>
+    <message>
+        <source>show no progress line during long work on a terminal</source>
+        <translation>no mostrar la línea de progreso durante un trabajo
+largo en un terminal</translation>
+    </message>
+    <message>
+        <source>with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do</source>
+        <translation>con otp-sha1, plegar como los vectores de prueba
+SHA-1 de la RFC 2289</translation>
+    </message>
+    <message>
+        <source>answer even though the seed book refuses: the pass
+phrase is not the one used for the seed before, or
+more than 10 counts were skipped</source>
+        <translation>responder aunque el libro de semillas se niegue: la
+frase de contraseña no es la usada antes para la
+semilla, o se saltaron más de 10 contadores</translation>
+    </message>
+    <message>
+        <source>neither read nor write the seed book</source>
+        <translation>no leer ni escribir el libro de semillas</translation>
+    </message>
+    <message>
+        <source>print RFC 2243&apos;s re-initialisation, &quot;init-word:...&quot; or
+&quot;init-hex:...&quot;: the answer, the new parameters and
+the one-time password at the new count</source>
+        <translation>mostrar la reinicialización de la RFC 2243,
+&quot;init-word:...&quot; o &quot;init-hex:...&quot;: la respuesta, los
+nuevos parámetros y la contraseña de un solo uso en
+el nuevo contador</translation>
+    </message>
+    <message>
+        <source>with --init: the new method (default: METHOD)</source>
+        <translation>con --init: el nuevo método (predeterminado:
+METHOD)</translation>
+    </message>
+    <message>
+        <source>with --init: the new count, 1 to 9999 (default: 499)</source>
+        <translation>con --init: el nuevo contador, de 1 a 9999
+(predeterminado: 499)</translation>
+    </message>
+    <message>
+        <source>with --init: the new seed, 1 to 16 letters and digits
+(default: a fresh random one)</source>
+        <translation>con --init: la nueva semilla, de 1 a 16 letras y
+dígitos (predeterminado: una nueva al azar)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]
+Computes the one-time password for the challenge METHOD COUNT SEED. The pass
+phrase is read from the terminal with echo off, or, when standard input is not
+a terminal, as the first line of standard input. With --init, the new pass
+phrase follows: asked twice on the terminal, or the second line of the input;
+empty, it keeps the current one.
+
+  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;
+                        s/key, as older servers print it, is otp-md4
+  COUNT                 the sequence count, 0 to 2147483647
+  SEED                  the seed, as the server shows it
+  ext                   accepted and ignored, so a challenge can be pasted whole
+
+</source>
+        <extracomment>Keep the options, METHOD, COUNT, SEED and ext, the method names and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Uso: quillet-cli [opciones] [METHOD] COUNT SEED [ext]
+Calcula la contraseña de un solo uso para el desafío METHOD COUNT SEED. La
+frase de contraseña se lee del terminal sin eco o, cuando la entrada estándar
+no es un terminal, como primera línea de la entrada estándar. Con --init sigue
+la nueva frase de contraseña: se pide dos veces en el terminal, o es la segunda
+línea de la entrada; vacía, se conserva la actual.
+
+  METHOD                otp-md4, otp-md5 (el predeterminado), otp-sha1 u
+                        otp-rmd160; s/key, como lo muestran servidores
+                        antiguos, es otp-md4
+  COUNT                 el contador de la secuencia, de 0 a 2147483647
+  SEED                  la semilla, tal como la muestra el servidor
+  ext                   se acepta y se ignora, para poder pegar un desafío
+                        completo
+
+</translation>
+    </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [opciones] [--] COMMAND [ARG...] ejecuta COMMAND y responde a
+la contraseña de un solo uso que pide en cuanto pulse Ctrl-\
+(quillet-cli run --help).
+
+El libro de semillas ($XDG_STATE_HOME/quillet/seed-book, de forma
+predeterminada en ~/.local/state) guarda, para cada método y semilla, el
+contador más bajo respondido y una comprobación de 16 bits de la frase de
+contraseña. Una respuesta se rechaza cuando la frase de contraseña no pasa la
+comprobación o cuando saltaría más de 10 contadores por debajo del más bajo
+respondido, salvo con --force; un contador de 10 o menos, o por encima del más
+bajo respondido, viene con una nota.
+
+Estado de salida: 0 si tiene éxito, 2 con una entrada incorrecta o una
+respuesta que el libro de semillas rechaza, 1 con cualquier otro fallo. Una
+interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción &apos;%1&apos; no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>the new count must be a decimal integer from 1 to 9999, not &apos;%1&apos;</source>
+        <translation>el nuevo contador debe ser un entero decimal de 1 a 9999, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the new seed must be 1 to 16 letters and digits, not &apos;%1&apos;</source>
+        <translation>la nueva semilla debe tener de 1 a 16 letras y dígitos, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>N must be a decimal integer from 1 to 2147483647, not &apos;%1&apos;</source>
+        <translation>N debe ser un entero decimal de 1 a 2147483647, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; cannot be used with --init</source>
+        <translation>la opción &apos;%1&apos; no se puede usar con --init</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --init</source>
+        <translation>la opción &apos;%1&apos; necesita --init</translation>
+    </message>
+    <message>
+        <source>two methods given: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>se dieron dos métodos: &apos;%1&apos; y &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>COUNT is missing</source>
+        <translation>falta COUNT</translation>
+    </message>
+    <message>
+        <source>COUNT must be a decimal integer from 0 to 2147483647, not &apos;%1&apos;</source>
+        <translation>COUNT debe ser un entero decimal de 0 a 2147483647, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEED is missing</source>
+        <translation>falta SEED</translation>
+    </message>
+    <message>
+        <source>SEED is empty</source>
+        <translation>SEED está vacío</translation>
+    </message>
+    <message>
+        <source>SEED is empty once its white space is trimmed</source>
+        <translation>SEED queda vacío al quitarle los espacios en blanco</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it</source>
+        <translation>otp-rmd160 no se puede reinicializar: la RFC 2243 no tiene nombre para él</translation>
+    </message>
+    <message>
+        <source>the new seed must differ from the current seed (case does not count)</source>
+        <translation>la nueva semilla debe ser distinta de la actual (las mayúsculas no cuentan)</translation>
+    </message>
+    <message>
+        <source>unknown method &apos;%1&apos;; use otp-md4, otp-md5, otp-sha1 or otp-rmd160</source>
+        <translation>método desconocido &apos;%1&apos;; use otp-md4, otp-md5, otp-sha1 u otp-rmd160</translation>
+    </message>
+    <message>
+        <source>Use --force to answer anyway.</source>
+        <translation>Use --force para responder de todos modos.</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <extracomment>%1 a note of the seed book&apos;s.</extracomment>
+        <translation>nota: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <extracomment>%1 what went wrong.</extracomment>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>pass phrase</source>
+        <translation>frase de contraseña</translation>
+    </message>
+    <message>
+        <source>the first line</source>
+        <translation>la primera línea</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>cannot write the result</source>
+        <translation>no se puede escribir el resultado</translation>
+    </message>
+    <message>
+        <source>the calculation failed</source>
+        <translation>el cálculo ha fallado</translation>
+    </message>
+    <message>
+        <source>warning: the seed should be 1 to 16 letters and digits (RFC 2289)</source>
+        <translation>aviso: la semilla debería tener de 1 a 16 letras y dígitos (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>warning: the pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>aviso: la frase de contraseña tiene menos de 10 caracteres (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>no %1: the input ended before %2</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the line the input ended before (&quot;the first line&quot;).</extracomment>
+        <translation>no hay %1: la entrada terminó antes de %2</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 bytes</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the most bytes it may have.</extracomment>
+        <translation>la %1 supera los %2 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read the %1</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;).</extracomment>
+        <translation>no se puede leer la %1</translation>
+    </message>
+    <message>
+        <source>%1% %2/%3 passes, %4, %5 left</source>
+        <extracomment>The progress line of a long calculation: %1 the per cent done, %2 the passes done, %3 all passes, %4 the passes per second (&quot;1.5M/s&quot;), %5 the time left (&quot;2 min 05 s&quot;). One short line.</extracomment>
+        <translation>%1 % %2/%3 pasadas, %4, quedan %5</translation>
+    </message>
+    <message>
+        <source>its line</source>
+        <translation>su línea</translation>
+    </message>
+    <message>
+        <source>New pass phrase: </source>
+        <translation>Nueva frase de contraseña: </translation>
+    </message>
+    <message>
+        <source>new pass phrase</source>
+        <translation>nueva frase de contraseña</translation>
+    </message>
+    <message>
+        <source>the new pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>la nueva frase de contraseña tiene menos de 10 caracteres (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>New pass phrase again: </source>
+        <translation>Nueva frase de contraseña otra vez: </translation>
+    </message>
+    <message>
+        <source>new pass phrase typed again</source>
+        <translation>nueva frase de contraseña repetida</translation>
+    </message>
+    <message>
+        <source>the two new pass phrases differ</source>
+        <translation>las dos nuevas frases de contraseña son distintas</translation>
+    </message>
+    <message>
+        <source>cannot draw a new seed from the system&apos;s random source</source>
+        <translation>no se puede obtener una nueva semilla de la fuente aleatoria del sistema</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli run [options] [--] COMMAND [ARG...]
+Runs COMMAND in a pseudo-terminal of its own and relays everything both ways.
+When COMMAND asks for a one-time password, with a challenge such as
+&quot;otp-md5 99 ke1234&quot; at the end of its output and its terminal&apos;s echo off,
+Quillet rings the bell. Press Ctrl-\ then, and only then type your pass phrase:
+Quillet asks for it, and types the answer into COMMAND followed by Enter.
+Ctrl-\ twice sends one Ctrl-\ to COMMAND. With a display, the challenge opens
+quillet-askpass&apos;s dialog instead.
+
+  --key KEY             the key that asks: ^X or ctrl-X for a control key
+                        (default: ^\)
+  --host NAME           where the answers go, for the seed book (default: the
+                        command&apos;s name and its first argument, as telnet:router1)
+  --no-dialog           ask on the terminal even with a display
+  --sha1-rfc-order      with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do
+  --no-book             neither read nor write the seed book
+  -h, --help            print this help and exit
+
+Exit status: COMMAND&apos;s, or 128 plus the signal that ended it; 2 on bad
+input, or without a terminal on standard input.
+</source>
+        <extracomment>Keep the commands, options, keys and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Uso: quillet-cli run [opciones] [--] COMMAND [ARG...]
+Ejecuta COMMAND en un pseudoterminal propio y retransmite todo en ambos
+sentidos. Cuando COMMAND pide una contraseña de un solo uso, con un desafío
+como &quot;otp-md5 99 ke1234&quot; al final de su salida y el eco de su terminal
+desactivado, Quillet hace sonar la campana. Pulse entonces Ctrl-\, y solo
+después escriba su frase de contraseña: Quillet la pide y escribe la respuesta
+en COMMAND seguida de Intro. Ctrl-\ dos veces envía un Ctrl-\ a COMMAND. Con
+una pantalla gráfica, el desafío abre en su lugar el diálogo de
+quillet-askpass.
+
+  --key KEY             la tecla que pregunta: ^X o ctrl-X para una tecla de
+                        control (predeterminada: ^\)
+  --host NAME           adónde van las respuestas, para el libro de semillas
+                        (predeterminado: el nombre de la orden y su primer
+                        argumento, como telnet:router1)
+  --no-dialog           preguntar en el terminal incluso con pantalla gráfica
+  --sha1-rfc-order      con otp-sha1, plegar como los vectores de prueba SHA-1
+                        de la RFC 2289
+  --no-book             no leer ni escribir el libro de semillas
+  -h, --help            mostrar esta ayuda y salir
+
+Estado de salida: el de COMMAND, o 128 más la señal que lo terminó; 2 con una
+entrada incorrecta, o sin terminal en la entrada estándar.
+</translation>
+    </message>
+    <message>
+        <source>no: nothing was typed</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>no: no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>--key takes a control key other than Enter, Tab, Backspace and Escape, as ^] or ctrl-]</source>
+        <translation>--key admite una tecla de control que no sea Intro, Tab, Retroceso ni Escape, como ^] o ctrl-]</translation>
+    </message>
+    <message>
+        <source>--host takes a name</source>
+        <translation>--host admite un nombre</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 the option as typed.</extracomment>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>no command to run (quillet-cli run --help)</source>
+        <translation>no hay ninguna orden que ejecutar (quillet-cli run --help)</translation>
+    </message>
+    <message>
+        <source>%1 answers %2</source>
+        <extracomment>The terminal&apos;s title: %1 the key to press (&quot;^\&quot;), %2 the challenge.</extracomment>
+        <translation>%1 responde a %2</translation>
+    </message>
+    <message>
+        <source>no live challenge in view</source>
+        <translation>no hay ningún desafío activo a la vista</translation>
+    </message>
+    <message>
+        <source>this challenge was answered already; nothing was typed</source>
+        <translation>este desafío ya se respondió; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>keys were typed to the program since the challenge appeared</source>
+        <translation>se han pulsado teclas en el programa desde que apareció el desafío</translation>
+    </message>
+    <message>
+        <source>the program printed more since the challenge appeared</source>
+        <translation>el programa ha mostrado más desde que apareció el desafío</translation>
+    </message>
+    <message>
+        <source>another program is in the foreground now</source>
+        <translation>ahora hay otro programa en primer plano</translation>
+    </message>
+    <message>
+        <source>the program no longer asks for a password (echo is on)</source>
+        <translation>el programa ya no pide una contraseña (el eco está activado)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was typed</source>
+        <extracomment>%1 what changed since the challenge appeared.</extracomment>
+        <translation>%1; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 the challenge, %2 where the answer goes (a host&apos;s name).</extracomment>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1 (Enter alone: nothing): </source>
+        <extracomment>%1 the challenge.</extracomment>
+        <translation>Frase de contraseña para %1 (solo Intro: nada): </translation>
+    </message>
+    <message>
+        <source>nothing was typed</source>
+        <translation>no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the line held an escape character, so it is no pass phrase; nothing was typed</source>
+        <translation>la línea contenía un carácter de escape, así que no es una frase de contraseña; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the calculation failed; nothing was typed</source>
+        <translation>el cálculo ha fallado; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the answer could not be typed</source>
+        <translation>no se ha podido escribir la respuesta</translation>
+    </message>
+    <message>
+        <source>answered</source>
+        <translation>respondido</translation>
+    </message>
+    <message>
+        <source>already inside quillet-cli run, which answers there</source>
+        <translation>ya dentro de quillet-cli run, que responde ahí</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; run is for a person at one</source>
+        <translation>la entrada estándar no es un terminal; run es para una persona ante uno</translation>
+    </message>
+    <message>
+        <source>Pass phrase: </source>
+        <translation>Frase de contraseña: </translation>
+    </message>
+    <message>
+        <source>nothing to run</source>
+        <translation>nada que ejecutar</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <extracomment>%1 the command, %2 why not.</extracomment>
+        <translation>no se puede ejecutar %1: %2</translation>
+    </message>
+    <message>
+        <source>another program is relayed already</source>
+        <translation>ya se está retransmitiendo otro programa</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal</source>
+        <translation>la entrada estándar no es un terminal</translation>
+    </message>
+    <message>
+        <source>no pseudo-terminal: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>no hay pseudoterminal: %1</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <extracomment>The short yes word, as in &quot;(y/N, typing hidden)&quot;: typed alone, it answers yes. Lower case, one word.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The yes word: typed alone, it answers yes, and it is said back when the answer is yes. Lower case, one word.</extracomment>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>%1 (y/N, typing hidden)</source>
+        <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
+        <translation>%1 (s/N, escritura oculta)</translation>
     </message>
 </context>
 <context>

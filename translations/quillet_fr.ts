@@ -235,6 +235,16 @@
         <source>&amp;Keep them</source>
         <translation>&amp;Conserver</translation>
     </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it is not owned by you, is writable by others or is a link.</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>La copie %1 du carnet des graines n’est pas fusionnée : elle ne vous appartient pas, est modifiable par d’autres ou est un lien.</translation>
+    </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it belongs to another seed book (another salt).</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>La copie %1 du carnet des graines n’est pas fusionnée : elle appartient à un autre carnet des graines (autre sel).</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -345,6 +355,565 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Vide le carnet des graines.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>for an unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>pour un hôte inconnu (seul OpenSSH 8.5 ou plus récent l’indique)</translation>
+    </message>
+    <message>
+        <source>for %1</source>
+        <extracomment>%1 the user@host the answer goes to.</extracomment>
+        <translation>pour %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt:</source>
+        <translation>L’invite du serveur :</translation>
+    </message>
+    <message>
+        <source>no: nothing was sent</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>non : rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>Answer anyway?</source>
+        <translation>Répondre quand même ?</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1: </source>
+        <extracomment>%1 the challenge and where the answer goes.</extracomment>
+        <translation>Phrase secrète pour %1 : </translation>
+    </message>
+    <message>
+        <source>the challenge cannot be answered</source>
+        <translation>il est impossible de répondre au défi</translation>
+    </message>
+    <message>
+        <source>Allow?</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
+        <translation>Autoriser ?</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>No challenge in this prompt; it may be shown above on the terminal.
+Challenge, as the server shows it (such as otp-md5 498 lo1052): </source>
+        <extracomment>Keep &quot;otp-md5 498 lo1052&quot;: it is what a server shows.</extracomment>
+        <translation>Aucun défi dans cette invite ; il est peut-être affiché plus haut dans le terminal.
+Défi, tel que le serveur l’affiche (par exemple otp-md5 498 lo1052) : </translation>
+    </message>
+    <message>
+        <source>that is not one challenge such as otp-md5 498 lo1052</source>
+        <translation>ce n’est pas un défi unique comme otp-md5 498 lo1052</translation>
+    </message>
+    <message>
+        <source>Text for the server, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
+        <translation>Texte pour le serveur, envoyé tel que saisi : </translation>
+    </message>
+    <message>
+        <source>Text for %1, sent as typed: </source>
+        <translation>Texte pour %1, envoyé tel que saisi : </translation>
+    </message>
+    <message>
+        <source>this looks like the one-time-password pass phrase; it was not sent</source>
+        <translation>cela ressemble à la phrase secrète des mots de passe à usage unique ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>the same as METHOD</source>
+        <translation>identique à METHOD</translation>
+    </message>
+    <message>
+        <source>print the 64-bit value as hex instead of six words</source>
+        <translation>afficher la valeur de 64 bits en hexadécimal au lieu
+des six mots</translation>
+    </message>
+    <message>
+        <source>print the RFC 2243 form, &quot;word:...&quot; or &quot;hex:...&quot;</source>
+        <translation>afficher la forme de la RFC 2243, « word:... » ou
+« hex:... »</translation>
+    </message>
+    <message>
+        <source>print N responses, COUNT downwards, as &quot;COUNT: RESPONSE&quot;</source>
+        <translation>afficher N réponses, de COUNT en descendant, sous la
+forme « COUNT: RÉPONSE »</translation>
+    </message>
+    <message>
+        <source>show no progress line during long work on a terminal</source>
+        <translation>ne pas afficher de ligne de progression pendant un
+long calcul sur un terminal</translation>
+    </message>
+    <message>
+        <source>with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do</source>
+        <translation>avec otp-sha1, replier comme les vecteurs de test
+SHA-1 de la RFC 2289</translation>
+    </message>
+    <message>
+        <source>answer even though the seed book refuses: the pass
+phrase is not the one used for the seed before, or
+more than 10 counts were skipped</source>
+        <translation>répondre même si le carnet des graines refuse : la
+phrase secrète n’est pas celle utilisée auparavant
+pour la graine, ou plus de 10 compteurs ont été
+sautés</translation>
+    </message>
+    <message>
+        <source>neither read nor write the seed book</source>
+        <translation>ni lire ni écrire le carnet des graines</translation>
+    </message>
+    <message>
+        <source>print RFC 2243&apos;s re-initialisation, &quot;init-word:...&quot; or
+&quot;init-hex:...&quot;: the answer, the new parameters and
+the one-time password at the new count</source>
+        <translation>afficher la réinitialisation de la RFC 2243,
+« init-word:... » ou « init-hex:... » : la réponse,
+les nouveaux paramètres et le mot de passe à usage
+unique au nouveau compteur</translation>
+    </message>
+    <message>
+        <source>with --init: the new method (default: METHOD)</source>
+        <translation>avec --init : la nouvelle méthode (par défaut :
+METHOD)</translation>
+    </message>
+    <message>
+        <source>with --init: the new count, 1 to 9999 (default: 499)</source>
+        <translation>avec --init : le nouveau compteur, de 1 à 9999 (par
+défaut : 499)</translation>
+    </message>
+    <message>
+        <source>with --init: the new seed, 1 to 16 letters and digits
+(default: a fresh random one)</source>
+        <translation>avec --init : la nouvelle graine, de 1 à 16 lettres
+et chiffres (par défaut : une nouvelle, au hasard)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]
+Computes the one-time password for the challenge METHOD COUNT SEED. The pass
+phrase is read from the terminal with echo off, or, when standard input is not
+a terminal, as the first line of standard input. With --init, the new pass
+phrase follows: asked twice on the terminal, or the second line of the input;
+empty, it keeps the current one.
+
+  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;
+                        s/key, as older servers print it, is otp-md4
+  COUNT                 the sequence count, 0 to 2147483647
+  SEED                  the seed, as the server shows it
+  ext                   accepted and ignored, so a challenge can be pasted whole
+
+</source>
+        <extracomment>Keep the options, METHOD, COUNT, SEED and ext, the method names and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Usage : quillet-cli [options] [METHOD] COUNT SEED [ext]
+Calcule le mot de passe à usage unique pour le défi METHOD COUNT SEED. La
+phrase secrète est lue sur le terminal sans écho ou, quand l’entrée standard
+n’est pas un terminal, comme première ligne de l’entrée standard. Avec --init,
+la nouvelle phrase secrète suit : demandée deux fois sur le terminal, ou en
+deuxième ligne de l’entrée ; vide, elle garde l’actuelle.
+
+  METHOD                otp-md4, otp-md5 (par défaut), otp-sha1 ou otp-rmd160 ;
+                        s/key, tel que l’affichent d’anciens serveurs, est
+                        otp-md4
+  COUNT                 le compteur de la séquence, de 0 à 2147483647
+  SEED                  la graine, telle que le serveur l’affiche
+  ext                   accepté et ignoré, pour qu’un défi puisse être collé
+                        en entier
+
+</translation>
+    </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [options] [--] COMMAND [ARG...] lance COMMAND et répond au
+mot de passe à usage unique qu’il demande dès que vous appuyez sur Ctrl-\
+(quillet-cli run --help).
+
+Le carnet des graines ($XDG_STATE_HOME/quillet/seed-book, par défaut sous
+~/.local/state) garde, pour chaque méthode et graine, le plus bas compteur
+répondu et un contrôle sur 16 bits de la phrase secrète. Une réponse est
+refusée quand la phrase secrète échoue au contrôle ou quand elle sauterait plus
+de 10 compteurs sous le plus bas répondu, sauf avec --force ; un compteur de 10
+ou moins, ou au-dessus du plus bas répondu, s’accompagne d’une remarque.
+
+Code de sortie : 0 en cas de succès, 2 pour une entrée incorrecte ou une
+réponse que le carnet des graines refuse, 1 pour tout autre échec. Une
+interruption (Ctrl-C) le termine comme le fait le signal, code 130 dans le
+shell.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option &apos;%1&apos; ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>the new count must be a decimal integer from 1 to 9999, not &apos;%1&apos;</source>
+        <translation>le nouveau compteur doit être un entier décimal de 1 à 9999, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the new seed must be 1 to 16 letters and digits, not &apos;%1&apos;</source>
+        <translation>la nouvelle graine doit avoir de 1 à 16 lettres et chiffres, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>N must be a decimal integer from 1 to 2147483647, not &apos;%1&apos;</source>
+        <translation>N doit être un entier décimal de 1 à 2147483647, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; cannot be used with --init</source>
+        <translation>l’option &apos;%1&apos; ne peut pas être utilisée avec --init</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --init</source>
+        <translation>l’option &apos;%1&apos; demande --init</translation>
+    </message>
+    <message>
+        <source>two methods given: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>deux méthodes données : &apos;%1&apos; et &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>COUNT is missing</source>
+        <translation>COUNT manque</translation>
+    </message>
+    <message>
+        <source>COUNT must be a decimal integer from 0 to 2147483647, not &apos;%1&apos;</source>
+        <translation>COUNT doit être un entier décimal de 0 à 2147483647, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEED is missing</source>
+        <translation>SEED manque</translation>
+    </message>
+    <message>
+        <source>SEED is empty</source>
+        <translation>SEED est vide</translation>
+    </message>
+    <message>
+        <source>SEED is empty once its white space is trimmed</source>
+        <translation>SEED est vide une fois ses espaces retirés</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it</source>
+        <translation>otp-rmd160 ne peut pas être réinitialisé : la RFC 2243 ne le nomme pas</translation>
+    </message>
+    <message>
+        <source>the new seed must differ from the current seed (case does not count)</source>
+        <translation>la nouvelle graine doit différer de la graine actuelle (la casse ne compte pas)</translation>
+    </message>
+    <message>
+        <source>unknown method &apos;%1&apos;; use otp-md4, otp-md5, otp-sha1 or otp-rmd160</source>
+        <translation>méthode inconnue &apos;%1&apos; ; utilisez otp-md4, otp-md5, otp-sha1 ou otp-rmd160</translation>
+    </message>
+    <message>
+        <source>Use --force to answer anyway.</source>
+        <translation>Utilisez --force pour répondre quand même.</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <extracomment>%1 a note of the seed book&apos;s.</extracomment>
+        <translation>remarque : %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <extracomment>%1 what went wrong.</extracomment>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>pass phrase</source>
+        <translation>phrase secrète</translation>
+    </message>
+    <message>
+        <source>the first line</source>
+        <translation>la première ligne</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cannot write the result</source>
+        <translation>impossible d’écrire le résultat</translation>
+    </message>
+    <message>
+        <source>the calculation failed</source>
+        <translation>le calcul a échoué</translation>
+    </message>
+    <message>
+        <source>warning: the seed should be 1 to 16 letters and digits (RFC 2289)</source>
+        <translation>avertissement : la graine devrait avoir de 1 à 16 lettres et chiffres (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>warning: the pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>avertissement : la phrase secrète fait moins de 10 caractères (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>no %1: the input ended before %2</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the line the input ended before (&quot;the first line&quot;).</extracomment>
+        <translation>pas de %1 : l’entrée s’est terminée avant %2</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 bytes</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the most bytes it may have.</extracomment>
+        <translation>la %1 dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>cannot read the %1</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;).</extracomment>
+        <translation>impossible de lire la %1</translation>
+    </message>
+    <message>
+        <source>%1% %2/%3 passes, %4, %5 left</source>
+        <extracomment>The progress line of a long calculation: %1 the per cent done, %2 the passes done, %3 all passes, %4 the passes per second (&quot;1.5M/s&quot;), %5 the time left (&quot;2 min 05 s&quot;). One short line.</extracomment>
+        <translation>%1 % %2/%3 passes, %4, reste %5</translation>
+    </message>
+    <message>
+        <source>its line</source>
+        <translation>sa ligne</translation>
+    </message>
+    <message>
+        <source>New pass phrase: </source>
+        <translation>Nouvelle phrase secrète : </translation>
+    </message>
+    <message>
+        <source>new pass phrase</source>
+        <translation>nouvelle phrase secrète</translation>
+    </message>
+    <message>
+        <source>the new pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>la nouvelle phrase secrète fait moins de 10 caractères (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>New pass phrase again: </source>
+        <translation>Nouvelle phrase secrète, à nouveau : </translation>
+    </message>
+    <message>
+        <source>new pass phrase typed again</source>
+        <translation>nouvelle phrase secrète saisie à nouveau</translation>
+    </message>
+    <message>
+        <source>the two new pass phrases differ</source>
+        <translation>les deux nouvelles phrases secrètes diffèrent</translation>
+    </message>
+    <message>
+        <source>cannot draw a new seed from the system&apos;s random source</source>
+        <translation>impossible de tirer une nouvelle graine de la source aléatoire du système</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli run [options] [--] COMMAND [ARG...]
+Runs COMMAND in a pseudo-terminal of its own and relays everything both ways.
+When COMMAND asks for a one-time password, with a challenge such as
+&quot;otp-md5 99 ke1234&quot; at the end of its output and its terminal&apos;s echo off,
+Quillet rings the bell. Press Ctrl-\ then, and only then type your pass phrase:
+Quillet asks for it, and types the answer into COMMAND followed by Enter.
+Ctrl-\ twice sends one Ctrl-\ to COMMAND. With a display, the challenge opens
+quillet-askpass&apos;s dialog instead.
+
+  --key KEY             the key that asks: ^X or ctrl-X for a control key
+                        (default: ^\)
+  --host NAME           where the answers go, for the seed book (default: the
+                        command&apos;s name and its first argument, as telnet:router1)
+  --no-dialog           ask on the terminal even with a display
+  --sha1-rfc-order      with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do
+  --no-book             neither read nor write the seed book
+  -h, --help            print this help and exit
+
+Exit status: COMMAND&apos;s, or 128 plus the signal that ended it; 2 on bad
+input, or without a terminal on standard input.
+</source>
+        <extracomment>Keep the commands, options, keys and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Usage : quillet-cli run [options] [--] COMMAND [ARG...]
+Lance COMMAND dans un pseudo-terminal à lui et relaie tout dans les deux sens.
+Quand COMMAND demande un mot de passe à usage unique, avec un défi comme
+« otp-md5 99 ke1234 » à la fin de sa sortie et l’écho de son terminal coupé,
+Quillet fait sonner la cloche. Appuyez alors sur Ctrl-\, et seulement ensuite
+saisissez votre phrase secrète : Quillet la demande et saisit la réponse dans
+COMMAND, suivie d’Entrée. Ctrl-\ deux fois envoie un Ctrl-\ à COMMAND. Avec un
+affichage graphique, le défi ouvre plutôt la boîte de dialogue de
+quillet-askpass.
+
+  --key KEY             la touche qui demande : ^X ou ctrl-X pour une touche de
+                        contrôle (par défaut : ^\)
+  --host NAME           où vont les réponses, pour le carnet des graines (par
+                        défaut : le nom de la commande et son premier argument,
+                        comme telnet:router1)
+  --no-dialog           demander sur le terminal même avec un affichage
+  --sha1-rfc-order      avec otp-sha1, replier comme les vecteurs de test SHA-1
+                        de la RFC 2289
+  --no-book             ni lire ni écrire le carnet des graines
+  -h, --help            afficher cette aide et quitter
+
+Code de sortie : celui de COMMAND, ou 128 plus le signal qui l’a terminé ; 2
+pour une entrée incorrecte, ou sans terminal sur l’entrée standard.
+</translation>
+    </message>
+    <message>
+        <source>no: nothing was typed</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>non : rien n’a été saisi</translation>
+    </message>
+    <message>
+        <source>--key takes a control key other than Enter, Tab, Backspace and Escape, as ^] or ctrl-]</source>
+        <translation>--key prend une touche de contrôle autre qu’Entrée, Tab, Retour arrière et Échap, comme ^] ou ctrl-]</translation>
+    </message>
+    <message>
+        <source>--host takes a name</source>
+        <translation>--host prend un nom</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 the option as typed.</extracomment>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>no command to run (quillet-cli run --help)</source>
+        <translation>aucune commande à lancer (quillet-cli run --help)</translation>
+    </message>
+    <message>
+        <source>%1 answers %2</source>
+        <extracomment>The terminal&apos;s title: %1 the key to press (&quot;^\&quot;), %2 the challenge.</extracomment>
+        <translation>%1 répond à %2</translation>
+    </message>
+    <message>
+        <source>no live challenge in view</source>
+        <translation>aucun défi en cours à l’écran</translation>
+    </message>
+    <message>
+        <source>this challenge was answered already; nothing was typed</source>
+        <translation>ce défi a déjà reçu une réponse ; rien n’a été saisi</translation>
+    </message>
+    <message>
+        <source>keys were typed to the program since the challenge appeared</source>
+        <translation>des touches ont été saisies dans le programme depuis l’apparition du défi</translation>
+    </message>
+    <message>
+        <source>the program printed more since the challenge appeared</source>
+        <translation>le programme a affiché davantage depuis l’apparition du défi</translation>
+    </message>
+    <message>
+        <source>another program is in the foreground now</source>
+        <translation>un autre programme est maintenant au premier plan</translation>
+    </message>
+    <message>
+        <source>the program no longer asks for a password (echo is on)</source>
+        <translation>le programme ne demande plus de mot de passe (l’écho est activé)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was typed</source>
+        <extracomment>%1 what changed since the challenge appeared.</extracomment>
+        <translation>%1 ; rien n’a été saisi</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 the challenge, %2 where the answer goes (a host&apos;s name).</extracomment>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1 (Enter alone: nothing): </source>
+        <extracomment>%1 the challenge.</extracomment>
+        <translation>Phrase secrète pour %1 (Entrée seule : rien) : </translation>
+    </message>
+    <message>
+        <source>nothing was typed</source>
+        <translation>rien n’a été saisi</translation>
+    </message>
+    <message>
+        <source>the line held an escape character, so it is no pass phrase; nothing was typed</source>
+        <translation>la ligne contenait un caractère d’échappement, ce n’est donc pas une phrase secrète ; rien n’a été saisi</translation>
+    </message>
+    <message>
+        <source>the calculation failed; nothing was typed</source>
+        <translation>le calcul a échoué ; rien n’a été saisi</translation>
+    </message>
+    <message>
+        <source>the answer could not be typed</source>
+        <translation>la réponse n’a pas pu être saisie</translation>
+    </message>
+    <message>
+        <source>answered</source>
+        <translation>répondu</translation>
+    </message>
+    <message>
+        <source>already inside quillet-cli run, which answers there</source>
+        <translation>déjà dans quillet-cli run, qui y répond</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; run is for a person at one</source>
+        <translation>l’entrée standard n’est pas un terminal ; run est fait pour une personne devant un terminal</translation>
+    </message>
+    <message>
+        <source>Pass phrase: </source>
+        <translation>Phrase secrète : </translation>
+    </message>
+    <message>
+        <source>nothing to run</source>
+        <translation>rien à lancer</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <extracomment>%1 the command, %2 why not.</extracomment>
+        <translation>impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>another program is relayed already</source>
+        <translation>un autre programme est déjà relayé</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal</source>
+        <translation>l’entrée standard n’est pas un terminal</translation>
+    </message>
+    <message>
+        <source>no pseudo-terminal: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>pas de pseudo-terminal : %1</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <extracomment>The short yes word, as in &quot;(y/N, typing hidden)&quot;: typed alone, it answers yes. Lower case, one word.</extracomment>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The yes word: typed alone, it answers yes, and it is said back when the answer is yes. Lower case, one word.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>%1 (y/N, typing hidden)</source>
+        <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
+        <translation>%1 (o/N, saisie masquée)</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,16 @@
         <source>&amp;Keep them</source>
         <translation>残す(&amp;K)</translation>
     </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it is not owned by you, is writable by others or is a link.</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>シード帳のコピー %1 はマージしません: あなたの所有でないか、他人が書き込めるか、リンクです。</translation>
+    </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it belongs to another seed book (another salt).</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>シード帳のコピー %1 はマージしません: 別のシード帳 (別のソルト) のものです。</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -345,6 +355,555 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>シード帳を空にします。</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>for an unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>不明なホスト向け (OpenSSH 8.5 以降だけがホストを示します)</translation>
+    </message>
+    <message>
+        <source>for %1</source>
+        <extracomment>%1 the user@host the answer goes to.</extracomment>
+        <translation>%1 向け</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt:</source>
+        <translation>サーバーのプロンプト:</translation>
+    </message>
+    <message>
+        <source>no: nothing was sent</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>いいえ: 何も送信しませんでした</translation>
+    </message>
+    <message>
+        <source>Answer anyway?</source>
+        <translation>それでも応答しますか?</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1: </source>
+        <extracomment>%1 the challenge and where the answer goes.</extracomment>
+        <translation>%1 のパスフレーズ: </translation>
+    </message>
+    <message>
+        <source>the challenge cannot be answered</source>
+        <translation>チャレンジに応答できません</translation>
+    </message>
+    <message>
+        <source>Allow?</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
+        <translation>許可しますか?</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>No challenge in this prompt; it may be shown above on the terminal.
+Challenge, as the server shows it (such as otp-md5 498 lo1052): </source>
+        <extracomment>Keep &quot;otp-md5 498 lo1052&quot;: it is what a server shows.</extracomment>
+        <translation>このプロンプトにはチャレンジがありません。端末の上の方に表示されているかもしれません。
+サーバーが示すとおりのチャレンジ (例: otp-md5 498 lo1052): </translation>
+    </message>
+    <message>
+        <source>that is not one challenge such as otp-md5 498 lo1052</source>
+        <translation>otp-md5 498 lo1052 のような 1 つのチャレンジではありません</translation>
+    </message>
+    <message>
+        <source>Text for the server, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
+        <translation>サーバーへのテキスト (入力したとおりに送信): </translation>
+    </message>
+    <message>
+        <source>Text for %1, sent as typed: </source>
+        <translation>%1 へのテキスト (入力したとおりに送信): </translation>
+    </message>
+    <message>
+        <source>this looks like the one-time-password pass phrase; it was not sent</source>
+        <translation>これはワンタイムパスワードのパスフレーズのようです。送信しませんでした</translation>
+    </message>
+    <message>
+        <source>the same as METHOD</source>
+        <translation>METHOD と同じ</translation>
+    </message>
+    <message>
+        <source>print the 64-bit value as hex instead of six words</source>
+        <translation>6 語の代わりに 64 ビット値を 16 進数で出力</translation>
+    </message>
+    <message>
+        <source>print the RFC 2243 form, &quot;word:...&quot; or &quot;hex:...&quot;</source>
+        <translation>RFC 2243 の形式 &quot;word:...&quot; または &quot;hex:...&quot; で出力</translation>
+    </message>
+    <message>
+        <source>print N responses, COUNT downwards, as &quot;COUNT: RESPONSE&quot;</source>
+        <translation>COUNT から下へ N 個の応答を &quot;COUNT: 応答&quot; の形で
+出力</translation>
+    </message>
+    <message>
+        <source>show no progress line during long work on a terminal</source>
+        <translation>端末で長い処理の間に進捗行を表示しない</translation>
+    </message>
+    <message>
+        <source>with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do</source>
+        <translation>otp-sha1 で、RFC 2289 の SHA-1 テストベクトルと
+同じように畳み込む</translation>
+    </message>
+    <message>
+        <source>answer even though the seed book refuses: the pass
+phrase is not the one used for the seed before, or
+more than 10 counts were skipped</source>
+        <translation>シード帳が拒んでも応答する: パスフレーズがこの
+シードで以前に使ったものと違う場合、または
+10 を超えるカウントが飛ばされた場合</translation>
+    </message>
+    <message>
+        <source>neither read nor write the seed book</source>
+        <translation>シード帳を読みも書きもしない</translation>
+    </message>
+    <message>
+        <source>print RFC 2243&apos;s re-initialisation, &quot;init-word:...&quot; or
+&quot;init-hex:...&quot;: the answer, the new parameters and
+the one-time password at the new count</source>
+        <translation>RFC 2243 の再初期化 &quot;init-word:...&quot; または
+&quot;init-hex:...&quot; を出力: 応答、新しいパラメーター、
+新しいカウントでのワンタイムパスワード</translation>
+    </message>
+    <message>
+        <source>with --init: the new method (default: METHOD)</source>
+        <translation>--init と共に: 新しい方式 (既定: METHOD)</translation>
+    </message>
+    <message>
+        <source>with --init: the new count, 1 to 9999 (default: 499)</source>
+        <translation>--init と共に: 新しいカウント、1 から 9999
+(既定: 499)</translation>
+    </message>
+    <message>
+        <source>with --init: the new seed, 1 to 16 letters and digits
+(default: a fresh random one)</source>
+        <translation>--init と共に: 新しいシード、1 から 16 文字の
+英数字 (既定: 新しく無作為に選んだもの)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>このヘルプを出力して終了</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>バージョンを出力して終了</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]
+Computes the one-time password for the challenge METHOD COUNT SEED. The pass
+phrase is read from the terminal with echo off, or, when standard input is not
+a terminal, as the first line of standard input. With --init, the new pass
+phrase follows: asked twice on the terminal, or the second line of the input;
+empty, it keeps the current one.
+
+  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;
+                        s/key, as older servers print it, is otp-md4
+  COUNT                 the sequence count, 0 to 2147483647
+  SEED                  the seed, as the server shows it
+  ext                   accepted and ignored, so a challenge can be pasted whole
+
+</source>
+        <extracomment>Keep the options, METHOD, COUNT, SEED and ext, the method names and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>使い方: quillet-cli [オプション] [METHOD] COUNT SEED [ext]
+チャレンジ METHOD COUNT SEED に対するワンタイムパスワードを計算します。
+パスフレーズは、エコーを切った端末から読み込むか、標準入力が端末でない
+場合は標準入力の最初の行として読み込みます。--init では新しいパスフレーズ
+が続きます: 端末では 2 回尋ね、それ以外では入力の 2 行目です。空の場合は
+現在のパスフレーズのままです。
+
+  METHOD                otp-md4、otp-md5 (既定)、otp-sha1、otp-rmd160 の
+                        いずれか。古いサーバーが示す s/key は otp-md4
+  COUNT                 シーケンスのカウント、0 から 2147483647
+  SEED                  サーバーが示すとおりのシード
+  ext                   受け付けて無視します (チャレンジをそのまま貼り
+                        付けられるように)
+
+</translation>
+    </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [オプション] [--] COMMAND [ARG...] は COMMAND を実行し、
+Ctrl-\ を押すと、COMMAND が求めるワンタイムパスワードに応答します
+(quillet-cli run --help)。
+
+シード帳 ($XDG_STATE_HOME/quillet/seed-book、既定では ~/.local/state の
+下) は、方式とシードごとに、応答した最も低いカウントとパスフレーズの
+16 ビットのチェック値を保持します。パスフレーズがチェックに合わない場合、
+または応答した最も低いカウントより 10 を超えてカウントを飛ばす場合は、
+--force を指定しない限り応答を拒否します。カウントが 10 以下の場合や、
+応答した最も低いカウントより上の場合は注意を表示します。
+
+終了ステータス: 成功時は 0、不正な入力やシード帳が拒否した応答では 2、
+その他の失敗では 1。割り込み (Ctrl-C) ではシグナルと同様に終了し、
+シェルではステータス 130 です。
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>オプション &apos;%1&apos; は値を取りません</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>オプション &apos;%1&apos; には値が必要です</translation>
+    </message>
+    <message>
+        <source>the new count must be a decimal integer from 1 to 9999, not &apos;%1&apos;</source>
+        <translation>新しいカウントは 1 から 9999 までの 10 進整数でなければなりません (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>the new seed must be 1 to 16 letters and digits, not &apos;%1&apos;</source>
+        <translation>新しいシードは 1 から 16 文字の英数字でなければなりません (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>N must be a decimal integer from 1 to 2147483647, not &apos;%1&apos;</source>
+        <translation>N は 1 から 2147483647 までの 10 進整数でなければなりません (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; cannot be used with --init</source>
+        <translation>オプション &apos;%1&apos; は --init と共には使えません</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --init</source>
+        <translation>オプション &apos;%1&apos; には --init が必要です</translation>
+    </message>
+    <message>
+        <source>two methods given: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>方式が 2 つ指定されています: &apos;%1&apos; と &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>COUNT is missing</source>
+        <translation>COUNT がありません</translation>
+    </message>
+    <message>
+        <source>COUNT must be a decimal integer from 0 to 2147483647, not &apos;%1&apos;</source>
+        <translation>COUNT は 0 から 2147483647 までの 10 進整数でなければなりません (&apos;%1&apos; ではなく)</translation>
+    </message>
+    <message>
+        <source>SEED is missing</source>
+        <translation>SEED がありません</translation>
+    </message>
+    <message>
+        <source>SEED is empty</source>
+        <translation>SEED が空です</translation>
+    </message>
+    <message>
+        <source>SEED is empty once its white space is trimmed</source>
+        <translation>空白を取り除くと SEED は空です</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it</source>
+        <translation>otp-rmd160 は再初期化できません: RFC 2243 にはその名前がありません</translation>
+    </message>
+    <message>
+        <source>the new seed must differ from the current seed (case does not count)</source>
+        <translation>新しいシードは現在のシードと違っていなければなりません (大文字と小文字は区別しません)</translation>
+    </message>
+    <message>
+        <source>unknown method &apos;%1&apos;; use otp-md4, otp-md5, otp-sha1 or otp-rmd160</source>
+        <translation>不明な方式 &apos;%1&apos;。otp-md4、otp-md5、otp-sha1、otp-rmd160 のいずれかを使ってください</translation>
+    </message>
+    <message>
+        <source>Use --force to answer anyway.</source>
+        <translation>それでも応答するには --force を使ってください。</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <extracomment>%1 a note of the seed book&apos;s.</extracomment>
+        <translation>注意: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <extracomment>%1 what went wrong.</extracomment>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>pass phrase</source>
+        <translation>パスフレーズ</translation>
+    </message>
+    <message>
+        <source>the first line</source>
+        <translation>最初の行</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>cannot write the result</source>
+        <translation>結果を書き込めません</translation>
+    </message>
+    <message>
+        <source>the calculation failed</source>
+        <translation>計算に失敗しました</translation>
+    </message>
+    <message>
+        <source>warning: the seed should be 1 to 16 letters and digits (RFC 2289)</source>
+        <translation>警告: シードは 1 から 16 文字の英数字にすべきです (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>warning: the pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>警告: パスフレーズが 10 文字より短いです (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>no %1: the input ended before %2</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the line the input ended before (&quot;the first line&quot;).</extracomment>
+        <translation>%1 がありません: %2より前に入力が終わりました</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 bytes</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the most bytes it may have.</extracomment>
+        <translation>%1 が %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>cannot read the %1</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;).</extracomment>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1% %2/%3 passes, %4, %5 left</source>
+        <extracomment>The progress line of a long calculation: %1 the per cent done, %2 the passes done, %3 all passes, %4 the passes per second (&quot;1.5M/s&quot;), %5 the time left (&quot;2 min 05 s&quot;). One short line.</extracomment>
+        <translation>%1% %2/%3 回, %4, 残り %5</translation>
+    </message>
+    <message>
+        <source>its line</source>
+        <translation>その行</translation>
+    </message>
+    <message>
+        <source>New pass phrase: </source>
+        <translation>新しいパスフレーズ: </translation>
+    </message>
+    <message>
+        <source>new pass phrase</source>
+        <translation>新しいパスフレーズ</translation>
+    </message>
+    <message>
+        <source>the new pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>新しいパスフレーズが 10 文字より短いです (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>New pass phrase again: </source>
+        <translation>新しいパスフレーズ (もう一度): </translation>
+    </message>
+    <message>
+        <source>new pass phrase typed again</source>
+        <translation>再入力した新しいパスフレーズ</translation>
+    </message>
+    <message>
+        <source>the two new pass phrases differ</source>
+        <translation>2 つの新しいパスフレーズが一致しません</translation>
+    </message>
+    <message>
+        <source>cannot draw a new seed from the system&apos;s random source</source>
+        <translation>システムの乱数源から新しいシードを得られません</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli run [options] [--] COMMAND [ARG...]
+Runs COMMAND in a pseudo-terminal of its own and relays everything both ways.
+When COMMAND asks for a one-time password, with a challenge such as
+&quot;otp-md5 99 ke1234&quot; at the end of its output and its terminal&apos;s echo off,
+Quillet rings the bell. Press Ctrl-\ then, and only then type your pass phrase:
+Quillet asks for it, and types the answer into COMMAND followed by Enter.
+Ctrl-\ twice sends one Ctrl-\ to COMMAND. With a display, the challenge opens
+quillet-askpass&apos;s dialog instead.
+
+  --key KEY             the key that asks: ^X or ctrl-X for a control key
+                        (default: ^\)
+  --host NAME           where the answers go, for the seed book (default: the
+                        command&apos;s name and its first argument, as telnet:router1)
+  --no-dialog           ask on the terminal even with a display
+  --sha1-rfc-order      with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do
+  --no-book             neither read nor write the seed book
+  -h, --help            print this help and exit
+
+Exit status: COMMAND&apos;s, or 128 plus the signal that ended it; 2 on bad
+input, or without a terminal on standard input.
+</source>
+        <extracomment>Keep the commands, options, keys and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>使い方: quillet-cli run [オプション] [--] COMMAND [ARG...]
+COMMAND を専用の疑似端末で実行し、すべてを双方向に中継します。COMMAND
+がワンタイムパスワードを求めると (出力の最後に &quot;otp-md5 99 ke1234&quot; の
+ようなチャレンジがあり、端末のエコーがオフのとき)、Quillet がベルを
+鳴らします。そこで Ctrl-\ を押し、その後でパスフレーズを入力してください:
+Quillet がパスフレーズを尋ね、応答を COMMAND に入力して Enter を送ります。
+Ctrl-\ を 2 回押すと COMMAND に Ctrl-\ を 1 つ送ります。ディスプレイが
+ある場合は、代わりに quillet-askpass のダイアログが開きます。
+
+  --key KEY             尋ねるキー: 制御キーを ^X または ctrl-X で指定
+                        (既定: ^\)
+  --host NAME           シード帳のための応答の送り先 (既定: コマンド名と
+                        最初の引数、例 telnet:router1)
+  --no-dialog           ディスプレイがあっても端末で尋ねる
+  --sha1-rfc-order      otp-sha1 で、RFC 2289 の SHA-1 テストベクトルと
+                        同じように畳み込む
+  --no-book             シード帳を読みも書きもしない
+  -h, --help            このヘルプを出力して終了
+
+終了ステータス: COMMAND のもの、またはそれを終了させたシグナルに 128 を
+足した値。不正な入力の場合や、標準入力が端末でない場合は 2。
+</translation>
+    </message>
+    <message>
+        <source>no: nothing was typed</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>いいえ: 何も入力しませんでした</translation>
+    </message>
+    <message>
+        <source>--key takes a control key other than Enter, Tab, Backspace and Escape, as ^] or ctrl-]</source>
+        <translation>--key には Enter、Tab、Backspace、Escape 以外の制御キーを ^] や ctrl-] のように指定します</translation>
+    </message>
+    <message>
+        <source>--host takes a name</source>
+        <translation>--host には名前を指定します</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 the option as typed.</extracomment>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>no command to run (quillet-cli run --help)</source>
+        <translation>実行するコマンドがありません (quillet-cli run --help)</translation>
+    </message>
+    <message>
+        <source>%1 answers %2</source>
+        <extracomment>The terminal&apos;s title: %1 the key to press (&quot;^\&quot;), %2 the challenge.</extracomment>
+        <translation>%1 で %2 に応答</translation>
+    </message>
+    <message>
+        <source>no live challenge in view</source>
+        <translation>表示中の有効なチャレンジはありません</translation>
+    </message>
+    <message>
+        <source>this challenge was answered already; nothing was typed</source>
+        <translation>このチャレンジには既に応答しました。何も入力しませんでした</translation>
+    </message>
+    <message>
+        <source>keys were typed to the program since the challenge appeared</source>
+        <translation>チャレンジが表示されてからプログラムにキーが入力されました</translation>
+    </message>
+    <message>
+        <source>the program printed more since the challenge appeared</source>
+        <translation>チャレンジが表示されてからプログラムがさらに出力しました</translation>
+    </message>
+    <message>
+        <source>another program is in the foreground now</source>
+        <translation>別のプログラムが前面にあります</translation>
+    </message>
+    <message>
+        <source>the program no longer asks for a password (echo is on)</source>
+        <translation>プログラムはもうパスワードを求めていません (エコーがオンです)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was typed</source>
+        <extracomment>%1 what changed since the challenge appeared.</extracomment>
+        <translation>%1。何も入力しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 the challenge, %2 where the answer goes (a host&apos;s name).</extracomment>
+        <translation>%2 向けの %1</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1 (Enter alone: nothing): </source>
+        <extracomment>%1 the challenge.</extracomment>
+        <translation>%1 のパスフレーズ (Enter だけ: 何もしない): </translation>
+    </message>
+    <message>
+        <source>nothing was typed</source>
+        <translation>何も入力しませんでした</translation>
+    </message>
+    <message>
+        <source>the line held an escape character, so it is no pass phrase; nothing was typed</source>
+        <translation>行にエスケープ文字が含まれていたため、パスフレーズではありません。何も入力しませんでした</translation>
+    </message>
+    <message>
+        <source>the calculation failed; nothing was typed</source>
+        <translation>計算に失敗しました。何も入力しませんでした</translation>
+    </message>
+    <message>
+        <source>the answer could not be typed</source>
+        <translation>応答を入力できませんでした</translation>
+    </message>
+    <message>
+        <source>answered</source>
+        <translation>応答しました</translation>
+    </message>
+    <message>
+        <source>already inside quillet-cli run, which answers there</source>
+        <translation>既に quillet-cli run の中です。そちらが応答します</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; run is for a person at one</source>
+        <translation>標準入力が端末ではありません。run は端末の前にいる人のためのものです</translation>
+    </message>
+    <message>
+        <source>Pass phrase: </source>
+        <translation>パスフレーズ: </translation>
+    </message>
+    <message>
+        <source>nothing to run</source>
+        <translation>実行するものがありません</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <extracomment>%1 the command, %2 why not.</extracomment>
+        <translation>%1 を実行できません: %2</translation>
+    </message>
+    <message>
+        <source>another program is relayed already</source>
+        <translation>既に別のプログラムを中継しています</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal</source>
+        <translation>標準入力が端末ではありません</translation>
+    </message>
+    <message>
+        <source>no pseudo-terminal: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>疑似端末がありません: %1</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <extracomment>The short yes word, as in &quot;(y/N, typing hidden)&quot;: typed alone, it answers yes. Lower case, one word.</extracomment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The yes word: typed alone, it answers yes, and it is said back when the answer is yes. Lower case, one word.</extracomment>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>%1 (y/N, typing hidden)</source>
+        <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
+        <translation>%1 (y/N、入力は非表示)</translation>
     </message>
 </context>
 <context>

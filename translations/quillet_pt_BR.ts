@@ -235,6 +235,16 @@
         <source>&amp;Keep them</source>
         <translation>&amp;Manter</translation>
     </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it is not owned by you, is writable by others or is a link.</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>A cópia %1 do livro de sementes não é mesclada: ela não pertence a você, pode ser gravada por outros ou é um link.</translation>
+    </message>
+    <message>
+        <source>The copy %1 of the seed book is not merged: it belongs to another seed book (another salt).</source>
+        <extracomment>%1 the copy&apos;s path.</extracomment>
+        <translation>A cópia %1 do livro de sementes não é mesclada: ela pertence a outro livro de sementes (outro salt).</translation>
+    </message>
 </context>
 <context>
     <name>CommandBar</name>
@@ -345,6 +355,559 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Esvazia o livro de sementes.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>for an unknown host (only OpenSSH 8.5 or later names it)</source>
+        <translation>para um host desconhecido (só o OpenSSH 8.5 ou posterior o indica)</translation>
+    </message>
+    <message>
+        <source>for %1</source>
+        <extracomment>%1 the user@host the answer goes to.</extracomment>
+        <translation>para %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s prompt:</source>
+        <translation>A solicitação do servidor:</translation>
+    </message>
+    <message>
+        <source>no: nothing was sent</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>não: nada foi enviado</translation>
+    </message>
+    <message>
+        <source>Answer anyway?</source>
+        <translation>Responder mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1: </source>
+        <extracomment>%1 the challenge and where the answer goes.</extracomment>
+        <translation>Frase secreta para %1: </translation>
+    </message>
+    <message>
+        <source>the challenge cannot be answered</source>
+        <translation>não é possível responder ao desafio</translation>
+    </message>
+    <message>
+        <source>Allow?</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
+        <translation>Permitir?</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>No challenge in this prompt; it may be shown above on the terminal.
+Challenge, as the server shows it (such as otp-md5 498 lo1052): </source>
+        <extracomment>Keep &quot;otp-md5 498 lo1052&quot;: it is what a server shows.</extracomment>
+        <translation>Nenhum desafio nesta solicitação; talvez ele apareça acima no terminal.
+Desafio, como o servidor o mostra (por exemplo otp-md5 498 lo1052): </translation>
+    </message>
+    <message>
+        <source>that is not one challenge such as otp-md5 498 lo1052</source>
+        <translation>isso não é um único desafio como otp-md5 498 lo1052</translation>
+    </message>
+    <message>
+        <source>Text for the server, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
+        <translation>Texto para o servidor, enviado como digitado: </translation>
+    </message>
+    <message>
+        <source>Text for %1, sent as typed: </source>
+        <translation>Texto para %1, enviado como digitado: </translation>
+    </message>
+    <message>
+        <source>this looks like the one-time-password pass phrase; it was not sent</source>
+        <translation>isto parece a frase secreta das senhas de uso único; não foi enviado</translation>
+    </message>
+    <message>
+        <source>the same as METHOD</source>
+        <translation>o mesmo que METHOD</translation>
+    </message>
+    <message>
+        <source>print the 64-bit value as hex instead of six words</source>
+        <translation>mostrar o valor de 64 bits em hexadecimal em vez das
+seis palavras</translation>
+    </message>
+    <message>
+        <source>print the RFC 2243 form, &quot;word:...&quot; or &quot;hex:...&quot;</source>
+        <translation>mostrar a forma da RFC 2243, &quot;word:...&quot; ou &quot;hex:...&quot;</translation>
+    </message>
+    <message>
+        <source>print N responses, COUNT downwards, as &quot;COUNT: RESPONSE&quot;</source>
+        <translation>mostrar N respostas, de COUNT para baixo, como
+&quot;COUNT: RESPOSTA&quot;</translation>
+    </message>
+    <message>
+        <source>show no progress line during long work on a terminal</source>
+        <translation>não mostrar a linha de progresso durante um trabalho
+longo em um terminal</translation>
+    </message>
+    <message>
+        <source>with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do</source>
+        <translation>com otp-sha1, dobrar como os vetores de teste SHA-1
+da RFC 2289</translation>
+    </message>
+    <message>
+        <source>answer even though the seed book refuses: the pass
+phrase is not the one used for the seed before, or
+more than 10 counts were skipped</source>
+        <translation>responder mesmo que o livro de sementes recuse: a
+frase secreta não é a usada antes para a semente,
+ou mais de 10 contadores foram pulados</translation>
+    </message>
+    <message>
+        <source>neither read nor write the seed book</source>
+        <translation>não ler nem gravar o livro de sementes</translation>
+    </message>
+    <message>
+        <source>print RFC 2243&apos;s re-initialisation, &quot;init-word:...&quot; or
+&quot;init-hex:...&quot;: the answer, the new parameters and
+the one-time password at the new count</source>
+        <translation>mostrar a reinicialização da RFC 2243,
+&quot;init-word:...&quot; ou &quot;init-hex:...&quot;: a resposta, os
+novos parâmetros e a senha de uso único no novo
+contador</translation>
+    </message>
+    <message>
+        <source>with --init: the new method (default: METHOD)</source>
+        <translation>com --init: o novo método (padrão: METHOD)</translation>
+    </message>
+    <message>
+        <source>with --init: the new count, 1 to 9999 (default: 499)</source>
+        <translation>com --init: o novo contador, de 1 a 9999 (padrão:
+499)</translation>
+    </message>
+    <message>
+        <source>with --init: the new seed, 1 to 16 letters and digits
+(default: a fresh random one)</source>
+        <translation>com --init: a nova semente, de 1 a 16 letras e
+dígitos (padrão: uma nova, aleatória)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli [options] [METHOD] COUNT SEED [ext]
+Computes the one-time password for the challenge METHOD COUNT SEED. The pass
+phrase is read from the terminal with echo off, or, when standard input is not
+a terminal, as the first line of standard input. With --init, the new pass
+phrase follows: asked twice on the terminal, or the second line of the input;
+empty, it keeps the current one.
+
+  METHOD                otp-md4, otp-md5 (the default), otp-sha1 or otp-rmd160;
+                        s/key, as older servers print it, is otp-md4
+  COUNT                 the sequence count, 0 to 2147483647
+  SEED                  the seed, as the server shows it
+  ext                   accepted and ignored, so a challenge can be pasted whole
+
+</source>
+        <extracomment>Keep the options, METHOD, COUNT, SEED and ext, the method names and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Uso: quillet-cli [opções] [METHOD] COUNT SEED [ext]
+Calcula a senha de uso único para o desafio METHOD COUNT SEED. A frase secreta
+é lida do terminal sem eco ou, quando a entrada padrão não é um terminal, como
+a primeira linha da entrada padrão. Com --init, a nova frase secreta vem em
+seguida: pedida duas vezes no terminal, ou a segunda linha da entrada; vazia,
+mantém a atual.
+
+  METHOD                otp-md4, otp-md5 (o padrão), otp-sha1 ou otp-rmd160;
+                        s/key, como servidores antigos o mostram, é otp-md4
+  COUNT                 o contador da sequência, de 0 a 2147483647
+  SEED                  a semente, como o servidor a mostra
+  ext                   aceito e ignorado, para que um desafio possa ser colado
+                        inteiro
+
+</translation>
+    </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [opções] [--] COMMAND [ARG...] executa COMMAND e responde à
+senha de uso único que ele pede assim que você pressiona Ctrl-\
+(quillet-cli run --help).
+
+O livro de sementes ($XDG_STATE_HOME/quillet/seed-book, por padrão em
+~/.local/state) guarda, para cada método e semente, o menor contador respondido
+e uma verificação de 16 bits da frase secreta. Uma resposta é recusada quando a
+frase secreta falha na verificação ou quando pularia mais de 10 contadores
+abaixo do menor respondido, a menos que --force seja dado; um contador de 10 ou
+menos, ou acima do menor respondido, vem com uma nota.
+
+Status de saída: 0 em caso de sucesso, 2 com entrada inválida ou uma resposta
+que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
+(Ctrl-C) o encerra como o sinal faz, status 130 no shell.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>a opção &apos;%1&apos; não aceita valor</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção &apos;%1&apos; precisa de um valor</translation>
+    </message>
+    <message>
+        <source>the new count must be a decimal integer from 1 to 9999, not &apos;%1&apos;</source>
+        <translation>o novo contador deve ser um inteiro decimal de 1 a 9999, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the new seed must be 1 to 16 letters and digits, not &apos;%1&apos;</source>
+        <translation>a nova semente deve ter de 1 a 16 letras e dígitos, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>N must be a decimal integer from 1 to 2147483647, not &apos;%1&apos;</source>
+        <translation>N deve ser um inteiro decimal de 1 a 2147483647, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; cannot be used with --init</source>
+        <translation>a opção &apos;%1&apos; não pode ser usada com --init</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --init</source>
+        <translation>a opção &apos;%1&apos; precisa de --init</translation>
+    </message>
+    <message>
+        <source>two methods given: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>dois métodos informados: &apos;%1&apos; e &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>COUNT is missing</source>
+        <translation>falta COUNT</translation>
+    </message>
+    <message>
+        <source>COUNT must be a decimal integer from 0 to 2147483647, not &apos;%1&apos;</source>
+        <translation>COUNT deve ser um inteiro decimal de 0 a 2147483647, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEED is missing</source>
+        <translation>falta SEED</translation>
+    </message>
+    <message>
+        <source>SEED is empty</source>
+        <translation>SEED está vazio</translation>
+    </message>
+    <message>
+        <source>SEED is empty once its white space is trimmed</source>
+        <translation>SEED fica vazio depois de retirados os espaços em branco</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>otp-rmd160 cannot be re-initialised: RFC 2243 has no name for it</source>
+        <translation>otp-rmd160 não pode ser reinicializado: a RFC 2243 não tem nome para ele</translation>
+    </message>
+    <message>
+        <source>the new seed must differ from the current seed (case does not count)</source>
+        <translation>a nova semente deve ser diferente da atual (maiúsculas e minúsculas não contam)</translation>
+    </message>
+    <message>
+        <source>unknown method &apos;%1&apos;; use otp-md4, otp-md5, otp-sha1 or otp-rmd160</source>
+        <translation>método desconhecido &apos;%1&apos;; use otp-md4, otp-md5, otp-sha1 ou otp-rmd160</translation>
+    </message>
+    <message>
+        <source>Use --force to answer anyway.</source>
+        <translation>Use --force para responder mesmo assim.</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <extracomment>%1 a note of the seed book&apos;s.</extracomment>
+        <translation>nota: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <extracomment>%1 what went wrong.</extracomment>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>pass phrase</source>
+        <translation>frase secreta</translation>
+    </message>
+    <message>
+        <source>the first line</source>
+        <translation>da primeira linha</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>cannot write the result</source>
+        <translation>não é possível gravar o resultado</translation>
+    </message>
+    <message>
+        <source>the calculation failed</source>
+        <translation>o cálculo falhou</translation>
+    </message>
+    <message>
+        <source>warning: the seed should be 1 to 16 letters and digits (RFC 2289)</source>
+        <translation>aviso: a semente deveria ter de 1 a 16 letras e dígitos (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>warning: the pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>aviso: a frase secreta tem menos de 10 caracteres (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>no %1: the input ended before %2</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the line the input ended before (&quot;the first line&quot;).</extracomment>
+        <translation>nenhuma %1: a entrada terminou antes %2</translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 bytes</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;), %2 the most bytes it may have.</extracomment>
+        <translation>a %1 tem mais de %2 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read the %1</source>
+        <extracomment>%1 what was asked (&quot;pass phrase&quot;).</extracomment>
+        <translation>não é possível ler a %1</translation>
+    </message>
+    <message>
+        <source>%1% %2/%3 passes, %4, %5 left</source>
+        <extracomment>The progress line of a long calculation: %1 the per cent done, %2 the passes done, %3 all passes, %4 the passes per second (&quot;1.5M/s&quot;), %5 the time left (&quot;2 min 05 s&quot;). One short line.</extracomment>
+        <translation>%1% %2/%3 passagens, %4, faltam %5</translation>
+    </message>
+    <message>
+        <source>its line</source>
+        <translation>da sua linha</translation>
+    </message>
+    <message>
+        <source>New pass phrase: </source>
+        <translation>Nova frase secreta: </translation>
+    </message>
+    <message>
+        <source>new pass phrase</source>
+        <translation>nova frase secreta</translation>
+    </message>
+    <message>
+        <source>the new pass phrase is shorter than 10 characters (RFC 2289)</source>
+        <translation>a nova frase secreta tem menos de 10 caracteres (RFC 2289)</translation>
+    </message>
+    <message>
+        <source>New pass phrase again: </source>
+        <translation>Nova frase secreta de novo: </translation>
+    </message>
+    <message>
+        <source>new pass phrase typed again</source>
+        <translation>nova frase secreta digitada de novo</translation>
+    </message>
+    <message>
+        <source>the two new pass phrases differ</source>
+        <translation>as duas novas frases secretas são diferentes</translation>
+    </message>
+    <message>
+        <source>cannot draw a new seed from the system&apos;s random source</source>
+        <translation>não é possível obter uma nova semente da fonte aleatória do sistema</translation>
+    </message>
+    <message>
+        <source>Usage: quillet-cli run [options] [--] COMMAND [ARG...]
+Runs COMMAND in a pseudo-terminal of its own and relays everything both ways.
+When COMMAND asks for a one-time password, with a challenge such as
+&quot;otp-md5 99 ke1234&quot; at the end of its output and its terminal&apos;s echo off,
+Quillet rings the bell. Press Ctrl-\ then, and only then type your pass phrase:
+Quillet asks for it, and types the answer into COMMAND followed by Enter.
+Ctrl-\ twice sends one Ctrl-\ to COMMAND. With a display, the challenge opens
+quillet-askpass&apos;s dialog instead.
+
+  --key KEY             the key that asks: ^X or ctrl-X for a control key
+                        (default: ^\)
+  --host NAME           where the answers go, for the seed book (default: the
+                        command&apos;s name and its first argument, as telnet:router1)
+  --no-dialog           ask on the terminal even with a display
+  --sha1-rfc-order      with otp-sha1, fold as RFC 2289&apos;s SHA-1 test vectors do
+  --no-book             neither read nor write the seed book
+  -h, --help            print this help and exit
+
+Exit status: COMMAND&apos;s, or 128 plus the signal that ended it; 2 on bad
+input, or without a terminal on standard input.
+</source>
+        <extracomment>Keep the commands, options, keys and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Uso: quillet-cli run [opções] [--] COMMAND [ARG...]
+Executa COMMAND em um pseudoterminal próprio e retransmite tudo nos dois
+sentidos. Quando COMMAND pede uma senha de uso único, com um desafio como
+&quot;otp-md5 99 ke1234&quot; no fim da saída e o eco do terminal desligado, o Quillet
+toca o sino. Pressione então Ctrl-\, e só depois digite sua frase secreta: o
+Quillet a pede e digita a resposta em COMMAND, seguida de Enter. Ctrl-\ duas
+vezes envia um Ctrl-\ para COMMAND. Com uma tela gráfica, o desafio abre em vez
+disso o diálogo do quillet-askpass.
+
+  --key KEY             a tecla que pergunta: ^X ou ctrl-X para uma tecla de
+                        controle (padrão: ^\)
+  --host NAME           para onde vão as respostas, para o livro de sementes
+                        (padrão: o nome do comando e seu primeiro argumento,
+                        como telnet:router1)
+  --no-dialog           perguntar no terminal mesmo com uma tela gráfica
+  --sha1-rfc-order      com otp-sha1, dobrar como os vetores de teste SHA-1 da
+                        RFC 2289
+  --no-book             não ler nem gravar o livro de sementes
+  -h, --help            mostrar esta ajuda e sair
+
+Status de saída: o de COMMAND, ou 128 mais o sinal que o encerrou; 2 com
+entrada inválida, ou sem terminal na entrada padrão.
+</translation>
+    </message>
+    <message>
+        <source>no: nothing was typed</source>
+        <extracomment>Said back when a question is answered with anything but yes.</extracomment>
+        <translation>não: nada foi digitado</translation>
+    </message>
+    <message>
+        <source>--key takes a control key other than Enter, Tab, Backspace and Escape, as ^] or ctrl-]</source>
+        <translation>--key aceita uma tecla de controle que não seja Enter, Tab, Backspace ou Escape, como ^] ou ctrl-]</translation>
+    </message>
+    <message>
+        <source>--host takes a name</source>
+        <translation>--host aceita um nome</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 the option as typed.</extracomment>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>no command to run (quillet-cli run --help)</source>
+        <translation>nenhum comando para executar (quillet-cli run --help)</translation>
+    </message>
+    <message>
+        <source>%1 answers %2</source>
+        <extracomment>The terminal&apos;s title: %1 the key to press (&quot;^\&quot;), %2 the challenge.</extracomment>
+        <translation>%1 responde a %2</translation>
+    </message>
+    <message>
+        <source>no live challenge in view</source>
+        <translation>nenhum desafio ativo à vista</translation>
+    </message>
+    <message>
+        <source>this challenge was answered already; nothing was typed</source>
+        <translation>este desafio já foi respondido; nada foi digitado</translation>
+    </message>
+    <message>
+        <source>keys were typed to the program since the challenge appeared</source>
+        <translation>teclas foram digitadas no programa desde que o desafio apareceu</translation>
+    </message>
+    <message>
+        <source>the program printed more since the challenge appeared</source>
+        <translation>o programa mostrou mais desde que o desafio apareceu</translation>
+    </message>
+    <message>
+        <source>another program is in the foreground now</source>
+        <translation>outro programa está em primeiro plano agora</translation>
+    </message>
+    <message>
+        <source>the program no longer asks for a password (echo is on)</source>
+        <translation>o programa não pede mais uma senha (o eco está ativado)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was typed</source>
+        <extracomment>%1 what changed since the challenge appeared.</extracomment>
+        <translation>%1; nada foi digitado</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 the challenge, %2 where the answer goes (a host&apos;s name).</extracomment>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>Pass phrase for %1 (Enter alone: nothing): </source>
+        <extracomment>%1 the challenge.</extracomment>
+        <translation>Frase secreta para %1 (só Enter: nada): </translation>
+    </message>
+    <message>
+        <source>nothing was typed</source>
+        <translation>nada foi digitado</translation>
+    </message>
+    <message>
+        <source>the line held an escape character, so it is no pass phrase; nothing was typed</source>
+        <translation>a linha continha um caractere de escape, então não é uma frase secreta; nada foi digitado</translation>
+    </message>
+    <message>
+        <source>the calculation failed; nothing was typed</source>
+        <translation>o cálculo falhou; nada foi digitado</translation>
+    </message>
+    <message>
+        <source>the answer could not be typed</source>
+        <translation>não foi possível digitar a resposta</translation>
+    </message>
+    <message>
+        <source>answered</source>
+        <translation>respondido</translation>
+    </message>
+    <message>
+        <source>already inside quillet-cli run, which answers there</source>
+        <translation>já dentro de quillet-cli run, que responde ali</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; run is for a person at one</source>
+        <translation>a entrada padrão não é um terminal; run é para uma pessoa diante de um</translation>
+    </message>
+    <message>
+        <source>Pass phrase: </source>
+        <translation>Frase secreta: </translation>
+    </message>
+    <message>
+        <source>nothing to run</source>
+        <translation>nada para executar</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <extracomment>%1 the command, %2 why not.</extracomment>
+        <translation>não é possível executar %1: %2</translation>
+    </message>
+    <message>
+        <source>another program is relayed already</source>
+        <translation>outro programa já está sendo retransmitido</translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal</source>
+        <translation>a entrada padrão não é um terminal</translation>
+    </message>
+    <message>
+        <source>no pseudo-terminal: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>nenhum pseudoterminal: %1</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <extracomment>The short yes word, as in &quot;(y/N, typing hidden)&quot;: typed alone, it answers yes. Lower case, one word.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The yes word: typed alone, it answers yes, and it is said back when the answer is yes. Lower case, one word.</extracomment>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>%1 (y/N, typing hidden)</source>
+        <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
+        <translation>%1 (s/N, digitação oculta)</translation>
     </message>
 </context>
 <context>
