@@ -108,7 +108,7 @@ bool PassBookQuestion(int tty, const AnswerTarget& target)
     QString otherHost;
     std::string text;
     const std::string userHost = target.userHost.isEmpty()
-        ? std::string(Tr(kAskpassContext, "(ssh named no user@host)"))
+        ? std::string(Tr("Askpass", "(ssh named no user@host)"))
         : EscapeForDisplay(target.userHost).toStdString();
     switch (book->QuestionFor(target, otherHost)) {
     case BookQuestion::None:
@@ -187,7 +187,7 @@ int RunTerminal(const Prompt& prompt, PromptMode mode, int tty, int out)
         const QByteArray refusal = prompt.refusal.toLatin1();
         SayLine(tty, "quillet-askpass: ",
                 std::string(Tr(kAskpassContext, refusal.constData())) + ' '
-                    + Tr(kAskpassContext, "Nothing was answered."));
+                    + Tr("Askpass", "Nothing was answered."));
         return 1;
     }
     ShowPrompt(tty, prompt);

@@ -12,6 +12,7 @@
 #include <openssl/evp.h>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -335,7 +336,57 @@ TEST(SeedBookMessages, FillsNumberedPlaces)
     EXPECT_EQ(FormatSeedBookMessage(kSeedBookLowCountMessage, {"3"}),
               "Logins left on this seed after this one: 3. \"quillet-cli --init\" re-initialises it.");
     EXPECT_EQ(FormatSeedBookMessage("%2 of %1, 100% %3", {"a", "b"}), "b of a, 100% %3");
+    // One pass: a value that holds a place of its own (a path, a host a server named) stays as it is.
+    EXPECT_EQ(FormatSeedBookMessage("%1 and %2", {"%2", "%1"}), "%2 and %1");
     EXPECT_STREQ(kSeedBookCheckFailedMessage, "This is not the pass phrase you used for this seed before.");
+}
+
+/** A stand-in catalogue: every text in upper case, marked. */
+const char* Shouting(const char* english)
+{
+    static std::deque<std::string> kept;  // never moves what it holds
+    std::string loud = "!";
+    for (const char* c = english; *c != '\0'; ++c) {
+        loud += static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c);
+    }
+    kept.push_back(loud);
+    return kept.back().c_str();
+}
+
+TEST(SeedBookMessages, TranslatedWhereAFrontEndGivesItsCatalogue)
+{
+    const SeedBookEntry entry{kMd5, "ke1234", 500, 1, "", kCheck, true, true};
+    const SeedBookVerdict verdict = JudgeSeedBook(&entry, {kMd5, "ke1234", 7, kOther});
+    EXPECT_EQ(SeedBookQuestions(verdict, Shouting).front(), Shouting(kSeedBookCheckFailedMessage));
+    // The numbers go into the translation, not into the English text.
+    EXPECT_EQ(SeedBookNotes(verdict, Shouting).back(),
+              "!LOGINS LEFT ON THIS SEED AFTER THIS ONE: 7. \"QUILLET-CLI --INIT\" RE-INITIALISES IT.");
+}
+
+TEST(SeedBookMessages, AStorageWarningIsTranslatedWithItsPathAndReasonKept)
+{
+    struct Case {
+        std::string filled;
+        std::string translated;
+    };
+    // A path may hold anything, even the text around it and a place of its own.
+    const Case cases[] = {
+        {FormatSeedBookMessage(kSeedBookUnreadableMessage, {"/h/a cannot be read (b%2", "Permission denied"}),
+         "!THE SEED BOOK /h/a cannot be read (b%2 CANNOT BE READ (Permission denied); THIS ANSWER IS NOT CHECKED."},
+        {FormatSeedBookMessage(kSeedBookDamagedMessage, {"/h/book", "3"}),
+         "!THE SEED BOOK /h/book WAS DAMAGED; 3 LINES OF IT WERE DROPPED."},
+        {FormatSeedBookMessage(kSeedBookTooNewMessage, {"/h/%1"}),
+         "!THE SEED BOOK /h/%1 WAS WRITTEN BY A NEWER QUILLET; IT IS NEITHER USED NOR CHANGED."},
+        {FormatSeedBookMessage(kSeedBookCopyOtherSaltMessage, {"/h/seed-book.sync-conflict"}),
+         "!THE COPY /h/seed-book.sync-conflict OF THE SEED BOOK IS NOT MERGED: IT BELONGS TO ANOTHER SEED BOOK "
+         "(ANOTHER SALT)."},
+        // Another text, or none of the book's, stays as it came.
+        {"cannot lock memory", "cannot lock memory"},
+        {"The seed book", "The seed book"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TranslateSeedBookWarning(c.filled, Shouting), c.translated) << c.filled;
+    }
 }
 
 TEST(SeedBookMessages, SayWhatTheVerdictFound)
