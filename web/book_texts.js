@@ -20,5 +20,4 @@ export default Object.freeze({
   markConfirmed: 'check confirmed',
   markImported: 'count imported',
   camera: 'The camera cannot be used (%1).',
-  unchanged: 'The seed book was not written: it cannot be used (%1).',
 });

@@ -2,16 +2,17 @@
 // translates is in each catalogue, translated, and its access key and notation
 // survive, so the page in any language says what the window says.
 //
-// node translations_test.mjs <web/index.html> <translations.js> <quillet_codes.js>
+// node translations_test.mjs <web/index.html> <translations.js> <quillet_codes.js> <web/book_texts.js>
 
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 
-const [indexPath, cataloguePath, codesPath] = process.argv.slice(2);
+const [indexPath, cataloguePath, codesPath, bookTextsPath] = process.argv.slice(2);
 const { default: catalogue } = await import(pathToFileURL(cataloguePath));
 const { BookText } = await import(pathToFileURL(codesPath));
+const { default: bookTexts } = await import(pathToFileURL(bookTextsPath));
 const html = readFileSync(indexPath, 'utf8');
 const decode = (text) => text.replaceAll('&amp;', '&').replaceAll('&quot;', '"').replaceAll('&#39;', "'");
 const sources = [...html.matchAll(/data-tr(?:-web|-title)?="([^"]*)"/g)].map((m) => decode(m[1]));
@@ -25,11 +26,14 @@ sources.push(
   'The seed book %1 was written by a newer Quillet; it is neither used nor changed.',
   'The seed book %1 is too large to read; it is neither used nor changed.',
   ...Object.values(BookText),
+  // What the seed book's dialog fills in itself.
+  ...Object.values(bookTexts),
 );
 
 test('the page has its texts marked', () => {
   assert.ok(sources.includes('&Calculate') && sources.includes('Copy') && sources.includes('Build %1'), sources.join('|'));
   assert.ok(sources.includes('Remember seeds') && sources.includes(BookText.CheckFailed), sources.join('|'));
+  assert.ok(sources.includes('Seed book...') && sources.includes(bookTexts.nothing), sources.join('|'));
 });
 
 test('every language translates every text of the page', () => {
@@ -39,7 +43,7 @@ test('every language translates every text of the page', () => {
       const translated = texts[source];
       assert.ok(translated, `${language}: ${source}`);
       assert.equal(/&[^&]/.test(translated), /&[^&]/.test(source), `${language}: access key of ${source}`);
-      for (const kept of ['[iter] <space> [seed]', '%1', '%2', '%3', 'otp-sha1', 'RFC 2289', 'quillet-cli --init']) {
+      for (const kept of ['[iter] <space> [seed]', '%1', '%2', '%3', '%4', '→', 'otp-sha1', 'RFC 2289', 'quillet-cli --init']) {
         if (source.includes(kept)) assert.ok(translated.includes(kept), `${language}: ${kept} in ${translated}`);
       }
     }
