@@ -1,9 +1,10 @@
 # Assembles the static site:
-#   cmake -DSOURCE=<web/> -DWASM=<quillet.wasm> -DTRANSLATIONS=<translations.js> [-DCODES=<quillet_codes.js>]
-#         [-DQR=<folder of qrcode.js, jsQR.js>] -DOUT=<dist/> -P assemble.cmake
+#   cmake -DSOURCE=<web/> -DWASM=<quillet.wasm> [-DBOOK_WASM=<quillet_book.wasm>] -DTRANSLATIONS=<translations.js>
+#         [-DCODES=<quillet_codes.js>] [-DQR=<folder of qrcode.js, jsQR.js>] -DOUT=<dist/> -P assemble.cmake
 #
 # The two generated modules lie side by side in the build; CODES defaults to the
-# one beside TRANSLATIONS, and QR to the folder qr/ beside it.
+# one beside TRANSLATIONS, and QR to the folder qr/ beside it; BOOK_WASM, the
+# seed book dialog's module, to the one beside WASM.
 #
 # The seed book's dialog and the QR libraries are not part of the first visit:
 # the page loads them when they are used, and the service worker keeps them for
@@ -20,6 +21,10 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED CODES)
   get_filename_component(generated "${TRANSLATIONS}" DIRECTORY)
   set(CODES "${generated}/quillet_codes.js")
+endif()
+if(NOT DEFINED BOOK_WASM)
+  get_filename_component(built "${WASM}" DIRECTORY)
+  set(BOOK_WASM "${built}/quillet_book.wasm")
 endif()
 if(NOT DEFINED QR)
   get_filename_component(generated "${TRANSLATIONS}" DIRECTORY)
@@ -81,6 +86,8 @@ set(first_visit "${files}")
 place(qrcode.js "${QR}/qrcode.js" TRUE TRUE)
 place(jsQR.js "${QR}/jsQR.js" TRUE TRUE)
 place(scan_worker.js "${SOURCE}/scan_worker.js" TRUE TRUE)
+place(quillet_book.wasm "${BOOK_WASM}" FALSE TRUE)
+place(book_worker.js "${SOURCE}/book_worker.js" TRUE TRUE)
 place(book_texts.js "${SOURCE}/book_texts.js" TRUE TRUE)
 place(book.js "${SOURCE}/book.js" TRUE TRUE)
 # jsQR's licence goes with it, as the licence asks; no page loads it.

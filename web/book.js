@@ -38,7 +38,7 @@ function ask(request) {
 const giveUp = () => waiting.splice(0).forEach((resolve) => resolve(null));
 
 function startWorker() {
-  worker = new Worker('worker.js', { type: 'module' });
+  worker = new Worker('book_worker.js', { type: 'module' });
   worker.onmessage = ({ data }) => {
     if (data.type === 'broken') {
       // The calculator could not run here: whatever waits gives up, and the next request starts another.

@@ -138,46 +138,6 @@ function forget(q, { text }) {
   }
 }
 
-/**
- * The seed book's page: its entries and its transfer lines, from the book's
- * text. { entries, lines, warning }: a book that cannot be used lists nothing.
- */
-function view(q, { text, withHosts, withChecks }) {
-  const calc = q.create();
-  try {
-    const read = calc.book(text);
-    const ok = usable(read);
-    postMessage({
-      type: 'viewed',
-      entries: ok ? calc.entries() : [],
-      lines: ok ? calc.exportLines(withHosts, withChecks) : [],
-      warning: read.message === '' ? null : { text: read.message, dropped: read.dropped },
-    });
-  } finally {
-    calc.free();
-  }
-}
-
-/**
- * An import worked out on the book's text as it stands: for the question, and
- * again under the writers' lock for the write. { code, lines, refused, ...,
- * changes, text, warning }; the code is the book's when it cannot be used.
- */
-function importLines(q, { book, transfer, now }) {
-  const calc = q.create();
-  try {
-    const read = calc.book(book);
-    const warning = read.message === '' ? null : { text: read.message, dropped: read.dropped };
-    if (!usable(read)) {
-      postMessage({ type: 'imported', code: read.code, warning, changes: [], text: null });
-      return;
-    }
-    postMessage({ type: 'imported', ...calc.importLines(transfer, now), warning });
-  } finally {
-    calc.free();
-  }
-}
-
 onmessage = async (event) => {
   const request = event.data;
   if (request.type === 'reply') {
@@ -198,8 +158,6 @@ onmessage = async (event) => {
     else if (request.type === 'check') check(q, request);
     else if (request.type === 'calculate') await calculate(q, request);
     else if (request.type === 'forget') forget(q, request);
-    else if (request.type === 'view') view(q, request);
-    else if (request.type === 'import') importLines(q, request);
   } catch (error) {
     // A trap in the module (out of memory, say): whatever it held goes with this
     // worker, and the page starts a new one.
