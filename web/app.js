@@ -425,7 +425,7 @@ $('book-open').addEventListener('click', async () => {
   const { openBook } = await import('./book.js');
   await openBook({
     tr,
-    trArgs,
+    language,
     locale: language ?? 'en',
     methods: () => Array.from(method.options, (option) => option.text),
     withBook,

@@ -3,7 +3,8 @@
 #         [-DCODES=<quillet_codes.js>] [-DQR=<folder of qrcode.js, jsQR.js>] -DOUT=<dist/> -P assemble.cmake
 #
 # The two generated modules lie side by side in the build; CODES defaults to the
-# one beside TRANSLATIONS, and QR to the folder qr/ beside it; BOOK_WASM, the
+# one beside TRANSLATIONS, and QR to the folder qr/ beside it, as the seed book
+# dialog's catalogue, book_translations.js, is; BOOK_WASM, the
 # seed book dialog's module, to the one beside WASM.
 #
 # The seed book's dialog and the QR libraries are not part of the first visit:
@@ -89,6 +90,8 @@ place(scan_worker.js "${SOURCE}/scan_worker.js" TRUE TRUE)
 place(quillet_book.wasm "${BOOK_WASM}" FALSE TRUE)
 place(book_worker.js "${SOURCE}/book_worker.js" TRUE TRUE)
 place(book_texts.js "${SOURCE}/book_texts.js" TRUE TRUE)
+get_filename_component(generated "${TRANSLATIONS}" DIRECTORY)
+place(book_translations.js "${generated}/book_translations.js" TRUE TRUE)
 place(book.js "${SOURCE}/book.js" TRUE TRUE)
 # jsQR's licence goes with it, as the licence asks; no page loads it.
 file(COPY_FILE "${QR}/jsQR.LICENSE.txt" "${OUT}/jsQR.LICENSE.txt")

@@ -11,6 +11,73 @@
 
 import { ChangeKind } from './quillet_codes.js';
 import texts from './book_texts.js';
+import catalogue from './book_translations.js';
+
+// The dialog's own markup, out of the page's first visit; its texts are marked
+// as the page's are, and translated from the dialog's own catalogue.
+const kMarkup = `
+<dialog id="book" class="box wide" aria-labelledby="book-title">
+  <h2 id="book-title" class="box-title" data-tr-web="Seed book">Seed book</h2>
+  <div class="book-list">
+    <table id="book-table">
+      <thead><tr>
+        <th scope="col" data-tr-web="Method">Method</th>
+        <th scope="col" data-tr-web="Seed">Seed</th>
+        <th scope="col" data-tr-web="Lowest count">Lowest count</th>
+        <th scope="col" data-tr-web="Logins left">Logins left</th>
+        <th scope="col" data-tr-web="When">When</th>
+        <th scope="col" data-tr-web="Host">Host</th>
+        <th scope="col" data-tr-web="Marks">Marks</th>
+      </tr></thead>
+      <tbody id="book-entries"></tbody>
+    </table>
+    <p id="book-empty" data-tr-web="The seed book is empty.">The seed book is empty.</p>
+    <p id="book-warning" class="tip"></p>
+  </div>
+
+  <h3 class="book-part" data-tr-web="Export">Export</h3>
+  <div class="option"><label for="export-hosts"><input id="export-hosts" type="checkbox"> <span data-tr-web="With hosts (where each seed was answered)">With hosts (where each seed was answered)</span></label></div>
+  <div class="option"><label for="export-checks"><input id="export-checks" type="checkbox" aria-describedby="export-checks-warning"> <span data-tr-web="With checks (only to set up a new device)">With checks (only to set up a new device)</span></label></div>
+  <p id="export-checks-warning" class="warning" hidden data-tr-web="A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.">A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</p>
+  <label for="export-text" class="visually-hidden" data-tr-web="Lines to export">Lines to export</label>
+  <textarea id="export-text" readonly rows="3"></textarea>
+  <div class="box-buttons">
+    <button type="button" id="export-copy" data-tr-web="Copy">Copy</button>
+    <button type="button" id="export-file" data-tr-web="Save as a file">Save as a file</button>
+    <button type="button" id="export-qr" data-tr-web="Show QR codes">Show QR codes</button>
+  </div>
+  <div id="export-codes" class="codes"></div>
+
+  <h3 class="book-part" data-tr-web="Import">Import</h3>
+  <label for="import-text" data-tr-web="Lines to import:">Lines to import:</label>
+  <textarea id="import-text" rows="3" autocapitalize="off" autocorrect="off" autocomplete="off" spellcheck="false"></textarea>
+  <div class="box-buttons">
+    <button type="button" id="import-pasted" data-tr-web="Import">Import</button>
+    <label for="import-file" class="file-button"><span data-tr-web="Import a file...">Import a file...</span><input id="import-file" type="file" accept=".txt,text/plain"></label>
+    <button type="button" id="import-scan" data-tr-web="Scan QR codes">Scan QR codes</button>
+  </div>
+  <div id="scan" class="scan" hidden>
+    <video id="scan-video" muted playsinline></video>
+    <p id="scan-count" role="status"></p>
+    <div class="box-buttons">
+      <button type="button" id="scan-done" data-tr-web="Import what was read">Import what was read</button>
+      <button type="button" id="scan-cancel" data-tr="Cancel">Cancel</button>
+    </div>
+  </div>
+  <div class="box-buttons"><button type="button" id="book-close" data-tr-web="Close">Close</button></div>
+</dialog>
+
+<dialog id="import-question" class="box" role="alertdialog" aria-labelledby="import-question-title" aria-describedby="import-question-body">
+  <h2 id="import-question-title" class="box-title" data-tr-web="Import">Import</h2>
+  <div id="import-question-body"></div>
+  <ul id="import-changes" class="changes"></ul>
+  <div class="box-buttons">
+    <button type="button" id="import-go" data-tr-web="Import">Import</button>
+    <button type="button" id="import-cancel" data-tr="Cancel">Cancel</button>
+    <button type="button" id="import-ok" data-tr-web="OK">OK</button>
+  </div>
+</dialog>
+`;
 
 const kMarker = /QUILLET-SEEDS:/i;
 const kFileName = 'quillet-seed-book.txt';
@@ -350,10 +417,26 @@ function close() {
   $('book').close();
 }
 
+/** Puts the dialogs into the page, in the page's language: the dialog's catalogue first, then the page's. */
+function build() {
+  const own = page.language === null ? {} : (catalogue[page.language] ?? {});
+  const pageTr = page.tr;
+  page = { ...page, tr: (source) => own[source] ?? pageTr(source) };
+  page.trArgs = (source, ...args) =>
+    page.tr(source).replace(/%([1-9])/g, (whole, n) => (n <= args.length ? String(args[n - 1]) : whole));
+  const template = document.createElement('template');
+  template.innerHTML = kMarkup;
+  for (const element of template.content.querySelectorAll('[data-tr], [data-tr-web]')) {
+    element.textContent = page.tr(element.dataset.tr ?? element.dataset.trWeb).replace(/&(.)/g, '$1');
+  }
+  document.body.append(template.content);
+}
+
 /** Opens the dialog; `context` is what the page lends it (texts, the book's storage and lock, the methods). */
 export async function openBook(context) {
   if (page === null) {
     page = context;
+    build();
     startWorker();
     $('export-hosts').addEventListener('change', refresh);
     $('export-checks').addEventListener('change', () => {

@@ -1016,12 +1016,16 @@ class WebAppTest(unittest.TestCase):
             with open(os.path.join(source, name), "a", encoding="utf-8") as f:
                 f.write("\n// the next build\n")
         second = os.path.join(self.folder, "dist")
-        wasm = next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.endswith(".wasm"))
+        wasm, book_wasm = (
+            next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.startswith(name) and f.endswith(".wasm"))
+            for name in ("quillet.", "quillet_book.")
+        )
         subprocess.run(
             [
                 "cmake",
                 f"-DSOURCE={source}",
                 f"-DWASM={wasm}",
+                f"-DBOOK_WASM={book_wasm}",
                 f"-DTRANSLATIONS={os.path.join(os.path.dirname(os.path.abspath(ARGS.dist)), 'web', 'translations.js')}",
                 f"-DOUT={second}",
                 "-P",
