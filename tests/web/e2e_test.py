@@ -765,7 +765,8 @@ class WebAppTest(unittest.TestCase):
 
     def open_seed_book(self, rows):
         self.el("book-open").click()
-        self.wait_for(lambda: self.dialog_open("book"))
+        # The dialog comes into the page with its script, when first opened.
+        self.wait_for(lambda: self.driver.execute_script("return document.getElementById('book')?.open === true"))
         self.wait_for(lambda: self.driver.execute_script("return document.querySelectorAll('#book-entries tr').length") == rows)
 
     def seed_book_rows(self):
