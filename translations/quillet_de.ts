@@ -422,4 +422,175 @@
         <translation>Dieser Seed ist länger als 16 Zeichen, daher behält das Seed-Buch ihn nicht.</translation>
     </message>
 </context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Seed-Buch...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Dieser Browser kann das Seed-Buch löschen, wenn ihm der Speicher knapp wird. Um eine Kopie zu behalten, exportieren Sie es: Seed-Buch..., Als Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Seed-Buch</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Niedrigster Zähler</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Verbleibende Logins</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Vermerke</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>Das Seed-Buch ist leer.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Mit Hosts (wo jeder Seed beantwortet wurde)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Mit Prüfwerten (nur zum Einrichten eines neuen Geräts)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Ein Prüfwert grenzt für jeden, der den Bildschirm fotografiert, das Raten Ihrer Passphrase um das 65.536-Fache ein. Fügen Sie die Prüfwerte nur zum Einrichten eines neuen Geräts hinzu: Nur ein Seed-Buch, das noch keine Prüfwerte hat, übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Zu exportierende Zeilen</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>QR-Codes zeigen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Zu importierende Zeilen:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Datei importieren...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>QR-Codes scannen</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Gelesenes importieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 Codes gelesen</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Gelesene Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Abgelehnt, beschädigt oder später datiert als die Uhr dieses Geräts: %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>Von einem neueren Quillet, übersprungen: %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>Es wurden keine Zeilen eines Seed-Buchs gefunden.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nichts zu importieren: Das Seed-Buch enthält bereits alles.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>Diese Änderungen in das Seed-Buch importieren?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: neuer Seed, Zähler %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: neu begonnen, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: vergessen</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: preisgegeben</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>Das Seed-Buch ist voll: %1 neue Seeds wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>Die Prüfwerte dieser Zeilen werden übernommen: Dieses Seed-Buch hatte keine.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>preisgegeben</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>Prüfwert bestätigt</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>Zähler importiert</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>Die Kamera kann nicht verwendet werden (%1).</translation>
+    </message>
+</context>
 </TS>

@@ -422,4 +422,175 @@
         <translation>Esta semilla tiene más de 16 caracteres, así que el libro de semillas no la guarda.</translation>
     </message>
 </context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Libro de semillas...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Este navegador puede borrar el libro de semillas cuando le falte espacio. Para conservar una copia, expórtelo: Libro de semillas..., Guardar como archivo.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Libro de semillas</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Contador más bajo</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Inicios de sesión restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>El libro de semillas está vacío.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Con los hosts (dónde se respondió cada semilla)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Con las comprobaciones (solo para configurar un dispositivo nuevo)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Una comprobación reduce 65.536 veces la búsqueda de su frase de contraseña para cualquiera que fotografíe la pantalla. Añada las comprobaciones solo para configurar un dispositivo nuevo: solo un libro de semillas que aún no tiene comprobaciones las toma.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Líneas para exportar</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Guardar como archivo</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>Mostrar códigos QR</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Líneas para importar:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Importar un archivo...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>Escanear códigos QR</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Importar lo leído</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 códigos leídos</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Líneas leídas: %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Rechazadas, dañadas o con fecha posterior al reloj de este dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>De un Quillet más reciente, omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>No se encontraron líneas de un libro de semillas.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nada que importar: el libro de semillas ya lo tiene todo.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>¿Importar estos cambios al libro de semillas?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: semilla nueva, contador %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: reiniciada, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: olvidada</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: revelada</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>El libro de semillas está lleno: se omitieron %1 semillas nuevas.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>Se toman las comprobaciones de estas líneas: este libro de semillas no tenía ninguna.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>comprobación confirmada</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>contador importado</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>No se puede usar la cámara (%1).</translation>
+    </message>
+</context>
 </TS>

@@ -422,4 +422,175 @@
         <translation>Cette graine dépasse 16 caractères, le carnet des graines ne la garde donc pas.</translation>
     </message>
 </context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Carnet des graines...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Ce navigateur peut effacer le carnet des graines s&apos;il manque de place. Pour en garder une copie, exportez-le : Carnet des graines..., Enregistrer dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Carnet des graines</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Compteur le plus bas</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Connexions restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>Le carnet des graines est vide.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Avec les hôtes (où chaque graine a été répondue)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Avec les contrôles (seulement pour configurer un nouvel appareil)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Un contrôle réduit de 65 536 fois les essais nécessaires pour deviner votre phrase secrète, pour quiconque photographie l&apos;écran. N&apos;ajoutez les contrôles que pour configurer un nouvel appareil : seul un carnet des graines qui n&apos;a encore aucun contrôle les prend.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Lignes à exporter</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>Afficher les codes QR</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Lignes à importer :</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Importer un fichier...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>Scanner des codes QR</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Importer ce qui a été lu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 codes lus</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Lignes lues : %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Refusées, endommagées ou datées après l&apos;horloge de cet appareil : %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>D&apos;un Quillet plus récent, ignorées : %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>Aucune ligne de carnet des graines n&apos;a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Rien à importer : le carnet des graines contient déjà tout.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>Importer ces modifications dans le carnet des graines ?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2 : nouvelle graine, compteur %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2 : %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2 : recommencée, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2 : oubliée</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2 : divulguée</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>Le carnet des graines est plein : %1 nouvelles graines ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>Les contrôles de ces lignes sont repris : ce carnet des graines n&apos;en avait aucun.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>divulguée</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>contrôle confirmé</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>compteur importé</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>La caméra ne peut pas être utilisée (%1).</translation>
+    </message>
+</context>
 </TS>

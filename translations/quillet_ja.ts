@@ -422,4 +422,175 @@
         <translation>このシードは 16 文字より長いため、シード帳には記録されません。</translation>
     </message>
 </context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>シード帳...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>このブラウザーは容量が不足するとシード帳を消去することがあります。コピーを残すにはエクスポートしてください: シード帳...、ファイルとして保存。</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>シード帳</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>最小カウント</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>残りのログイン</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>シード帳は空です。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>ホストを含める (各シードの応答先)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>チェックを含める (新しい端末の設定時のみ)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>チェックがあると、画面を撮影した人はパスフレーズの推測を65,536分の1に絞り込めます。チェックは新しい端末の設定時にのみ含めてください。チェックをまだ持たないシード帳だけがそれを取り込みます。</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>エクスポートする行</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>ファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>QRコードを表示</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>インポートする行:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>ファイルをインポート...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>QRコードを読み取る</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>読み取った内容をインポート</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 個のコードを読み取りました</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>読み取った行: %1。</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>拒否 (破損、またはこの端末の時計より先の日時): %1。</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>新しい Quillet のもの (スキップ): %1。</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>シード帳の行が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>インポートするものはありません: シード帳にすべて含まれています。</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>これらの変更をシード帳にインポートしますか?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: 新しいシード、カウント %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: 再初期化、%3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: 削除済み</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: 漏えい済み</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>シード帳がいっぱいです: 新しいシード %1 個を取り込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>これらの行のチェックを取り込みます: このシード帳にはチェックがありませんでした。</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>漏えい済み</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>チェック確認済み</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>カウントはインポート</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>カメラを使用できません (%1)。</translation>
+    </message>
+</context>
 </TS>

@@ -422,4 +422,175 @@
         <translation>Esta semente tem mais de 16 caracteres, então o livro de sementes não a guarda.</translation>
     </message>
 </context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Livro de sementes...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Este navegador pode apagar o livro de sementes quando faltar espaço. Para guardar uma cópia, exporte-o: Livro de sementes..., Salvar como arquivo.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Livro de sementes</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Menor contador</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Logins restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>O livro de sementes está vazio.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Com os hosts (onde cada semente foi respondida)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Com as verificações (somente para configurar um novo dispositivo)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Uma verificação reduz em 65.536 vezes a busca pela sua frase secreta para quem fotografar a tela. Inclua as verificações somente para configurar um novo dispositivo: só um livro de sementes que ainda não tem verificações as aceita.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Linhas para exportar</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Salvar como arquivo</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>Mostrar códigos QR</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Linhas para importar:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Importar um arquivo...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>Escanear códigos QR</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Importar o que foi lido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 códigos lidos</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Linhas lidas: %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Recusadas, danificadas ou com data adiante do relógio deste dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>De um Quillet mais novo, ignoradas: %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>Nenhuma linha de livro de sementes foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nada a importar: o livro de sementes já tem tudo.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>Importar estas alterações para o livro de sementes?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: nova semente, contador %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: reiniciada, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: esquecida</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: revelada</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>O livro de sementes está cheio: %1 novas sementes ficaram de fora.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>As verificações destas linhas são aceitas: este livro de sementes não tinha nenhuma.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>verificação confirmada</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>contador importado</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>A câmera não pode ser usada (%1).</translation>
+    </message>
+</context>
 </TS>
