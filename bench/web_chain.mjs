@@ -115,7 +115,10 @@ for (let method = 0; method < methods.length; ++method) {
   const ratio = median(wasm) / median(clang);
   const goal = 1.1;
   const verdict = `(goal ${goal} against portable SHA-1: ${ratio <= goal ? 'met' : 'missed'})`;
-  console.log(`Seed book's check (PBKDF2-HMAC-SHA1, 800000 rounds), median of ${rounds} rounds:`);
+  console.log(
+    `Seed book's check of a pass phrase (PBKDF2-HMAC-SHA1, 800,000 rounds), median of ${rounds} runs, ` +
+      'WebAssembly / clang-native:',
+  );
   console.log(
     `  ${'check'.padEnd(11)} ${ratio.toFixed(2)}  ${ms(median(wasm))} / ${ms(median(clang))}  ${verdict}` +
       `  g++-native ${ms(median(gcc))}, ${(median(gcc) / median(clang)).toFixed(2)} of clang-native`,
