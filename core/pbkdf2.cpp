@@ -27,11 +27,11 @@ constexpr std::size_t kHashSize = 20;
 constexpr std::size_t kWords = kHashSize / 4;
 
 /**
- * Rounds per call of RunRounds. A WebAssembly engine moves a function to its
- * optimising compiler between calls, not in the middle of one: a check that
- * ran all its rounds in one call would run them all unoptimised the first time
- * in a page. Calls this short leave the engine's first tier after a few, and
- * still cost nothing beside their rounds.
+ * Rounds per call of RunRounds. V8 (node's and Chromium's WebAssembly engine)
+ * moves a function to its optimising compiler between calls, not in the middle
+ * of one: a check that ran all its rounds in one call would run them all
+ * unoptimised the first time in a page, ten times slower. Calls this short
+ * leave the first tier after a few, and still cost nothing beside their rounds.
  */
 constexpr std::uint32_t kRoundsPerCall = 4096;
 
