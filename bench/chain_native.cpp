@@ -14,7 +14,7 @@
 // writes it, so that the benchmark can see both sides made the same check.
 
 #include "core/otp.h"
-#include "core/seed_book.h"
+#include "book/seed_book.h"
 
 #include <cstdio>
 #include <cstdlib>
