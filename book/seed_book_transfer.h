@@ -89,7 +89,7 @@ struct SeedBookChange {
 /** An import worked out on a book. */
 struct SeedBookImport {
     SeedBook book;                        // the book with the import merged in
-    std::vector<SeedBookChange> changes;  // empty: nothing to write
+    std::vector<SeedBookChange> changes;  // empty, and no checks taken: nothing to write
     bool tookChecks = false;              // the book had no checks and took the lines' salt and checks
     std::size_t full = 0;                 // new seeds left out: the book was full
 };

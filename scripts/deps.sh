@@ -37,7 +37,8 @@ for p in "${packages[@]}"; do
   fi
 done
 # npm comes with some builds of nodejs and is a package of its own in Debian's.
-if [ "${1:-all}" = all ] && ! command -v npm >/dev/null; then
+# The web build takes its pinned QR libraries with it, and the tests their browser driver.
+if [ "${1:-all}" != window ] && ! command -v npm >/dev/null; then
   missing+=(npm)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
