@@ -460,7 +460,7 @@ std::string Plural(std::size_t n, std::string_view one, std::string_view many)
 void ShowImport(const SeedBookImport& import, std::ostream& err)
 {
     for (const SeedBookChange& change : import.changes) {
-        err << "  " << Shown(DescribeSeedBookChange(change)) << '\n';
+        err << "  " << DescribeSeedBookChange(change) << '\n';
     }
     if (import.tookChecks) {
         Say(err, "the book takes the checks of the pass phrases from these lines");
@@ -509,21 +509,26 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
         return kFailed;
     }
 
+    // `lines` counts the lines taken; the refused and the newer ones come on top.
     const SeedBookTransfer transfer = ParseSeedBookTransfer(*text, Now());
-    std::string read = "read " + Plural(transfer.lines, "line", "lines") + " of a seed book";
-    if (transfer.refused > 0) {
-        read += ", " + std::to_string(transfer.refused) + " of them refused (damaged, or dated ahead of this clock)";
-    }
-    if (transfer.newer > 0) {
-        read += ", " + std::to_string(transfer.newer) + " of them of a newer Quillet and skipped";
-    }
-    Say(err, read);
-    if (transfer.lines == 0) {
+    const std::size_t found = transfer.lines + transfer.refused + transfer.newer;
+    if (found == 0) {
         return Fail(err, "book import: no seed book lines in the input (they start with QUILLET-SEEDS:)",
                     CliStatus::BadInput);
     }
-    if (transfer.lines == transfer.refused + transfer.newer) {
-        return Fail(err, "book import: nothing to import: no line could be read", CliStatus::BadInput);
+    std::string read = "read " + Plural(found, "line", "lines") + " of a seed book";
+    if (found != transfer.lines) {
+        read += ": " + std::to_string(transfer.lines) + " taken";
+        if (transfer.refused > 0) {
+            read += ", " + std::to_string(transfer.refused) + " refused (damaged, or dated ahead of this clock)";
+        }
+        if (transfer.newer > 0) {
+            read += ", " + std::to_string(transfer.newer) + " of a newer Quillet and skipped";
+        }
+    }
+    Say(err, read);
+    if (transfer.lines == 0) {
+        return Fail(err, "book import: nothing to import: no line could be taken", CliStatus::BadInput);
     }
 
     const std::optional<SeedBook> book = LoadBook(folder, err);
