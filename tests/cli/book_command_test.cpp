@@ -190,14 +190,22 @@ TEST_F(BookTransferTest, HostsAndChecksGoOnlyWhenAsked)
     EXPECT_FALSE(Has(plain.out, "ROUTER1")) << plain.out;
     EXPECT_FALSE(Has(plain.err, "65,536")) << plain.err;
 
-    const BookRun full = Book({"export", "--with-hosts", "--with-checks"});
-    ASSERT_EQ(full.status, 0) << full.err;
-    EXPECT_TRUE(Has(full.out, "SALT:")) << full.out;
-    EXPECT_TRUE(Has(full.out, "ALICE%40ROUTER1")) << full.out;
-    EXPECT_TRUE(Has(full.err, "narrows a guess at a pass phrase 65,536-fold")) << full.err;
+    const BookRun hosts = Book({"export", "--with-hosts"});
+    ASSERT_EQ(hosts.status, 0) << hosts.err;
+    EXPECT_TRUE(Has(hosts.out, "ALICE%40ROUTER1")) << hosts.out;
+    EXPECT_FALSE(Has(hosts.out, "SALT:")) << hosts.out;
+    EXPECT_FALSE(Has(hosts.err, "65,536")) << hosts.err;
+
+    const BookRun checks = Book({"export", "--with-checks"});
+    ASSERT_EQ(checks.status, 0) << checks.err;
+    EXPECT_TRUE(Has(checks.out, "SALT:")) << checks.out;
+    EXPECT_FALSE(Has(checks.out, "ROUTER1")) << checks.out;
+    EXPECT_TRUE(Has(checks.err, "narrows a guess at a pass phrase 65,536-fold")) << checks.err;
 
     There();
-    ASSERT_EQ(Book({"import", "--yes"}, full.out).status, 0);
+    const BookRun imported = Book({"import", "--yes"}, hosts.out + checks.out);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.err, "takes the checks")) << imported.err;
     const BookRun listed = Book({"list"});
     EXPECT_TRUE(Has(listed.out, "alice@router1")) << listed.out;
     // The checks came along: the other device refuses a wrong pass phrase at once.
