@@ -495,6 +495,10 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
     std::optional<std::string> text;
     const std::string_view source = operands.empty() ? "-" : operands.front();
     if (source == "-") {
+        if (::isatty(streams.inFd) != 0) {
+            Say(err, "paste the lines of the export, then press Ctrl-D");
+            err.flush();
+        }
         text = ReadAll(streams.inFd, "standard input", err);
     } else {
         const std::string path(source);
