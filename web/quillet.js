@@ -12,6 +12,10 @@ function ascii(memory, at) {
   return String.fromCharCode(...bytes.subarray(0, bytes.indexOf(0)));
 }
 
+/** What a verdict holds of a handle's values (QUILLET_RESULT_VALUES). */
+const kVerdictValues = ['known', 'last', 'count', 'checkFailed', 'askSkipped', 'skipped', 'lowCount', 'aboveLast',
+  'givenAway', 'unrecorded', 'importedLast'];
+
 export class Quillet {
   /** @param {BufferSource} bytes the module, quillet.wasm */
   static async load(bytes) {
@@ -147,8 +151,9 @@ export class Calculation {
   }
 
   #verdict() {
-    const { dropped, ...verdict } = this.#values();
-    return verdict;
+    // The handle's other values (the book's entries, an import's changes) are not the verdict's.
+    const values = this.#values();
+    return Object.fromEntries(kVerdictValues.map((name) => [name, values[name]]));
   }
 
   /**

@@ -647,7 +647,7 @@ class WebAppTest(unittest.TestCase):
         self.assertNotEqual(self.value("result"), RFC_ANSWER)
         self.assertEqual(self.el("notes").text, GIVEN_AWAY)
         self.wait_for(lambda: self.book_entries()[1][0].startswith("otp-md5 test 50 "))
-        self.assertRegex(self.book_entries()[1][0], rf" {self.book_check('This is a tesT.', header)} g -$")
+        self.assertRegex(self.book_entries()[1][0], rf" {self.book_check('This is a tesT.', header)} g - 0$")
 
         # A low count of a seed the book does not know: answered, with its note.
         self.fill(None, "3 other", "This is a test.")
@@ -734,7 +734,7 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.storage()["SeedBook"], too_large)
         self.el("forget-seeds").click()
         self.wait_for(lambda: self.storage()["SeedBook"] == header)
-        newer = too_large.replace("seed-book 1", "seed-book 2")
+        newer = too_large.replace("seed-book 2", "seed-book 3")
         self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", newer)
         self.el("forget-seeds").click()
         self.wait_for(lambda: "SeedBook" not in self.storage())
