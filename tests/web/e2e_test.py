@@ -672,7 +672,7 @@ class WebAppTest(unittest.TestCase):
             self.el("calculate").click()
             self.wait_for(lambda: self.value("challenge") == f"{count - 1} other")
             self.wait_until_idle()
-            self.assertRegex(self.book_entries()[1][-1], rf"^otp-md5 other {count} \d+ {check} {flags} -$")
+            self.assertRegex(self.book_entries()[1][-1], rf"^otp-md5 other {count} \d+ {check} {flags} - 0$")
 
     def test_seed_book_is_written_only_while_no_other_page_reads_it(self):
         self.open()
