@@ -77,9 +77,9 @@ inline constexpr std::size_t kSeedBookMaxEntries = 1000;
  */
 inline constexpr std::size_t kSeedBookMaxSeed = 16;
 /**
- * PBKDF2 rounds of the check: about 100 ms on the machine Quillet is developed on
- * (97 ms of CPU time in quillet-bench's seed_book/check, SHA instructions in use;
- * OpenSSL's PBKDF2 takes twice that). A fixed constant: a book's checks were all
+ * PBKDF2 rounds of the check: about 70 ms on the machine Quillet is developed on
+ * (69 to 74 ms of CPU time in quillet-bench's seed_book/check, SHA instructions
+ * in use; OpenSSL's PBKDF2 takes more than twice that). A fixed constant: a book's checks were all
  * made with it, and a check made with another count would fail.
  */
 inline constexpr std::uint32_t kSeedBookCheckIterations = 800000;
@@ -126,7 +126,7 @@ struct SeedBook {
  * of its bytes (the low 8 bits of each unit, as the chain hashes them) with the
  * book's salt, kSeedBookCheckIterations rounds. Nothing of seed, method or count
  * goes in, so one pass phrase has one check in a book however many seeds it
- * serves. Slow on purpose (about 100 ms): compute it once per pass phrase, before
+ * serves. Slow on purpose (about 70 ms): compute it once per pass phrase, before
  * CalculateOtp wipes it. Every working copy is wiped.
  */
 [[nodiscard]] std::uint16_t SeedBookCheck(std::u16string_view passPhrase, const SeedBookSalt& salt);

@@ -58,7 +58,7 @@ struct SeedBookExportOptions {
 struct SeedBookTransfer {
     std::vector<SeedBookEntry> entries;  // no entry twice (copies merged as the book merges them); never confirmed
     std::optional<SeedBookSalt> salt;    // the salt of the lines with checks (lines with another salt are refused)
-    std::size_t lines = 0;               // lines read
+    std::size_t lines = 0;               // lines taken (of ours, read whole)
     std::size_t refused = 0;             // lines of ours that did not parse, or named a time ahead
     std::size_t newer = 0;               // lines of a later version, skipped
 };
@@ -89,7 +89,7 @@ struct SeedBookChange {
 /** An import worked out on a book. */
 struct SeedBookImport {
     SeedBook book;                        // the book with the import merged in
-    std::vector<SeedBookChange> changes;  // empty: nothing to write
+    std::vector<SeedBookChange> changes;  // empty, and no checks taken: nothing to write
     bool tookChecks = false;              // the book had no checks and took the lines' salt and checks
     std::size_t full = 0;                 // new seeds left out: the book was full
 };

@@ -27,8 +27,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Depends comes from the installed binaries, so it names the Qt 6 and C++
-# runtimes and libc, and nothing that only the tests and benchmarks link.
+# Depends comes from the installed binaries, so it names the Qt 6, libqrencode
+# (libqrencode4, the seed book's QR codes) and C++ runtimes and libc, and
+# nothing that only the tests and benchmarks link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (standard buttons, text-field menus) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

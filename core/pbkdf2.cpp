@@ -12,11 +12,28 @@
 // The rounds run on the SHA-1 compression itself, from inner and outer states
 // keyed once: that is how anyone guessing pass phrases against a check would
 // run them, so the iteration count prices a guess at what it costs here.
+//
+// A round's two messages are each a 20-byte digest after the key block: one
+// block whose last eleven words never change. The rounds keep the digests as
+// SHA-1's words, never as bytes, and hand the compression a block read at
+// constant indices, as the OTP chain's pass does, so that the constant words
+// fold into the steps. WebAssembly has no byte swap: turning each digest into
+// big-endian bytes and reading them back cost it more than the rounds did.
 
 namespace {
 
 constexpr std::size_t kBlock = 64;
 constexpr std::size_t kHashSize = 20;
+constexpr std::size_t kWords = kHashSize / 4;
+
+/**
+ * Rounds per call of RunRounds. V8 (node's and Chromium's WebAssembly engine)
+ * moves a function to its optimising compiler between calls, not in the middle
+ * of one: a check that ran all its rounds in one call would run them all
+ * unoptimised the first time in a page, ten times slower. Calls this short
+ * leave the first tier after a few, and still cost nothing beside their rounds.
+ */
+constexpr std::uint32_t kRoundsPerCall = 4096;
 
 void StartState(std::uint32_t* state) noexcept
 {
@@ -25,13 +42,72 @@ void StartState(std::uint32_t* state) noexcept
 
 void StoreState(const std::uint32_t* state, std::uint8_t* out) noexcept
 {
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kWords; ++i) {
         out[4 * i] = std::uint8_t(state[i] >> 24);
         out[4 * i + 1] = std::uint8_t(state[i] >> 16);
         out[4 * i + 2] = std::uint8_t(state[i] >> 8);
         out[4 * i + 3] = std::uint8_t(state[i]);
     }
 }
+
+/**
+ * The one block of a 20-byte message after the key block, as SHA-1's words:
+ * the digest's five, the padding's first bit, zeros, and the bit length of the
+ * key block and the message, (64 + 20) * 8.
+ */
+struct DigestBlock {
+    const std::uint32_t (&digest)[kWords];
+
+    constexpr std::uint32_t operator[](int i) const noexcept
+    {
+        if (i < int(kWords))
+            return digest[i];
+        if (i == int(kWords))
+            return 0x80000000u;
+        if (i == 15)
+            return (kBlock + kHashSize) * 8;
+        return 0;
+    }
+};
+
+/**
+ * `rounds` more rounds of the iteration on the keyed states `innerKey` and
+ * `outerKey`: each the HMAC of `u`, which takes its place and is added into
+ * `t`. Out of line, so that what the rounds leave lies below the caller for
+ * WipeCallTraces.
+ */
+[[gnu::noinline]] void RunRounds(const std::uint32_t* innerKey, const std::uint32_t* outerKey, std::uint32_t* u,
+                                 std::uint32_t* t, std::uint32_t rounds) noexcept
+{
+    // Copies of everything the rounds read and write, so that it stays in
+    // registers as far as it goes, where through the pointers every round would
+    // load and store it all again.
+    std::uint32_t inner[kWords], outer[kWords], message[kWords], sum[kWords];
+    std::copy_n(innerKey, kWords, inner);
+    std::copy_n(outerKey, kWords, outer);
+    std::copy_n(u, kWords, message);
+    std::copy_n(t, kWords, sum);
+    for (; rounds != 0; --rounds) {
+        std::uint32_t digest[kWords];
+        std::copy_n(inner, kWords, digest);
+        Sha1Compression::Compress(digest, DigestBlock{message});
+        std::copy_n(outer, kWords, message);
+        Sha1Compression::Compress(message, DigestBlock{digest});
+        for (std::size_t i = 0; i < kWords; ++i)
+            sum[i] ^= message[i];
+    }
+    std::copy_n(message, kWords, u);
+    std::copy_n(sum, kWords, t);
+}
+
+/**
+ * RunRounds is called through this pointer, which no optimiser may read ahead
+ * of time: binaryen, which emscripten runs over clang's WebAssembly, inlines a
+ * function of one caller whatever its size or attributes, and the rounds would
+ * be one long call again.
+ */
+void (*volatile const kRunRounds)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*, std::uint32_t*,
+                                  std::uint32_t) noexcept = RunRounds;
 
 class CKeyedSha1 {
 public:
@@ -73,50 +149,32 @@ public:
         WipeBytes(m_outer, sizeof m_outer, 0);
     }
 
-    /** HMAC of any message. */
-    void Mac(const std::uint8_t* message, std::size_t length, std::uint8_t* mac)
+    /** HMAC of any message, as SHA-1's words. */
+    void Mac(const std::uint8_t* message, std::size_t length, std::uint32_t (&mac)[kWords]) const
     {
-        std::uint8_t inner[kHashSize];
+        std::uint32_t inner[kWords];
         Finish(m_inner, message, length, inner);
-        Finish(m_outer, inner, kHashSize, mac);
+        std::copy_n(m_outer, kWords, mac);
+        Sha1Compression::Compress(mac, DigestBlock{inner});
         WipeBytes(inner, sizeof inner, 0);
     }
 
-    /**
-     * HMAC of a 20-byte message, a round of the iteration: each side is then
-     * one block of the message, its padding and the bit length of the key
-     * block and the message, (64 + 20) * 8. `block` comes from Prepare.
-     */
-    void Round(std::uint8_t* block, std::uint8_t* mac)
+    /** `rounds` rounds after the first, as RunRounds runs them. */
+    void Iterate(std::uint32_t* u, std::uint32_t* t, std::uint32_t rounds) const noexcept
     {
-        std::uint32_t state[5];
-        std::memcpy(state, m_inner, sizeof state);
-        Sha1Compression::CompressBlocks(state, block, 1);
-        StoreState(state, block);
-        std::memcpy(state, m_outer, sizeof state);
-        Sha1Compression::CompressBlocks(state, block, 1);
-        StoreState(state, mac);
-        StoreState(state, block);
-        WipeBytes(state, sizeof state, 0);
-    }
-
-    /** A block whose first 20 bytes take the round's message: padding and length already in. */
-    static void Prepare(std::uint8_t* block, const std::uint8_t* message)
-    {
-        constexpr std::uint32_t kBits = (kBlock + kHashSize) * 8;
-        std::memcpy(block, message, kHashSize);
-        std::memset(block + kHashSize, 0, kBlock - kHashSize);
-        block[kHashSize] = 0x80;
-        block[kBlock - 2] = std::uint8_t(kBits >> 8);
-        block[kBlock - 1] = std::uint8_t(kBits & 0xff);
+        while (rounds != 0) {
+            const std::uint32_t now = std::min(rounds, kRoundsPerCall);
+            kRunRounds(m_inner, m_outer, u, t, now);
+            rounds -= now;
+        }
     }
 
 private:
-    /** SHA-1 of (a key block already in `keyed`) || message. */
-    void Finish(const std::uint32_t* keyed, const std::uint8_t* message, std::size_t length, std::uint8_t* out)
+    /** SHA-1 of (a key block already in `keyed`) || message, as its words in `state`. */
+    static void Finish(const std::uint32_t* keyed, const std::uint8_t* message, std::size_t length,
+                       std::uint32_t* state)
     {
-        std::uint32_t state[5];
-        std::memcpy(state, keyed, sizeof state);
+        std::copy_n(keyed, kWords, state);
         const std::size_t whole = length / kBlock;
         if (whole != 0)
             Sha1Compression::CompressBlocks(state, message, whole);
@@ -129,13 +187,11 @@ private:
         for (int i = 0; i < 8; ++i)
             tail[tailBlocks * kBlock - 1 - i] = std::uint8_t(bits >> (8 * i));
         Sha1Compression::CompressBlocks(state, tail, tailBlocks);
-        StoreState(state, out);
         WipeBytes(tail, sizeof tail, 0);
-        WipeBytes(state, sizeof state, 0);
     }
 
-    std::uint32_t m_inner[5];
-    std::uint32_t m_outer[5];
+    std::uint32_t m_inner[kWords];
+    std::uint32_t m_outer[kWords];
 };
 
 }  // namespace
@@ -147,28 +203,27 @@ void Pbkdf2HmacSha1(const std::uint8_t* password, std::size_t passwordLength, co
     CKeyedSha1 keyed(password, passwordLength);
     ByteString first(salt, salt + saltLength);
     first.resize(saltLength + 4);
-    std::uint8_t u[kHashSize];
-    std::uint8_t t[kHashSize];
-    std::uint8_t block[kBlock];
+    std::uint32_t u[kWords];
+    std::uint32_t t[kWords];
+    std::uint8_t bytes[kHashSize];
     for (std::uint32_t index = 1; length != 0; ++index) {
         first[saltLength] = std::uint8_t(index >> 24);
         first[saltLength + 1] = std::uint8_t(index >> 16);
         first[saltLength + 2] = std::uint8_t(index >> 8);
         first[saltLength + 3] = std::uint8_t(index);
         keyed.Mac(first.data(), first.size(), u);
-        std::memcpy(t, u, kHashSize);
-        CKeyedSha1::Prepare(block, u);
-        for (std::uint32_t round = 1; round < iterations; ++round) {
-            keyed.Round(block, u);
-            for (std::size_t i = 0; i < kHashSize; ++i)
-                t[i] ^= u[i];
-        }
+        std::copy_n(u, kWords, t);
+        keyed.Iterate(u, t, iterations - 1);
+        StoreState(t, bytes);
         const std::size_t piece = std::min(length, kHashSize);
-        std::memcpy(out, t, piece);
+        std::memcpy(out, bytes, piece);
         out += piece;
         length -= piece;
     }
     WipeBytes(u, sizeof u, 0);
     WipeBytes(t, sizeof t, 0);
-    WipeBytes(block, sizeof block, 0);
+    WipeBytes(bytes, sizeof bytes, 0);
+    // The rounds' working copies of the digests and keyed states, and whatever the
+    // compressions spilled, lie below this frame or in registers.
+    WipeCallTraces();
 }

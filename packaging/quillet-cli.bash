@@ -1,7 +1,8 @@
 # bash completion for quillet-cli: options, the four methods (as METHOD and
 # after -m/--method), the three RFC 2243 can re-initialise to (after
-# --new-method), the "ext" marker after a seed, and "run" with its options and
-# the command it runs.
+# --new-method), the "ext" marker after a seed, "run" with its options and
+# the command it runs, and "book" with its commands, their options, a file to
+# import and a method to forget.
 
 # Prints m, i or n when WORD leaves that option waiting for the next word as its
 # value: --method (m), --new-method (i), --number, --new-count, --new-seed (n), or
@@ -57,6 +58,45 @@ _quillet_cli_run()
     fi
 }
 
+# After "book": a command, then its options; import takes a file, forget a method.
+_quillet_cli_book()
+{
+    local i command= operands=0 options=1
+    for ((i = 2; i < cword; i++)); do
+        if [[ -z $command ]]; then
+            command=${words[i]}
+        elif ((options)) && [[ ${words[i]} == -- ]]; then
+            options=0
+        elif ! ((options)) || [[ ${words[i]} != -?* ]]; then
+            ((operands++))
+        fi
+    done
+    if [[ -z $command ]]; then
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "-h --help" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W "list export import forget" -- "$cur"))
+        fi
+        return
+    fi
+    local own=
+    case $command in
+        export) own="--qr --with-hosts --with-checks" ;;
+        import) own="--yes --" ;;
+        forget) own="--" ;;
+        list) ;;
+        *) return ;;
+    esac
+    if ((options)) && [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$own -h --help" -- "$cur"))
+        return
+    fi
+    case $command in
+        import) ((operands == 0)) && _filedir ;;
+        forget) ((operands == 0)) && COMPREPLY=($(compgen -W "otp-md4 otp-md5 otp-sha1 otp-rmd160" -- "$cur")) ;;
+    esac
+}
+
 _quillet_cli()
 {
     local cur prev words cword split
@@ -64,6 +104,10 @@ _quillet_cli()
 
     if ((cword > 1)) && [[ ${words[1]} == run ]]; then
         _quillet_cli_run
+        return
+    fi
+    if ((cword > 1)) && [[ ${words[1]} == book ]]; then
+        _quillet_cli_book
         return
     fi
 
@@ -105,9 +149,9 @@ _quillet_cli()
     fi
     case $((positional - method)) in
         0)
-            # "run" only as the very first word.
+            # "run" and "book" only as the very first word.
             local first=
-            ((cword == 1)) && first=run
+            ((cword == 1)) && first="run book"
             ((method)) || COMPREPLY=($(compgen -W "$methods $first" -- "$cur"))
             ;;
         2) COMPREPLY=($(compgen -W "ext" -- "$cur")) ;;

@@ -7,9 +7,12 @@
 #                    fuzz runs, the browser tests and the benchmarks need as well
 set -euo pipefail
 
+# libqrencode-dev: the seed book's QR codes (quillet-cli book export --qr); the
+# package's Depends gets its runtime, libqrencode4, from the programs themselves.
 window_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libicu-dev fonts-dejavu-core fontconfig
+  libqrencode-dev
 )
 # Debian's emscripten brings its own clang, binaryen and node; python3 serves the site.
 web_packages=(cmake ninja-build emscripten nodejs python3)
@@ -21,6 +24,8 @@ test_packages=(
   qt6-translations-l10n fonts-ipafont-gothic
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
   openssh-server openssh-client libpam0g-dev xdotool python3 telnet tmux
+  # zbarimg reads back the QR codes the tests draw: a reader that is not ours.
+  zbar-tools
 )
 
 case "${1:-all}" in
@@ -37,7 +42,8 @@ for p in "${packages[@]}"; do
   fi
 done
 # npm comes with some builds of nodejs and is a package of its own in Debian's.
-if [ "${1:-all}" = all ] && ! command -v npm >/dev/null; then
+# The web build takes its pinned QR libraries with it, and the tests their browser driver.
+if [ "${1:-all}" != window ] && ! command -v npm >/dev/null; then
   missing+=(npm)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Allow?</source>
-        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>Erlauben?</translation>
     </message>
     <message>
         <source>no</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>nein</translation>
     </message>
     <message>
@@ -412,11 +412,11 @@ Challenge, wie der Server sie zeigt (etwa otp-md5 498 lo1052): </translation>
     </message>
     <message>
         <source>Text for the server, sent as typed: </source>
-        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Text für den Server, wird wie eingegeben gesendet: </translation>
     </message>
     <message>
         <source>Text for %1, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Text für %1, wird wie eingegeben gesendet: </translation>
     </message>
     <message>
@@ -425,6 +425,7 @@ Challenge, wie der Server sie zeigt (etwa otp-md5 498 lo1052): </translation>
     </message>
     <message>
         <source>the same as METHOD</source>
+        <extracomment>An option&apos;s help in --help: keep the option names, METHOD and the like; no line wider than 55 columns.</extracomment>
         <translation>dasselbe wie METHOD</translation>
     </message>
     <message>
@@ -530,41 +531,6 @@ Zeile der Eingabe; ist sie leer, bleibt die aktuelle.
 </translation>
     </message>
     <message>
-        <source>
-quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
-one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
-
-The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
-~/.local/state) keeps, for each method and seed, the lowest count answered and
-a 16-bit check of the pass phrase. An answer is refused when the pass phrase
-fails the check or when it would skip more than 10 counts below the lowest one
-answered, unless --force is given; a count of 10 or less, or above the lowest
-one answered, comes with a note.
-
-Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
-1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
-status 130 in the shell.
-</source>
-        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
-        <translation>
-quillet-cli run [Optionen] [--] COMMAND [ARG...] führt COMMAND aus und gibt das
-Einmalpasswort ein, nach dem es fragt, sobald Sie Ctrl-\ drücken
-(quillet-cli run --help).
-
-Das Seed-Buch ($XDG_STATE_HOME/quillet/seed-book, standardmäßig unter
-~/.local/state) hält für jedes Verfahren und jeden Seed den niedrigsten
-beantworteten Zähler und eine 16-Bit-Prüfung der Passphrase. Eine Antwort wird
-abgelehnt, wenn die Passphrase die Prüfung nicht besteht oder wenn sie mehr als
-10 Zähler unter dem niedrigsten beantworteten überspringen würde, außer mit
---force; ein Zähler von 10 oder weniger oder über dem niedrigsten beantworteten
-bringt einen Hinweis.
-
-Exit-Status: 0 bei Erfolg, 2 bei fehlerhafter Eingabe oder einer Antwort, die
-das Seed-Buch ablehnt, 1 bei jedem anderen Fehler. Eine Unterbrechung (Ctrl-C)
-beendet es, wie das Signal es tut, Status 130 in der Shell.
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
@@ -652,10 +618,12 @@ beendet es, wie das Signal es tut, Status 130 in der Shell.
     </message>
     <message>
         <source>pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>Passphrase</translation>
     </message>
     <message>
         <source>the first line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>der ersten Zeile</translation>
     </message>
     <message>
@@ -700,6 +668,7 @@ beendet es, wie das Signal es tut, Status 130 in der Shell.
     </message>
     <message>
         <source>its line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>ihrer Zeile</translation>
     </message>
     <message>
@@ -708,6 +677,7 @@ beendet es, wie das Signal es tut, Status 130 in der Shell.
     </message>
     <message>
         <source>new pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>neue Passphrase</translation>
     </message>
     <message>
@@ -720,6 +690,7 @@ beendet es, wie das Signal es tut, Status 130 in der Shell.
     </message>
     <message>
         <source>new pass phrase typed again</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>erneut eingegebene neue Passphrase</translation>
     </message>
     <message>
@@ -913,6 +884,49 @@ Exit-Status: der von COMMAND oder 128 plus das Signal, das es beendet hat;
         <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
         <translation>%1 (j/N, Eingabe verborgen)</translation>
     </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+quillet-cli book list|export|import|forget lists the seed book, moves it to
+another device as lines of text or QR codes, and forgets a seed
+(quillet-cli book --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [Optionen] [--] COMMAND [ARG...] führt COMMAND aus und gibt das
+Einmalpasswort ein, nach dem es fragt, sobald Sie Ctrl-\ drücken
+(quillet-cli run --help).
+
+quillet-cli book list|export|import|forget listet das Seed-Buch, bringt es als
+Textzeilen oder QR-Codes auf ein anderes Gerät und vergisst einen Seed
+(quillet-cli book --help).
+
+Das Seed-Buch ($XDG_STATE_HOME/quillet/seed-book, standardmäßig unter
+~/.local/state) hält für jedes Verfahren und jeden Seed den niedrigsten
+beantworteten Zähler und eine 16-Bit-Prüfung der Passphrase. Eine Antwort wird
+abgelehnt, wenn die Passphrase die Prüfung nicht besteht oder wenn sie mehr als
+10 Zähler unter dem niedrigsten beantworteten überspringen würde, außer mit
+--force; ein Zähler von 10 oder weniger oder über dem niedrigsten beantworteten
+bringt einen Hinweis.
+
+Exit-Status: 0 bei Erfolg, 2 bei fehlerhafter Eingabe oder einer Antwort, die
+das Seed-Buch ablehnt, 1 bei jedem anderen Fehler. Eine Unterbrechung (Ctrl-C)
+beendet es, wie das Signal es tut, Status 130 in der Shell.
+</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>
@@ -987,6 +1001,177 @@ Exit-Status: der von COMMAND oder 128 plus das Signal, das es beendet hat;
     <message>
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Dieser Seed ist länger als 16 Zeichen, daher behält das Seed-Buch ihn nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Seed-Buch...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Dieser Browser kann das Seed-Buch löschen, wenn ihm der Speicher knapp wird. Um eine Kopie zu behalten, exportieren Sie es: Seed-Buch..., Als Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Seed-Buch</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Niedrigster Zähler</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Verbleibende Logins</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Vermerke</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>Das Seed-Buch ist leer.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Mit Hosts (wo jeder Seed beantwortet wurde)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Mit Prüfwerten (nur zum Einrichten eines neuen Geräts)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Ein Prüfwert grenzt für jeden, der den Bildschirm fotografiert, das Raten Ihrer Passphrase um das 65.536-Fache ein. Fügen Sie die Prüfwerte nur zum Einrichten eines neuen Geräts hinzu: Nur ein Seed-Buch, das noch keine Prüfwerte hat, übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Zu exportierende Zeilen</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>QR-Codes zeigen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Zu importierende Zeilen:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Datei importieren...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>QR-Codes scannen</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Gelesenes importieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 Codes gelesen</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Gelesene Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Abgelehnt, beschädigt oder später datiert als die Uhr dieses Geräts: %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>Von einem neueren Quillet, übersprungen: %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>Es wurden keine Zeilen eines Seed-Buchs gefunden.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nichts zu importieren: Das Seed-Buch enthält bereits alles.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>Diese Änderungen in das Seed-Buch importieren?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: neuer Seed, Zähler %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: neu begonnen, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: vergessen</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: preisgegeben</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>Das Seed-Buch ist voll: %1 neue Seeds wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>Die Prüfwerte dieser Zeilen werden übernommen: Dieses Seed-Buch hatte keine.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>preisgegeben</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>Prüfwert bestätigt</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>Zähler importiert</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>Die Kamera kann nicht verwendet werden (%1).</translation>
     </message>
 </context>
 </TS>

@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Allow?</source>
-        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>¿Permitir?</translation>
     </message>
     <message>
         <source>no</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>no</translation>
     </message>
     <message>
@@ -412,11 +412,11 @@ Desafío, tal como lo muestra el servidor (por ejemplo otp-md5 498 lo1052): </tr
     </message>
     <message>
         <source>Text for the server, sent as typed: </source>
-        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Texto para el servidor, se envía tal como se escribe: </translation>
     </message>
     <message>
         <source>Text for %1, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Texto para %1, se envía tal como se escribe: </translation>
     </message>
     <message>
@@ -425,6 +425,7 @@ Desafío, tal como lo muestra el servidor (por ejemplo otp-md5 498 lo1052): </tr
     </message>
     <message>
         <source>the same as METHOD</source>
+        <extracomment>An option&apos;s help in --help: keep the option names, METHOD and the like; no line wider than 55 columns.</extracomment>
         <translation>lo mismo que METHOD</translation>
     </message>
     <message>
@@ -531,41 +532,6 @@ línea de la entrada; vacía, se conserva la actual.
 </translation>
     </message>
     <message>
-        <source>
-quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
-one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
-
-The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
-~/.local/state) keeps, for each method and seed, the lowest count answered and
-a 16-bit check of the pass phrase. An answer is refused when the pass phrase
-fails the check or when it would skip more than 10 counts below the lowest one
-answered, unless --force is given; a count of 10 or less, or above the lowest
-one answered, comes with a note.
-
-Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
-1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
-status 130 in the shell.
-</source>
-        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
-        <translation>
-quillet-cli run [opciones] [--] COMMAND [ARG...] ejecuta COMMAND y responde a
-la contraseña de un solo uso que pide en cuanto pulse Ctrl-\
-(quillet-cli run --help).
-
-El libro de semillas ($XDG_STATE_HOME/quillet/seed-book, de forma
-predeterminada en ~/.local/state) guarda, para cada método y semilla, el
-contador más bajo respondido y una comprobación de 16 bits de la frase de
-contraseña. Una respuesta se rechaza cuando la frase de contraseña no pasa la
-comprobación o cuando saltaría más de 10 contadores por debajo del más bajo
-respondido, salvo con --force; un contador de 10 o menos, o por encima del más
-bajo respondido, viene con una nota.
-
-Estado de salida: 0 si tiene éxito, 2 con una entrada incorrecta o una
-respuesta que el libro de semillas rechaza, 1 con cualquier otro fallo. Una
-interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell.
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
@@ -653,10 +619,12 @@ interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell
     </message>
     <message>
         <source>pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>frase de contraseña</translation>
     </message>
     <message>
         <source>the first line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>la primera línea</translation>
     </message>
     <message>
@@ -701,6 +669,7 @@ interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell
     </message>
     <message>
         <source>its line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>su línea</translation>
     </message>
     <message>
@@ -709,6 +678,7 @@ interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell
     </message>
     <message>
         <source>new pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>nueva frase de contraseña</translation>
     </message>
     <message>
@@ -721,6 +691,7 @@ interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell
     </message>
     <message>
         <source>new pass phrase typed again</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>nueva frase de contraseña repetida</translation>
     </message>
     <message>
@@ -914,6 +885,49 @@ entrada incorrecta, o sin terminal en la entrada estándar.
         <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
         <translation>%1 (s/N, escritura oculta)</translation>
     </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+quillet-cli book list|export|import|forget lists the seed book, moves it to
+another device as lines of text or QR codes, and forgets a seed
+(quillet-cli book --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [opciones] [--] COMMAND [ARG...] ejecuta COMMAND y responde a
+la contraseña de un solo uso que pide en cuanto pulse Ctrl-\
+(quillet-cli run --help).
+
+quillet-cli book list|export|import|forget muestra el libro de semillas, lo
+lleva a otro dispositivo como líneas de texto o códigos QR, y olvida una
+semilla (quillet-cli book --help).
+
+El libro de semillas ($XDG_STATE_HOME/quillet/seed-book, de forma
+predeterminada en ~/.local/state) guarda, para cada método y semilla, el
+contador más bajo respondido y una comprobación de 16 bits de la frase de
+contraseña. Una respuesta se rechaza cuando la frase de contraseña no pasa la
+comprobación o cuando saltaría más de 10 contadores por debajo del más bajo
+respondido, salvo con --force; un contador de 10 o menos, o por encima del más
+bajo respondido, viene con una nota.
+
+Estado de salida: 0 si tiene éxito, 2 con una entrada incorrecta o una
+respuesta que el libro de semillas rechaza, 1 con cualquier otro fallo. Una
+interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell.
+</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>
@@ -988,6 +1002,177 @@ entrada incorrecta, o sin terminal en la entrada estándar.
     <message>
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Esta semilla tiene más de 16 caracteres, así que el libro de semillas no la guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Libro de semillas...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Este navegador puede borrar el libro de semillas cuando le falte espacio. Para conservar una copia, expórtelo: Libro de semillas..., Guardar como archivo.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Libro de semillas</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Contador más bajo</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Inicios de sesión restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>El libro de semillas está vacío.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Con los hosts (dónde se respondió cada semilla)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Con las comprobaciones (solo para configurar un dispositivo nuevo)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Una comprobación reduce 65.536 veces la búsqueda de su frase de contraseña para cualquiera que fotografíe la pantalla. Añada las comprobaciones solo para configurar un dispositivo nuevo: solo un libro de semillas que aún no tiene comprobaciones las toma.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Líneas para exportar</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Guardar como archivo</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>Mostrar códigos QR</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Líneas para importar:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Importar un archivo...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>Escanear códigos QR</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Importar lo leído</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 códigos leídos</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Líneas leídas: %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Rechazadas, dañadas o con fecha posterior al reloj de este dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>De un Quillet más reciente, omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>No se encontraron líneas de un libro de semillas.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nada que importar: el libro de semillas ya lo tiene todo.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>¿Importar estos cambios al libro de semillas?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: semilla nueva, contador %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: reiniciada, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: olvidada</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: revelada</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>El libro de semillas está lleno: se omitieron %1 semillas nuevas.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>Se toman las comprobaciones de estas líneas: este libro de semillas no tenía ninguna.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>comprobación confirmada</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>contador importado</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>No se puede usar la cámara (%1).</translation>
     </message>
 </context>
 </TS>

@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Allow?</source>
-        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>Autoriser ?</translation>
     </message>
     <message>
         <source>no</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>non</translation>
     </message>
     <message>
@@ -412,11 +412,11 @@ Défi, tel que le serveur l’affiche (par exemple otp-md5 498 lo1052) : </trans
     </message>
     <message>
         <source>Text for the server, sent as typed: </source>
-        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Texte pour le serveur, envoyé tel que saisi : </translation>
     </message>
     <message>
         <source>Text for %1, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Texte pour %1, envoyé tel que saisi : </translation>
     </message>
     <message>
@@ -425,6 +425,7 @@ Défi, tel que le serveur l’affiche (par exemple otp-md5 498 lo1052) : </trans
     </message>
     <message>
         <source>the same as METHOD</source>
+        <extracomment>An option&apos;s help in --help: keep the option names, METHOD and the like; no line wider than 55 columns.</extracomment>
         <translation>identique à METHOD</translation>
     </message>
     <message>
@@ -532,41 +533,6 @@ deuxième ligne de l’entrée ; vide, elle garde l’actuelle.
 </translation>
     </message>
     <message>
-        <source>
-quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
-one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
-
-The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
-~/.local/state) keeps, for each method and seed, the lowest count answered and
-a 16-bit check of the pass phrase. An answer is refused when the pass phrase
-fails the check or when it would skip more than 10 counts below the lowest one
-answered, unless --force is given; a count of 10 or less, or above the lowest
-one answered, comes with a note.
-
-Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
-1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
-status 130 in the shell.
-</source>
-        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
-        <translation>
-quillet-cli run [options] [--] COMMAND [ARG...] lance COMMAND et répond au
-mot de passe à usage unique qu’il demande dès que vous appuyez sur Ctrl-\
-(quillet-cli run --help).
-
-Le carnet des graines ($XDG_STATE_HOME/quillet/seed-book, par défaut sous
-~/.local/state) garde, pour chaque méthode et graine, le plus bas compteur
-répondu et un contrôle sur 16 bits de la phrase secrète. Une réponse est
-refusée quand la phrase secrète échoue au contrôle ou quand elle sauterait plus
-de 10 compteurs sous le plus bas répondu, sauf avec --force ; un compteur de 10
-ou moins, ou au-dessus du plus bas répondu, s’accompagne d’une remarque.
-
-Code de sortie : 0 en cas de succès, 2 pour une entrée incorrecte ou une
-réponse que le carnet des graines refuse, 1 pour tout autre échec. Une
-interruption (Ctrl-C) le termine comme le fait le signal, code 130 dans le
-shell.
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue &apos;%1&apos;</translation>
     </message>
@@ -654,10 +620,12 @@ shell.
     </message>
     <message>
         <source>pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>phrase secrète</translation>
     </message>
     <message>
         <source>the first line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>la première ligne</translation>
     </message>
     <message>
@@ -702,6 +670,7 @@ shell.
     </message>
     <message>
         <source>its line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>sa ligne</translation>
     </message>
     <message>
@@ -710,6 +679,7 @@ shell.
     </message>
     <message>
         <source>new pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>nouvelle phrase secrète</translation>
     </message>
     <message>
@@ -722,6 +692,7 @@ shell.
     </message>
     <message>
         <source>new pass phrase typed again</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>nouvelle phrase secrète saisie à nouveau</translation>
     </message>
     <message>
@@ -915,6 +886,49 @@ pour une entrée incorrecte, ou sans terminal sur l’entrée standard.
         <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
         <translation>%1 (o/N, saisie masquée)</translation>
     </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+quillet-cli book list|export|import|forget lists the seed book, moves it to
+another device as lines of text or QR codes, and forgets a seed
+(quillet-cli book --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [options] [--] COMMAND [ARG...] lance COMMAND et répond au
+mot de passe à usage unique qu’il demande dès que vous appuyez sur Ctrl-\
+(quillet-cli run --help).
+
+quillet-cli book list|export|import|forget liste le carnet des graines, le
+transfère sur un autre appareil en lignes de texte ou en codes QR, et oublie
+une graine (quillet-cli book --help).
+
+Le carnet des graines ($XDG_STATE_HOME/quillet/seed-book, par défaut sous
+~/.local/state) garde, pour chaque méthode et graine, le plus bas compteur
+répondu et un contrôle sur 16 bits de la phrase secrète. Une réponse est
+refusée quand la phrase secrète échoue au contrôle ou quand elle sauterait plus
+de 10 compteurs sous le plus bas répondu, sauf avec --force ; un compteur de 10
+ou moins, ou au-dessus du plus bas répondu, s’accompagne d’une remarque.
+
+Code de sortie : 0 en cas de succès, 2 pour une entrée incorrecte ou une
+réponse que le carnet des graines refuse, 1 pour tout autre échec. Une
+interruption (Ctrl-C) le termine comme le fait le signal, code 130 dans le
+shell.
+</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>
@@ -989,6 +1003,177 @@ pour une entrée incorrecte, ou sans terminal sur l’entrée standard.
     <message>
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Cette graine dépasse 16 caractères, le carnet des graines ne la garde donc pas.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Carnet des graines...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Ce navigateur peut effacer le carnet des graines s&apos;il manque de place. Pour en garder une copie, exportez-le : Carnet des graines..., Enregistrer dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Carnet des graines</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Compteur le plus bas</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Connexions restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>Le carnet des graines est vide.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Avec les hôtes (où chaque graine a été répondue)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Avec les contrôles (seulement pour configurer un nouvel appareil)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Un contrôle réduit de 65 536 fois les essais nécessaires pour deviner votre phrase secrète, pour quiconque photographie l&apos;écran. N&apos;ajoutez les contrôles que pour configurer un nouvel appareil : seul un carnet des graines qui n&apos;a encore aucun contrôle les prend.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Lignes à exporter</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>Afficher les codes QR</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Lignes à importer :</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Importer un fichier...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>Scanner des codes QR</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Importer ce qui a été lu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 codes lus</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Lignes lues : %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Refusées, endommagées ou datées après l&apos;horloge de cet appareil : %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>D&apos;un Quillet plus récent, ignorées : %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>Aucune ligne de carnet des graines n&apos;a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Rien à importer : le carnet des graines contient déjà tout.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>Importer ces modifications dans le carnet des graines ?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2 : nouvelle graine, compteur %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2 : %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2 : recommencée, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2 : oubliée</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2 : divulguée</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>Le carnet des graines est plein : %1 nouvelles graines ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>Les contrôles de ces lignes sont repris : ce carnet des graines n&apos;en avait aucun.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>divulguée</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>contrôle confirmé</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>compteur importé</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>La caméra ne peut pas être utilisée (%1).</translation>
     </message>
 </context>
 </TS>

@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Allow?</source>
-        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>許可しますか?</translation>
     </message>
     <message>
         <source>no</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>いいえ</translation>
     </message>
     <message>
@@ -412,11 +412,11 @@ Challenge, as the server shows it (such as otp-md5 498 lo1052): </source>
     </message>
     <message>
         <source>Text for the server, sent as typed: </source>
-        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>サーバーへのテキスト (入力したとおりに送信): </translation>
     </message>
     <message>
         <source>Text for %1, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>%1 へのテキスト (入力したとおりに送信): </translation>
     </message>
     <message>
@@ -425,6 +425,7 @@ Challenge, as the server shows it (such as otp-md5 498 lo1052): </source>
     </message>
     <message>
         <source>the same as METHOD</source>
+        <extracomment>An option&apos;s help in --help: keep the option names, METHOD and the like; no line wider than 55 columns.</extracomment>
         <translation>METHOD と同じ</translation>
     </message>
     <message>
@@ -525,40 +526,6 @@ empty, it keeps the current one.
 </translation>
     </message>
     <message>
-        <source>
-quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
-one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
-
-The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
-~/.local/state) keeps, for each method and seed, the lowest count answered and
-a 16-bit check of the pass phrase. An answer is refused when the pass phrase
-fails the check or when it would skip more than 10 counts below the lowest one
-answered, unless --force is given; a count of 10 or less, or above the lowest
-one answered, comes with a note.
-
-Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
-1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
-status 130 in the shell.
-</source>
-        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
-        <translation>
-quillet-cli run [オプション] [--] COMMAND [ARG...] は COMMAND を実行し、
-Ctrl-\ を押すと、COMMAND が求めるワンタイムパスワードに応答します
-(quillet-cli run --help)。
-
-シード帳 ($XDG_STATE_HOME/quillet/seed-book、既定では ~/.local/state の
-下) は、方式とシードごとに、応答した最も低いカウントとパスフレーズの
-16 ビットのチェック値を保持します。パスフレーズがチェックに合わない場合、
-または応答した最も低いカウントより 10 を超えてカウントを飛ばす場合は、
---force を指定しない限り応答を拒否します。カウントが 10 以下の場合や、
-応答した最も低いカウントより上の場合は注意を表示します。
-
-終了ステータス: 成功時は 0、不正な入力やシード帳が拒否した応答では 2、
-その他の失敗では 1。割り込み (Ctrl-C) ではシグナルと同様に終了し、
-シェルではステータス 130 です。
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>不明なオプション &apos;%1&apos;</translation>
     </message>
@@ -646,10 +613,12 @@ Ctrl-\ を押すと、COMMAND が求めるワンタイムパスワードに応�
     </message>
     <message>
         <source>pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>パスフレーズ</translation>
     </message>
     <message>
         <source>the first line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>最初の行</translation>
     </message>
     <message>
@@ -694,6 +663,7 @@ Ctrl-\ を押すと、COMMAND が求めるワンタイムパスワードに応�
     </message>
     <message>
         <source>its line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>その行</translation>
     </message>
     <message>
@@ -702,6 +672,7 @@ Ctrl-\ を押すと、COMMAND が求めるワンタイムパスワードに応�
     </message>
     <message>
         <source>new pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>新しいパスフレーズ</translation>
     </message>
     <message>
@@ -714,6 +685,7 @@ Ctrl-\ を押すと、COMMAND が求めるワンタイムパスワードに応�
     </message>
     <message>
         <source>new pass phrase typed again</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>再入力した新しいパスフレーズ</translation>
     </message>
     <message>
@@ -905,6 +877,48 @@ Ctrl-\ を 2 回押すと COMMAND に Ctrl-\ を 1 つ送ります。ディス�
         <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
         <translation>%1 (y/N、入力は非表示)</translation>
     </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+quillet-cli book list|export|import|forget lists the seed book, moves it to
+another device as lines of text or QR codes, and forgets a seed
+(quillet-cli book --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [オプション] [--] COMMAND [ARG...] は COMMAND を実行し、
+Ctrl-\ を押すと、COMMAND が求めるワンタイムパスワードに応答します
+(quillet-cli run --help)。
+
+quillet-cli book list|export|import|forget はシード帳を一覧表示し、テキスト
+の行や QR コードとして別の機器へ移し、シードを忘れます
+(quillet-cli book --help)。
+
+シード帳 ($XDG_STATE_HOME/quillet/seed-book、既定では ~/.local/state の
+下) は、方式とシードごとに、応答した最も低いカウントとパスフレーズの
+16 ビットのチェック値を保持します。パスフレーズがチェックに合わない場合、
+または応答した最も低いカウントより 10 を超えてカウントを飛ばす場合は、
+--force を指定しない限り応答を拒否します。カウントが 10 以下の場合や、
+応答した最も低いカウントより上の場合は注意を表示します。
+
+終了ステータス: 成功時は 0、不正な入力やシード帳が拒否した応答では 2、
+その他の失敗では 1。割り込み (Ctrl-C) ではシグナルと同様に終了し、
+シェルではステータス 130 です。
+</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>
@@ -979,6 +993,177 @@ Ctrl-\ を 2 回押すと COMMAND に Ctrl-\ を 1 つ送ります。ディス�
     <message>
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>このシードは 16 文字より長いため、シード帳には記録されません。</translation>
+    </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>シード帳...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>このブラウザーは容量が不足するとシード帳を消去することがあります。コピーを残すにはエクスポートしてください: シード帳...、ファイルとして保存。</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>シード帳</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>最小カウント</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>残りのログイン</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>シード帳は空です。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>ホストを含める (各シードの応答先)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>チェックを含める (新しい端末の設定時のみ)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>チェックがあると、画面を撮影した人はパスフレーズの推測を65,536分の1に絞り込めます。チェックは新しい端末の設定時にのみ含めてください。チェックをまだ持たないシード帳だけがそれを取り込みます。</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>エクスポートする行</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>ファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>QRコードを表示</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>インポートする行:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>ファイルをインポート...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>QRコードを読み取る</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>読み取った内容をインポート</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 個のコードを読み取りました</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>読み取った行: %1。</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>拒否 (破損、またはこの端末の時計より先の日時): %1。</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>新しい Quillet のもの (スキップ): %1。</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>シード帳の行が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>インポートするものはありません: シード帳にすべて含まれています。</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>これらの変更をシード帳にインポートしますか?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: 新しいシード、カウント %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: 再初期化、%3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: 削除済み</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: 漏えい済み</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>シード帳がいっぱいです: 新しいシード %1 個を取り込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>これらの行のチェックを取り込みます: このシード帳にはチェックがありませんでした。</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>漏えい済み</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>チェック確認済み</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>カウントはインポート</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>カメラを使用できません (%1)。</translation>
     </message>
 </context>
 </TS>

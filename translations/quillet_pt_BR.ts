@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Allow?</source>
-        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>Permitir?</translation>
     </message>
     <message>
         <source>no</source>
+        <extracomment>Said back when the question is answered with anything but yes.</extracomment>
         <translation>não</translation>
     </message>
     <message>
@@ -412,11 +412,11 @@ Desafio, como o servidor o mostra (por exemplo otp-md5 498 lo1052): </translatio
     </message>
     <message>
         <source>Text for the server, sent as typed: </source>
-        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Texto para o servidor, enviado como digitado: </translation>
     </message>
     <message>
         <source>Text for %1, sent as typed: </source>
+        <extracomment>%1 the user@host the text goes to.</extracomment>
         <translation>Texto para %1, enviado como digitado: </translation>
     </message>
     <message>
@@ -425,6 +425,7 @@ Desafio, como o servidor o mostra (por exemplo otp-md5 498 lo1052): </translatio
     </message>
     <message>
         <source>the same as METHOD</source>
+        <extracomment>An option&apos;s help in --help: keep the option names, METHOD and the like; no line wider than 55 columns.</extracomment>
         <translation>o mesmo que METHOD</translation>
     </message>
     <message>
@@ -528,40 +529,6 @@ mantém a atual.
 </translation>
     </message>
     <message>
-        <source>
-quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
-one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
-
-The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
-~/.local/state) keeps, for each method and seed, the lowest count answered and
-a 16-bit check of the pass phrase. An answer is refused when the pass phrase
-fails the check or when it would skip more than 10 counts below the lowest one
-answered, unless --force is given; a count of 10 or less, or above the lowest
-one answered, comes with a note.
-
-Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
-1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
-status 130 in the shell.
-</source>
-        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
-        <translation>
-quillet-cli run [opções] [--] COMMAND [ARG...] executa COMMAND e responde à
-senha de uso único que ele pede assim que você pressiona Ctrl-\
-(quillet-cli run --help).
-
-O livro de sementes ($XDG_STATE_HOME/quillet/seed-book, por padrão em
-~/.local/state) guarda, para cada método e semente, o menor contador respondido
-e uma verificação de 16 bits da frase secreta. Uma resposta é recusada quando a
-frase secreta falha na verificação ou quando pularia mais de 10 contadores
-abaixo do menor respondido, a menos que --force seja dado; um contador de 10 ou
-menos, ou acima do menor respondido, vem com uma nota.
-
-Status de saída: 0 em caso de sucesso, 2 com entrada inválida ou uma resposta
-que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
-(Ctrl-C) o encerra como o sinal faz, status 130 no shell.
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
@@ -649,10 +616,12 @@ que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
     </message>
     <message>
         <source>pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>frase secreta</translation>
     </message>
     <message>
         <source>the first line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>da primeira linha</translation>
     </message>
     <message>
@@ -697,6 +666,7 @@ que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
     </message>
     <message>
         <source>its line</source>
+        <extracomment>The line the input ended before, as &quot;the input ended before %2&quot; names it.</extracomment>
         <translation>da sua linha</translation>
     </message>
     <message>
@@ -705,6 +675,7 @@ que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
     </message>
     <message>
         <source>new pass phrase</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>nova frase secreta</translation>
     </message>
     <message>
@@ -717,6 +688,7 @@ que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
     </message>
     <message>
         <source>new pass phrase typed again</source>
+        <extracomment>What was asked, as &quot;no %1&quot;, &quot;the %1 is longer&quot; and &quot;cannot read the %1&quot; name it.</extracomment>
         <translation>nova frase secreta digitada de novo</translation>
     </message>
     <message>
@@ -909,6 +881,48 @@ entrada inválida, ou sem terminal na entrada padrão.
         <extracomment>%1 the question. &quot;y&quot; is the short yes word, &quot;N&quot; says that anything else is no.</extracomment>
         <translation>%1 (s/N, digitação oculta)</translation>
     </message>
+    <message>
+        <source>
+quillet-cli run [options] [--] COMMAND [ARG...] runs COMMAND and answers the
+one-time password it asks for once you press Ctrl-\ (quillet-cli run --help).
+
+quillet-cli book list|export|import|forget lists the seed book, moves it to
+another device as lines of text or QR codes, and forgets a seed
+(quillet-cli book --help).
+
+The seed book ($XDG_STATE_HOME/quillet/seed-book, by default under
+~/.local/state) keeps, for each method and seed, the lowest count answered and
+a 16-bit check of the pass phrase. An answer is refused when the pass phrase
+fails the check or when it would skip more than 10 counts below the lowest one
+answered, unless --force is given; a count of 10 or less, or above the lowest
+one answered, comes with a note.
+
+Exit status: 0 on success, 2 on bad input or an answer the seed book refuses,
+1 on any other failure. An interrupt (Ctrl-C) ends it as the signal does,
+status 130 in the shell.
+</source>
+        <extracomment>Keep the commands, options, $XDG_STATE_HOME and the paths; no line wider than 79 columns.</extracomment>
+        <translation>
+quillet-cli run [opções] [--] COMMAND [ARG...] executa COMMAND e responde à
+senha de uso único que ele pede assim que você pressiona Ctrl-\
+(quillet-cli run --help).
+
+quillet-cli book list|export|import|forget lista o livro de sementes, leva-o a
+outro dispositivo como linhas de texto ou códigos QR, e esquece uma semente
+(quillet-cli book --help).
+
+O livro de sementes ($XDG_STATE_HOME/quillet/seed-book, por padrão em
+~/.local/state) guarda, para cada método e semente, o menor contador respondido
+e uma verificação de 16 bits da frase secreta. Uma resposta é recusada quando a
+frase secreta falha na verificação ou quando pularia mais de 10 contadores
+abaixo do menor respondido, a menos que --force seja dado; um contador de 10 ou
+menos, ou acima do menor respondido, vem com uma nota.
+
+Status de saída: 0 em caso de sucesso, 2 com entrada inválida ou uma resposta
+que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
+(Ctrl-C) o encerra como o sinal faz, status 130 no shell.
+</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>
@@ -983,6 +997,177 @@ entrada inválida, ou sem terminal na entrada padrão.
     <message>
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Esta semente tem mais de 16 caracteres, então o livro de sementes não a guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
+    <message>
+        <source>Seed book...</source>
+        <translation>Livro de sementes...</translation>
+    </message>
+    <message>
+        <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
+        <translation>Este navegador pode apagar o livro de sementes quando faltar espaço. Para guardar uma cópia, exporte-o: Livro de sementes..., Salvar como arquivo.</translation>
+    </message>
+    <message>
+        <source>Seed book</source>
+        <translation>Livro de sementes</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Menor contador</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Logins restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The seed book is empty.</source>
+        <translation>O livro de sementes está vazio.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>With hosts (where each seed was answered)</source>
+        <translation>Com os hosts (onde cada semente foi respondida)</translation>
+    </message>
+    <message>
+        <source>With checks (only to set up a new device)</source>
+        <translation>Com as verificações (somente para configurar um novo dispositivo)</translation>
+    </message>
+    <message>
+        <source>A check narrows a guess at your pass phrase 65,536-fold for anyone who photographs the screen. Add the checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Uma verificação reduz em 65.536 vezes a busca pela sua frase secreta para quem fotografar a tela. Inclua as verificações somente para configurar um novo dispositivo: só um livro de sementes que ainda não tem verificações as aceita.</translation>
+    </message>
+    <message>
+        <source>Lines to export</source>
+        <translation>Linhas para exportar</translation>
+    </message>
+    <message>
+        <source>Save as a file</source>
+        <translation>Salvar como arquivo</translation>
+    </message>
+    <message>
+        <source>Show QR codes</source>
+        <translation>Mostrar códigos QR</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Lines to import:</source>
+        <translation>Linhas para importar:</translation>
+    </message>
+    <message>
+        <source>Import a file...</source>
+        <translation>Importar um arquivo...</translation>
+    </message>
+    <message>
+        <source>Scan QR codes</source>
+        <translation>Escanear códigos QR</translation>
+    </message>
+    <message>
+        <source>Import what was read</source>
+        <translation>Importar o que foi lido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 codes read</source>
+        <translation>%1 códigos lidos</translation>
+    </message>
+    <message>
+        <source>Lines read: %1.</source>
+        <translation>Linhas lidas: %1.</translation>
+    </message>
+    <message>
+        <source>Refused, damaged or dated ahead of this device&apos;s clock: %1.</source>
+        <translation>Recusadas, danificadas ou com data adiante do relógio deste dispositivo: %1.</translation>
+    </message>
+    <message>
+        <source>Of a newer Quillet, skipped: %1.</source>
+        <translation>De um Quillet mais novo, ignoradas: %1.</translation>
+    </message>
+    <message>
+        <source>No lines of a seed book were found.</source>
+        <translation>Nenhuma linha de livro de sementes foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nada a importar: o livro de sementes já tem tudo.</translation>
+    </message>
+    <message>
+        <source>Import these changes into the seed book?</source>
+        <translation>Importar estas alterações para o livro de sementes?</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, count %3</source>
+        <translation>%1 %2: nova semente, contador %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <translation>%1 %2: reiniciada, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: esquecida</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <translation>%1 %2: revelada</translation>
+    </message>
+    <message>
+        <source>The seed book is full: %1 new seeds were left out.</source>
+        <translation>O livro de sementes está cheio: %1 novas sementes ficaram de fora.</translation>
+    </message>
+    <message>
+        <source>The checks of these lines are taken: this seed book had none.</source>
+        <translation>As verificações destas linhas são aceitas: este livro de sementes não tinha nenhuma.</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>check confirmed</source>
+        <translation>verificação confirmada</translation>
+    </message>
+    <message>
+        <source>count imported</source>
+        <translation>contador importado</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used (%1).</source>
+        <translation>A câmera não pode ser usada (%1).</translation>
     </message>
 </context>
 </TS>

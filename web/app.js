@@ -117,6 +117,24 @@ function withBook(mode, task) {
 /** The book's text, empty for none; throws when the browser's storage cannot be read. */
 const readBook = () => localStorage.getItem(kSeedBook) ?? '';
 
+/**
+ * Stores the book's text, `before` the text it replaces. The first write asks
+ * the browser to keep the site's storage (a browser may clear it when space runs
+ * short); refused, a note beside "Remember seeds" says so, and how to keep a copy.
+ */
+function storeBook(text, before) {
+  localStorage.setItem(kSeedBook, text);
+  if (before || !navigator.storage?.persist) return;
+  navigator.storage
+    .persist()
+    .then((kept) => {
+      $('persist-note').hidden = kept;
+    })
+    .catch(() => {
+      // A browser that cannot say keeps the page as it is.
+    });
+}
+
 /** A storage warning of the book, { text, detail }: the book's name and the lines dropped or the browser's reason. */
 const bookWarning = ({ text, detail }) => trArgs(text, kSeedBook, detail);
 
@@ -164,7 +182,7 @@ function recordAnswer() {
     lines.push(...answer.warnings.map(({ text: warning, dropped }) => bookWarning({ text: warning, detail: dropped })));
     if (answer.text !== null) {
       try {
-        localStorage.setItem(kSeedBook, answer.text);
+        storeBook(answer.text, text);
       } catch (error) {
         lines.push(bookWarning({ text: BookText.Unwritable, detail: error.name }));
       }
@@ -403,6 +421,22 @@ challenge.addEventListener('input', () => (offered = null));
 sha1Rfc.addEventListener('change', () => settings.write(kSha1RfcOrder, sha1Rfc.checked ? 1 : 0));
 rememberSeeds.addEventListener('change', () => settings.write(kRememberSeeds, rememberSeeds.checked ? 1 : 0));
 $('forget-seeds').addEventListener('click', forgetSeeds);
+// The seed book's dialog, and what it needs of the page, come in only when it is first opened.
+$('book-open').addEventListener('click', async () => {
+  const { openBook } = await import('./book.js');
+  await openBook({
+    tr,
+    language,
+    locale: language ?? 'en',
+    methods: () => Array.from(method.options, (option) => option.text),
+    withBook,
+    readBook,
+    storeBook,
+    bookWarning,
+    BookText,
+    Code,
+  });
+});
 
 $('question-go').addEventListener('click', () => answerQuestion(true));
 $('question-cancel').addEventListener('click', () => answerQuestion(false));

@@ -2,15 +2,19 @@
 // page's worker and by the tests under node; it loads nothing itself: the caller
 // hands over the module's bytes.
 
-import { Code, Field, Value } from './quillet_codes.js';
+import { ChangeKind, Code, Field, Value } from './quillet_codes.js';
 
-export { Code, Field, Value };
+export { ChangeKind, Code, Field, Value };
 
 /** The zero-ended ASCII text at `at` in `memory`. */
 function ascii(memory, at) {
   const bytes = new Uint8Array(memory.buffer, at);
   return String.fromCharCode(...bytes.subarray(0, bytes.indexOf(0)));
 }
+
+/** What a verdict holds of a handle's values (QUILLET_RESULT_VALUES). */
+const kVerdictValues = ['known', 'last', 'count', 'checkFailed', 'askSkipped', 'skipped', 'lowCount', 'aboveLast',
+  'givenAway', 'unrecorded', 'importedLast'];
 
 export class Quillet {
   /** @param {BufferSource} bytes the module, quillet.wasm */
@@ -147,8 +151,9 @@ export class Calculation {
   }
 
   #verdict() {
-    const { dropped, ...verdict } = this.#values();
-    return verdict;
+    // The handle's other values (the book's entries, an import's changes) are not the verdict's.
+    const values = this.#values();
+    return Object.fromEntries(kVerdictValues.map((name) => [name, values[name]]));
   }
 
   /**
@@ -177,6 +182,85 @@ export class Calculation {
     if (code !== Code.Ok && code !== Code.BookDamaged) return '';
     this.#q.exports.quillet_forget(this.#handle);
     return this.#text(Field.BookText);
+  }
+
+  /**
+   * The book read with book() as transfer lines, without line ends: where each
+   * seed was answered only `withHosts`, the checks and their salt only `withChecks`.
+   */
+  exportLines(withHosts = false, withChecks = false) {
+    if (this.#q.exports.quillet_export(this.#handle, withHosts ? 1 : 0, withChecks ? 1 : 0) !== Code.Ok) return [];
+    return this.#text(Field.Export).split('\n').slice(0, -1);
+  }
+
+  /**
+   * The entries of the book read with book(), forgotten ones left out, as
+   * { method, seed, last, when, host, hasCheck, confirmed, givenAway, lowered };
+   * `when` in seconds since the epoch, `host` '' when not known.
+   */
+  entries() {
+    const { exports } = this.#q;
+    const listed = [];
+    const count = exports.quillet_entries(this.#handle);
+    for (let i = 0; i < count && exports.quillet_entry(this.#handle, i) === Code.Ok; ++i) {
+      const v = this.#values();
+      listed.push({
+        method: v.entryMethod,
+        seed: this.#text(Field.EntrySeed),
+        last: v.entryLast,
+        when: exports.quillet_entry_when(this.#handle, i),
+        host: this.#text(Field.EntryHost),
+        hasCheck: v.entryHasCheck === 1,
+        confirmed: v.entryConfirmed === 1,
+        givenAway: v.entryGivenAway === 1,
+        lowered: v.entryLowered === 1,
+      });
+    }
+    return listed;
+  }
+
+  /**
+   * Works out the import of transfer lines in `text` (other text around them is
+   * ignored) into the book read with book(), by the clock `now`: { code, lines,
+   * refused, newer, full, tookChecks, changes, text }, each change { kind
+   * (ChangeKind), method, seed, before, after }, and the book's text to store
+   * once the user says yes (null with nothing to write, or when it could not be worked out).
+   */
+  importLines(text, now = Date.now() / 1000) {
+    // Only the lines can matter: a text too long to go in whole goes in without the rest.
+    if (!this.#put(text)) {
+      text = text
+        .split(/\r?\n|\r/)
+        .filter((line) => /QUILLET-SEEDS:/i.test(line))
+        .join('\n');
+      this.#put(text);
+    }
+    const { exports } = this.#q;
+    const code = exports.quillet_import(this.#handle, text.length, now);
+    const v = this.#values();
+    const changes = [];
+    for (let i = 0; code === Code.Ok && exports.quillet_change(this.#handle, i) === Code.Ok; ++i) {
+      const c = this.#values();
+      changes.push({
+        kind: c.changeKind,
+        method: c.changeMethod,
+        seed: this.#text(Field.ChangeSeed),
+        before: c.changeBefore,
+        after: c.changeAfter,
+      });
+    }
+    const ok = code === Code.Ok;
+    return {
+      code,
+      lines: ok ? v.lines : 0,
+      refused: ok ? v.refused : 0,
+      newer: ok ? v.newer : 0,
+      full: ok ? v.full : 0,
+      tookChecks: ok && v.tookChecks === 1,
+      changes,
+      // Checks taken into a book that had none change no entry's count, and are still to be kept.
+      text: ok && (changes.length > 0 || v.tookChecks === 1) ? this.#text(Field.BookText) : null,
+    };
   }
 
   /** A pasted server line as { method, challenge }, or null when the text is none. */

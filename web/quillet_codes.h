@@ -41,22 +41,50 @@ inline constexpr char kSeedBookTooLargeMessage[] =
     X(Response, 0)      /* six words, each followed by one space */                                                    \
     X(NextChallenge, 1) /* "<max(count-1, 0)> <seed>" */                                                               \
     X(LineChallenge, 2) /* a pasted server line's challenge */                                                         \
-    X(BookText, 3)      /* the seed book's text after a merge or a forget, to be stored */
+    X(BookText, 3)      /* the seed book's text after a merge, a forget or an import, to be stored */                  \
+    X(Export, 4)        /* the book's transfer lines, each followed by "\n" */                                         \
+    X(EntrySeed, 5)     /* an entry's seed, as the chain hashes it */                                                  \
+    X(EntryHost, 6)     /* where its latest answer went, empty when not known */                                       \
+    X(ChangeSeed, 7)    /* the seed an import's change is about */
 
 // X(name, value): the numbers a handle holds about its seed book, 0 and 1 for no and yes.
 #define QUILLET_RESULT_VALUES(X)                                                                                       \
-    X(Dropped, 0)     /* damaged lines the last book read dropped */                                                   \
-    X(Known, 1)       /* the book has an entry for the method and seed */                                              \
-    X(Last, 2)        /* its lowest count answered */                                                                  \
-    X(Count, 3)       /* the count asked, 0 for one below 0 */                                                         \
-    X(CheckFailed, 4) /* a question: not the pass phrase used for the seed before */                                   \
-    X(AskSkipped, 5)  /* a question: more than 10 counts skipped */                                                    \
-    X(Skipped, 6)     /* the logins the answer gives away */                                                           \
-    X(LowCount, 7)    /* a note: 10 or fewer logins left */                                                            \
-    X(AboveLast, 8)   /* a note: the count is above the lowest answered */                                             \
-    X(GivenAway, 9)   /* a note: an answer was given past the skipped-counts question, before or now */                \
-    X(Unrecorded, 10) /* a note: the seed is too long for the book to keep */                                        \
-    X(ImportedLast, 11) /* a note: the lowest count came from an import */
+    X(Dropped, 0)         /* damaged lines the last book read dropped */                                               \
+    X(Known, 1)           /* the book has an entry for the method and seed */                                          \
+    X(Last, 2)            /* its lowest count answered */                                                              \
+    X(Count, 3)           /* the count asked, 0 for one below 0 */                                                     \
+    X(CheckFailed, 4)     /* a question: not the pass phrase used for the seed before */                               \
+    X(AskSkipped, 5)      /* a question: more than 10 counts skipped */                                                \
+    X(Skipped, 6)         /* the logins the answer gives away */                                                       \
+    X(LowCount, 7)        /* a note: 10 or fewer logins left */                                                        \
+    X(AboveLast, 8)       /* a note: the count is above the lowest answered */                                         \
+    X(GivenAway, 9)       /* a note: an answer was given past the skipped-counts question, before or now */            \
+    X(Unrecorded, 10)     /* a note: the seed is too long for the book to keep */                                      \
+    X(EntryMethod, 11)    /* an entry's method index */                                                                \
+    X(EntryLast, 12)      /* its lowest count answered: the logins left on it */                                       \
+    X(EntryHasCheck, 13)  /* it holds a check of the pass phrase */                                                    \
+    X(EntryConfirmed, 14) /* that check is confirmed */                                                                \
+    X(EntryGivenAway, 15) /* answers above its count were given away */                                                \
+    X(EntryLowered, 16)   /* its count came from an import */                                                          \
+    X(Lines, 17)          /* transfer lines an import read */                                                          \
+    X(Refused, 18)        /* of them, refused: damaged, or dated ahead of the clock */                                 \
+    X(Newer, 19)          /* of them, of a later version, skipped */                                                   \
+    X(Changes, 20)        /* the changes the import makes; none: nothing to write */                                   \
+    X(Full, 21)           /* new seeds left out: the book is full */                                                   \
+    X(TookChecks, 22)     /* the book had no checks and took the lines' */                                             \
+    X(ChangeKind, 23)     /* a change's kind (QUILLET_CHANGE_KINDS) */                                                 \
+    X(ChangeMethod, 24)   /* its method index */                                                                       \
+    X(ChangeBefore, 25)   /* the count before it */                                                                    \
+    X(ChangeAfter, 26)    /* and after it */                                                                          \
+    X(ImportedLast, 27)   /* a note: the lowest count came from an import */
+
+// X(name, value): what one change of an import does, SeedBookChange::Kind.
+#define QUILLET_CHANGE_KINDS(X)                                                                                        \
+    X(Added, 0)     /* a seed the book did not know */                                                                 \
+    X(Lowered, 1)   /* a lower count: before, after */                                                                 \
+    X(Restarted, 2) /* started anew elsewhere: the entry is replaced (before, after: the counts) */                    \
+    X(Forgotten, 3) /* forgotten elsewhere */                                                                          \
+    X(GivenAway, 4) /* marked as given away elsewhere */
 
 // X(name, message): the seed book's questions, notes and storage warnings, which
 // the page translates and fills in (%1, %2, %3 as noted in seed_book_messages.h).
@@ -75,4 +103,5 @@ inline constexpr char kSeedBookTooLargeMessage[] =
 enum class QuilletCode : std::int32_t { QUILLET_RESULT_CODES(QUILLET_ENUMERATOR) };
 enum class QuilletField : std::int32_t { QUILLET_RESULT_FIELDS(QUILLET_ENUMERATOR) };
 enum class QuilletValue : std::int32_t { QUILLET_RESULT_VALUES(QUILLET_ENUMERATOR) };
+enum class QuilletChangeKind : std::int32_t { QUILLET_CHANGE_KINDS(QUILLET_ENUMERATOR) };
 #undef QUILLET_ENUMERATOR

@@ -8,9 +8,10 @@
 // Texts cross as UTF-16 units, as JavaScript strings hold them, so the core sees
 // the pass phrase exactly as the form's field hands it over.
 
+#include "book/seed_book.h"
+#include "book/seed_book_transfer.h"
 #include "core/challenge.h"
 #include "core/otp.h"
-#include "book/seed_book.h"
 #include "core/wipe.h"
 #include "quillet/version.h"
 #include "web/quillet_codes.h"
@@ -23,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,9 @@ struct quillet_calc {
     std::optional<SeedBookVerdict> verdict;
     bool forced = false;
     bool answered = false;
+    // The book's entries as listed (forgotten ones are not), and the import last worked out on it.
+    std::vector<const SeedBookEntry*> listed;
+    std::optional<SeedBookImport> import;
 
     ~quillet_calc() { WipeUnits(input, kInputUnits); }
 };
@@ -131,11 +136,28 @@ void SetVerdict(quillet_calc& calc, const SeedBookVerdict& verdict)
     SetValue(calc, QuilletValue::ImportedLast, verdict.importedLast);
 }
 
-void SetBookText(quillet_calc& calc)
+void SetText(quillet_calc& calc, QuilletField field, std::string_view text)
 {
-    const std::string text = FormatSeedBook(*calc.book);
-    calc.fields[Value(QuilletField::BookText)].assign(text.begin(), text.end());
+    calc.fields[Value(field)].assign(text.begin(), text.end());
 }
+
+void SetBookText(quillet_calc& calc, const SeedBook& book)
+{
+    SetText(calc, QuilletField::BookText, FormatSeedBook(book));
+}
+
+/** Whatever was worked out on the book the handle held goes with it. */
+void ForgetWorkings(quillet_calc& calc) noexcept
+{
+    calc.listed.clear();
+    calc.import.reset();
+}
+
+static_assert(Value(QuilletChangeKind::Added) == Value(SeedBookChange::Kind::Added)
+              && Value(QuilletChangeKind::Lowered) == Value(SeedBookChange::Kind::Lowered)
+              && Value(QuilletChangeKind::Restarted) == Value(SeedBookChange::Kind::Restarted)
+              && Value(QuilletChangeKind::Forgotten) == Value(SeedBookChange::Kind::Forgotten)
+              && Value(QuilletChangeKind::GivenAway) == Value(SeedBookChange::Kind::GivenAway));
 
 }  // namespace
 
@@ -198,6 +220,7 @@ std::int32_t quillet_check(quillet_calc* calc, std::int32_t method, std::int32_t
 std::int32_t quillet_book(quillet_calc* calc, std::int32_t units)
 {
     SetValue(*calc, QuilletValue::Dropped, 0);
+    ForgetWorkings(*calc);
     if (units < 0)
         return Value(QuilletCode::Misuse);
     if (units > kInputUnits) {
@@ -322,7 +345,8 @@ std::int32_t quillet_merge(quillet_calc* calc, std::int32_t serverAsked, double 
     answer.serverAsked = serverAsked != 0;
     answer.now = std::isfinite(now) && now > 0 ? static_cast<std::int64_t>(std::min(now, 9.0e15)) : 0;
     MergeSeedBook(*calc->book, answer);
-    SetBookText(*calc);
+    ForgetWorkings(*calc);
+    SetBookText(*calc, *calc->book);
     return Value(QuilletCode::Ok);
 }
 
@@ -332,7 +356,113 @@ std::int32_t quillet_forget(quillet_calc* calc)
     if (!calc->book)
         return Value(QuilletCode::Misuse);
     calc->book->entries.clear();
-    SetBookText(*calc);
+    ForgetWorkings(*calc);
+    SetBookText(*calc, *calc->book);
+    return Value(QuilletCode::Ok);
+}
+
+/**
+ * The book the handle holds as transfer lines (ExportSeedBook), into the Export
+ * field: with `withHosts`, where each seed was answered; with `withChecks`, the
+ * checks and their salt. Ok; Misuse with no book.
+ */
+std::int32_t quillet_export(quillet_calc* calc, std::int32_t withHosts, std::int32_t withChecks)
+{
+    if (!calc->book)
+        return Value(QuilletCode::Misuse);
+    std::string text;
+    for (const std::string& line : ExportSeedBook(*calc->book, {withHosts != 0, withChecks != 0}))
+        text.append(line).push_back('\n');
+    SetText(*calc, QuilletField::Export, text);
+    return Value(QuilletCode::Ok);
+}
+
+/** How many entries the book the handle holds lists (a forgotten one is not listed); -1 with no book. */
+std::int32_t quillet_entries(quillet_calc* calc)
+{
+    if (!calc->book)
+        return -1;
+    calc->listed.clear();
+    for (const SeedBookEntry& entry : calc->book->entries) {
+        if (!entry.forgotten)
+            calc->listed.push_back(&entry);
+    }
+    return static_cast<std::int32_t>(calc->listed.size());
+}
+
+/**
+ * Listed entry `index` of the last quillet_entries into the Entry fields and
+ * values: Ok; Misuse past the last.
+ */
+std::int32_t quillet_entry(quillet_calc* calc, std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= calc->listed.size())
+        return Value(QuilletCode::Misuse);
+    const SeedBookEntry& entry = *calc->listed[static_cast<std::size_t>(index)];
+    SetText(*calc, QuilletField::EntrySeed, entry.seed);
+    SetText(*calc, QuilletField::EntryHost, entry.userHost);
+    SetValue(*calc, QuilletValue::EntryMethod, entry.method);
+    SetValue(*calc, QuilletValue::EntryLast, entry.last);
+    SetValue(*calc, QuilletValue::EntryHasCheck, entry.hasCheck);
+    SetValue(*calc, QuilletValue::EntryConfirmed, entry.hasCheck && entry.confirmed);
+    SetValue(*calc, QuilletValue::EntryGivenAway, entry.givenAway);
+    SetValue(*calc, QuilletValue::EntryLowered, entry.lowered);
+    return Value(QuilletCode::Ok);
+}
+
+/** When listed entry `index` was last answered, in seconds since the epoch (past 2038 too); -1 past the last. */
+double quillet_entry_when(const quillet_calc* calc, std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= calc->listed.size())
+        return -1;
+    return static_cast<double>(calc->listed[static_cast<std::size_t>(index)]->when);
+}
+
+/**
+ * Works out the import of the transfer text, `units` units at the input area,
+ * into the book the handle holds, by the reader's clock `now` (seconds since the
+ * epoch): a line dated more than a day ahead of it is refused. The values say
+ * what was read (Lines, Refused, Newer) and what it does (Changes, Full,
+ * TookChecks; each change by quillet_change), and the BookText field is the book
+ * to store once the user says yes; with no change there is nothing to store.
+ * Nothing is written anywhere: the caller reads the book again for the write,
+ * under the writers' lock, and imports again. The input area is wiped. Ok;
+ * Misuse with no book or a text that does not fit the input area.
+ */
+std::int32_t quillet_import(quillet_calc* calc, std::int32_t units, double now)
+{
+    calc->import.reset();
+    if (!calc->book || units < 0 || units > kInputUnits)
+        return Value(QuilletCode::Misuse);
+    std::string text(static_cast<std::size_t>(units), '\0');
+    // The lines are ASCII; a unit past one byte is damage, never another byte's disguise.
+    std::transform(calc->input, calc->input + units, text.begin(),
+                   [](char16_t unit) { return static_cast<char>(unit > 0xff ? 0xff : unit); });
+    WipeUnits(calc->input, kInputUnits);
+    const std::int64_t clock = std::isfinite(now) && now > 0 ? static_cast<std::int64_t>(std::min(now, 9.0e15)) : 0;
+    const SeedBookTransfer transfer = ParseSeedBookTransfer(text, clock);
+    calc->import = ImportSeedBook(*calc->book, transfer);
+    SetValue(*calc, QuilletValue::Lines, static_cast<std::int64_t>(transfer.lines));
+    SetValue(*calc, QuilletValue::Refused, static_cast<std::int64_t>(transfer.refused));
+    SetValue(*calc, QuilletValue::Newer, static_cast<std::int64_t>(transfer.newer));
+    SetValue(*calc, QuilletValue::Changes, static_cast<std::int64_t>(calc->import->changes.size()));
+    SetValue(*calc, QuilletValue::Full, static_cast<std::int64_t>(calc->import->full));
+    SetValue(*calc, QuilletValue::TookChecks, calc->import->tookChecks);
+    SetBookText(*calc, calc->import->book);
+    return Value(QuilletCode::Ok);
+}
+
+/** Change `index` of the last quillet_import into the Change field and values: Ok; Misuse past the last. */
+std::int32_t quillet_change(quillet_calc* calc, std::int32_t index)
+{
+    if (!calc->import || index < 0 || static_cast<std::size_t>(index) >= calc->import->changes.size())
+        return Value(QuilletCode::Misuse);
+    const SeedBookChange& change = calc->import->changes[static_cast<std::size_t>(index)];
+    SetText(*calc, QuilletField::ChangeSeed, change.seed);
+    SetValue(*calc, QuilletValue::ChangeKind, Value(change.kind));
+    SetValue(*calc, QuilletValue::ChangeMethod, change.method);
+    SetValue(*calc, QuilletValue::ChangeBefore, change.before);
+    SetValue(*calc, QuilletValue::ChangeAfter, change.after);
     return Value(QuilletCode::Ok);
 }
 

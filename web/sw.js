@@ -11,6 +11,9 @@ const kCache = `${kPrefix}${kBuild}`;
 // Which build's cache each open page came from, one entry a page.
 const kPages = `${kPrefix}pages`;
 const kFiles = @QUILLET_FILES@;
+// The seed book's dialog and the QR libraries: not part of the first visit, kept
+// once this build is in use, so that export and import work offline too.
+const kLater = @QUILLET_LATER@;
 
 const pageKey = (clientId) => new URL(`pages/${encodeURIComponent(clientId)}`, self.registration.scope).href;
 
@@ -51,6 +54,17 @@ async function dropUnusedBuilds() {
   );
 }
 
+/** A file of kLater asked for before it was kept is kept as it comes. */
+async function fetchAndKeep(request) {
+  const response = await fetch(request);
+  const file = `./${new URL(request.url).pathname.split('/').pop()}`;
+  if (response.ok && kLater.includes(file)) {
+    const copy = response.clone();
+    await caches.open(kCache).then((cache) => cache.put(request, copy));
+  }
+  return response;
+}
+
 let tidying = null;
 function tidy() {
   tidying ??= dropUnusedBuilds().finally(() => {
@@ -68,8 +82,23 @@ self.addEventListener('install', (event) => {
   );
 });
 
+/** Fetches whatever of kLater this build's cache does not hold yet; what fails is fetched again when a page asks. */
+async function keepLater() {
+  const cache = await caches.open(kCache);
+  for (const file of kLater) {
+    if (await cache.match(file)) continue;
+    try {
+      await cache.add(new Request(file, { cache: 'reload' }));
+    } catch {
+      // Offline just now: the next page that needs it asks again.
+    }
+  }
+}
+
 self.addEventListener('activate', (event) => {
   event.waitUntil(tidy().then(() => self.clients.claim()));
+  // After the page has what it needs, so its first visit does not wait for it.
+  event.waitUntil(keepLater());
 });
 
 self.addEventListener('fetch', (event) => {
@@ -84,7 +113,7 @@ self.addEventListener('fetch', (event) => {
       .then((cache) => cache.match(request, { ignoreSearch: true }))
       // A page of an older build asks for its own files, which only its build's cache has.
       .then((cached) => cached ?? caches.match(request, { ignoreSearch: true }))
-      .then((cached) => cached ?? fetch(event.request)),
+      .then((cached) => cached ?? fetchAndKeep(event.request)),
   );
   // A page this worker serves is of this build.
   event.waitUntil((navigate && event.resultingClientId ? remember(event.resultingClientId) : Promise.resolve()).then(tidy));

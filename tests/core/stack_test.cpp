@@ -2,10 +2,14 @@
 // stopped part way holds one-time passwords still to come: the pass it stopped at
 // is the answer to a later challenge, and neither its digest nor its fold may
 // stay behind in freed stack memory, just as none may stay in freed heap blocks.
+// Nor may the seed book's check leave its keyed states or its rounds' digests,
+// from any of which a guess at the pass phrase could be tested far more cheaply.
 
 #include "core_test_util.h"
 
 #include "core/otp.h"
+#include "core/pbkdf2.h"
+#include "digest/compression.h"
 #include "digest/digest.h"
 
 #include <gtest/gtest.h>
@@ -159,5 +163,93 @@ INSTANTIATE_TEST_SUITE_P(Methods, StoppedChainTest,
                                          StopCase{"sha1", kOtpSha1Method, DigestOfFolded<CSHA1Digest>},
                                          StopCase{"rmd160", kOtpRmd160Method, DigestOfFolded<CRIPEMD160Digest>}),
                          [](const testing::TestParamInfo<StopCase>& row) { return row.param.name; });
+
+/** SHA-1's words as they lie in memory (`words`), then as the digest's bytes (`bytes`). */
+struct Sha1Words {
+    std::vector<std::uint8_t> words;
+    std::vector<std::uint8_t> bytes;
+};
+
+Sha1Words Sha1WordsOf(const std::uint32_t* state)
+{
+    Sha1Words out;
+    out.words.assign(reinterpret_cast<const std::uint8_t*>(state), reinterpret_cast<const std::uint8_t*>(state + 5));
+    for (int i = 0; i < 5; ++i)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.bytes.push_back(std::uint8_t(state[i] >> shift));
+    return out;
+}
+
+Sha1Words Sha1WordsOfBytes(const std::uint8_t* digest)
+{
+    std::uint32_t state[5];
+    for (int i = 0; i < 5; ++i)
+        state[i] = std::uint32_t(digest[4 * i]) << 24 | std::uint32_t(digest[4 * i + 1]) << 16
+            | std::uint32_t(digest[4 * i + 2]) << 8 | digest[4 * i + 3];
+    return Sha1WordsOf(state);
+}
+
+TEST(Pbkdf2Stack, LeavesNeitherTheKeyedStatesNorTheLastRoundsDigests)
+{
+    const ByteString salt = Bytes("0123456789abcdef");
+    // Rounds enough for several calls of the rounds' loop, and not a multiple of them.
+    constexpr std::uint32_t kRounds = 9000;
+    std::array<std::array<std::uint8_t, 20>, 3> sums{};  // T after kRounds - 2, kRounds - 1 and kRounds rounds
+    for (std::uint32_t i = 0; i < 3; ++i)
+        Pbkdf2HmacSha1(kPassPhrase.data(), kPassPhrase.size(), salt.data(), salt.size(), kRounds - 2 + i,
+                       sums[i].data(), 20);
+    std::uint8_t last[20], beforeLast[20];  // U of the last round and of the one before
+    for (int i = 0; i < 20; ++i) {
+        last[i] = sums[2][i] ^ sums[1][i];
+        beforeLast[i] = sums[1][i] ^ sums[0][i];
+    }
+
+    std::uint8_t pad[64] = {};
+    std::copy(kPassPhrase.begin(), kPassPhrase.end(), pad);
+    for (std::uint8_t& b : pad)
+        b ^= 0x36;
+    std::uint32_t inner[5], outer[5];
+    std::copy_n(Sha1Compression::kInitial, 5, inner);
+    Sha1Compression::CompressBlocks(inner, pad, 1);
+    for (std::uint8_t& b : pad)
+        b ^= 0x36 ^ 0x5c;
+    std::copy_n(Sha1Compression::kInitial, 5, outer);
+    Sha1Compression::CompressBlocks(outer, pad, 1);
+    // The last round's inner digest: the inner keyed state on the U before it.
+    CSHA1Digest innerDigest;
+    innerDigest.Init();
+    for (std::uint8_t& b : pad)
+        b ^= 0x5c ^ 0x36;
+    innerDigest.Update(pad, sizeof pad);
+    innerDigest.Update(beforeLast, sizeof beforeLast);
+    innerDigest.Final();
+
+    const struct {
+        const char* name;
+        Sha1Words value;
+    } secrets[] = {
+        {"the inner keyed state", Sha1WordsOf(inner)},
+        {"the outer keyed state", Sha1WordsOf(outer)},
+        {"the last round's inner digest", Sha1WordsOfBytes(innerDigest.DigestBytes())},
+        {"the last round's U", Sha1WordsOfBytes(last)},
+        {"the sum T", Sha1WordsOfBytes(sums[2].data())},
+    };
+    std::vector<std::vector<std::uint8_t>> needles;
+    for (const auto& secret : secrets) {
+        needles.push_back(secret.value.words);
+        needles.push_back(secret.value.bytes);
+    }
+    const auto found = LeftBelow(
+        [&] {
+            std::uint8_t check[2];
+            Pbkdf2HmacSha1(kPassPhrase.data(), kPassPhrase.size(), salt.data(), salt.size(), kRounds, check,
+                           sizeof check);
+        },
+        needles);
+    for (std::size_t i = 0; i < std::size(secrets); ++i) {
+        EXPECT_FALSE(found[2 * i]) << secrets[i].name << ", as words";
+        EXPECT_FALSE(found[2 * i + 1]) << secrets[i].name << ", as bytes";
+    }
+}
 
 }  // namespace

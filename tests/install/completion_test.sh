@@ -16,12 +16,31 @@ source "$framework"
 source "$completion"
 
 methods="otp-md4 otp-md5 otp-rmd160 otp-sha1"
+# A file to import, by its name.
+bookdir=$(mktemp -d)
+trap 'rm -rf "$bookdir"' EXIT
+touch "$bookdir/lines.txt"
 options="-- --extended --force --help --hex --init --method --new-count --new-method --new-seed --no-book --number
     --quiet --sha1-rfc-order --version -e -h -m -n -q -x"
 run_options="-- --help --host --key --no-book --no-dialog --sha1-rfc-order -h"
 cases=(
-    "quillet-cli |$methods run"
+    "quillet-cli |book $methods run"
     "quillet-cli ru|run"
+    "quillet-cli bo|book"
+    "quillet-cli book |export forget import list"
+    "quillet-cli book -|--help -h"
+    "quillet-cli book e|export"
+    "quillet-cli book export -|--help --qr --with-checks --with-hosts -h"
+    "quillet-cli book export --qr --with-|--with-checks --with-hosts"
+    "quillet-cli book export |"
+    "quillet-cli book import -|-- --help --yes -h"
+    "quillet-cli book import --yes $bookdir/l|$bookdir/lines.txt"
+    "quillet-cli book import $bookdir/lines.txt |"
+    "quillet-cli book list -|--help -h"
+    "quillet-cli book forget |$methods"
+    "quillet-cli book forget otp-s|otp-sha1"
+    "quillet-cli book forget otp-md5 |"
+    "quillet-cli book forget -- otp-r|otp-rmd160"
     "quillet-cli run -|$run_options"
     "quillet-cli run --no|--no-book --no-dialog"
     "quillet-cli run --key |"

@@ -20,6 +20,7 @@ check is skipped there with the reason, or left out of a test with a comment:
 """
 
 import argparse
+import base64
 import functools
 import hashlib
 import http.server
@@ -130,7 +131,7 @@ class Site:
         return f"http://127.0.0.1:{self.port}/"
 
 
-def new_browser(profile, width=1024, height=768, language=None):
+def new_browser(profile, width=1024, height=768, language=None, flags=()):
     if ARGS.engine == "webkit":
         return new_webkit(profile, width, height, language)
     if ARGS.engine == "firefox":
@@ -152,6 +153,7 @@ def new_browser(profile, width=1024, height=768, language=None):
         "--disable-dev-shm-usage",
         f"--window-size={width},{height}",
         f"--user-data-dir={profile}",
+        *flags,
     ):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
@@ -645,7 +647,7 @@ class WebAppTest(unittest.TestCase):
         self.assertNotEqual(self.value("result"), RFC_ANSWER)
         self.assertEqual(self.el("notes").text, GIVEN_AWAY)
         self.wait_for(lambda: self.book_entries()[1][0].startswith("otp-md5 test 50 "))
-        self.assertRegex(self.book_entries()[1][0], rf" {self.book_check('This is a tesT.', header)} g -$")
+        self.assertRegex(self.book_entries()[1][0], rf" {self.book_check('This is a tesT.', header)} g - 0$")
 
         # A low count of a seed the book does not know: answered, with its note.
         self.fill(None, "3 other", "This is a test.")
@@ -670,7 +672,7 @@ class WebAppTest(unittest.TestCase):
             self.el("calculate").click()
             self.wait_for(lambda: self.value("challenge") == f"{count - 1} other")
             self.wait_until_idle()
-            self.assertRegex(self.book_entries()[1][-1], rf"^otp-md5 other {count} \d+ {check} {flags} -$")
+            self.assertRegex(self.book_entries()[1][-1], rf"^otp-md5 other {count} \d+ {check} {flags} - 0$")
 
     def test_seed_book_is_written_only_while_no_other_page_reads_it(self):
         self.open()
@@ -732,7 +734,7 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.storage()["SeedBook"], too_large)
         self.el("forget-seeds").click()
         self.wait_for(lambda: self.storage()["SeedBook"] == header)
-        newer = too_large.replace("seed-book 1", "seed-book 2")
+        newer = too_large.replace("seed-book 2", "seed-book 3")
         self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", newer)
         self.el("forget-seeds").click()
         self.wait_for(lambda: "SeedBook" not in self.storage())
@@ -751,6 +753,181 @@ class WebAppTest(unittest.TestCase):
         self.assertEqual(self.storage().get("SeedBook"), book)
         self.open()
         self.assertFalse(self.el("remember-seeds").is_selected())
+
+    # -- the seed book between devices --
+
+    PHONE_BOOK = (
+        "quillet-seed-book 2\nsalt 000102030405060708090a0b0c0d0e0f\n"
+        "otp-md5 ab1111 85 1765618400 3fa1 c alice@host.example 0\n"
+        "otp-sha1 xy9 40 1765618700 - g - 0\n"
+    )
+    DESK_HEADER = "quillet-seed-book 2\nsalt ffeeddccbbaa99887766554433221100\n"
+
+    def open_seed_book(self, rows):
+        self.el("book-open").click()
+        # The dialog comes into the page with its script, when first opened.
+        self.wait_for(lambda: self.driver.execute_script("return document.getElementById('book')?.open === true"))
+        self.wait_for(lambda: self.driver.execute_script("return document.querySelectorAll('#book-entries tr').length") == rows)
+
+    def seed_book_rows(self):
+        return self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#book-entries tr'),"
+            " (r) => Array.from(r.cells, (c) => c.textContent))"
+        )
+
+    def import_question(self):
+        self.wait_for(lambda: self.dialog_open("import-question"))
+        return self.driver.execute_script(
+            "const all = (s) => Array.from(document.querySelectorAll(s), (e) => e.textContent);"
+            "return [all('#import-question-body p'), all('#import-changes li')]"
+        )
+
+    def test_seed_book_exported_as_text_and_file_and_imported_pasted_and_from_a_file_after_the_question(self):
+        self.open()
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", self.PHONE_BOOK)
+        self.open_seed_book(2)
+        # The latest answered first; no host leaves the device unless asked for.
+        rows = self.seed_book_rows()
+        self.assertEqual([r[:4] + r[5:] for r in rows], [
+            ["otp-sha1", "xy9", "40", "40", "", "given away"],
+            ["otp-md5", "ab1111", "85", "85", "alice@host.example", "check confirmed"],
+        ])
+        lines = self.value("export-text").split("\n")
+        self.assertTrue(all(l.startswith("QUILLET-SEEDS:1 ") for l in lines), lines)
+        self.assertNotIn("ALICE", self.value("export-text"))
+        self.assertNotIn("SALT", self.value("export-text"))
+        for option, shown in (("export-hosts", "ALICE%40HOST.EXAMPLE"), ("export-checks", "SALT:")):
+            self.el(option).click()
+            self.wait_for(lambda: shown in self.value("export-text"))
+            self.assertEqual(self.el("export-checks-warning").get_property("hidden"), option != "export-checks")
+            self.el(option).click()
+            self.wait_for(lambda: shown not in self.value("export-text"))
+        text = "".join(l + "\n" for l in lines)
+
+        # Copy and "Save as a file" give the lines alone, each ended by a newline.
+        self.driver.execute_script(
+            "window.__copied = []; navigator.clipboard.writeText = (t) => (window.__copied.push(t), Promise.resolve());"
+            "window.__saved = []; const made = URL.createObjectURL;"
+            "URL.createObjectURL = (blob) => { blob.text().then((t) => window.__saved.push(t)); return made(blob); };"
+            "HTMLAnchorElement.prototype.click = function () { window.__saved.push(this.download); };"
+        )
+        self.el("export-copy").click()
+        self.el("export-file").click()
+        self.wait_for(lambda: len(self.driver.execute_script("return window.__saved")) == 2)
+        self.assertEqual(self.driver.execute_script("return window.__copied"), [text])
+        self.assertEqual(sorted(self.driver.execute_script("return window.__saved")), sorted(["quillet-seed-book.txt", text]))
+        self.el("book-close").click()
+
+        # Another device's book: the lines lower one count and add a seed, and nothing is written on Cancel.
+        desk = self.DESK_HEADER + "otp-md5 ab1111 90 1765600000 - - - 0\n"
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", desk)
+        self.open_seed_book(1)
+        self.driver.execute_script(
+            "const f = document.getElementById('import-text'); f.value = arguments[0];"
+            " f.dispatchEvent(new Event('input', {bubbles: true}));",
+            "From my phone:\n" + text + "-- \nsent from a phone",
+        )
+        self.el("import-pasted").click()
+        said, changes = self.import_question()
+        self.assertEqual(said, ["Lines read: 1.", "Import these changes into the seed book?"])
+        self.assertEqual(changes, ["otp-md5 ab1111: 90 → 85", "otp-sha1 xy9: new seed, count 40"])
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "import-cancel")
+        self.axe("the import's question")
+        self.el("import-cancel").click()
+        self.wait_for(lambda: not self.dialog_open("import-question"))
+        self.assertEqual(self.storage()["SeedBook"], desk)
+
+        # From a file, the same question; the yes writes it.
+        self.driver.execute_script(
+            "const t = new DataTransfer(); t.items.add(new File([arguments[0]], 'seeds.txt', {type: 'text/plain'}));"
+            "const i = document.getElementById('import-file'); i.files = t.files;"
+            "i.dispatchEvent(new Event('change', {bubbles: true}));",
+            text,
+        )
+        self.assertEqual(self.import_question()[1], changes)
+        self.el("import-go").click()
+        self.wait_for(lambda: len(self.seed_book_rows()) == 2)
+        book = self.storage()["SeedBook"]
+        self.assertTrue(book.startswith(self.DESK_HEADER), book)
+        self.assertRegex(book, r"\notp-md5 ab1111 85 \d+ - i - 0\n")
+        marks = {r[1]: r[6] for r in self.seed_book_rows()}
+        self.assertEqual(marks, {"ab1111": "count imported", "xy9": "given away, count imported"})
+
+        # Again: nothing to import, said so, and nothing written.
+        self.driver.execute_script("document.getElementById('import-text').value = arguments[0]", text)
+        self.el("import-pasted").click()
+        self.assertEqual(self.import_question(), [["Lines read: 1.", "Nothing to import: the seed book already has all of it."], []])
+        self.assertTrue(self.el("import-go").get_property("hidden"))
+        self.el("import-ok").click()
+        self.wait_for(lambda: not self.dialog_open("import-question"))
+        self.assertEqual(self.storage()["SeedBook"], book)
+
+    def test_seed_book_qr_codes_read_by_zbar_and_by_the_camera(self):
+        self.needs(["chromium"], "a camera of its own (a video file)")
+        if not shutil.which("zbarimg"):
+            self.skipTest("zbarimg is not installed")
+        # Enough seeds for several codes.
+        entries = "".join(f"otp-md5 seed{i:04} {100 + i} {1765600000 + i} - - - 0\n" for i in range(60))
+        self.open()
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", self.DESK_HEADER + entries)
+        self.open_seed_book(60)
+        lines = self.value("export-text").split("\n")
+        self.assertGreater(len(lines), 1)
+        self.el("export-qr").click()
+        self.wait_for(lambda: self.driver.execute_script("return document.querySelectorAll('#export-codes canvas').length") == len(lines))
+        captions = self.driver.execute_script("return Array.from(document.querySelectorAll('#export-codes figcaption'), (c) => c.textContent)")
+        self.assertEqual(captions, [f"{i + 1}/{len(lines)}" for i in range(len(lines))])
+        # Each code as the page drew it, read by an independent reader (by its QR reader alone: the others
+        # now and then see a 1-D code in a QR code's modules).
+        pictures = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#export-codes canvas'), (c) => c.toDataURL('image/png'))"
+        )
+        for i, picture in enumerate(pictures):
+            png = os.path.join(self.folder, f"code{i}.png")
+            with open(png, "wb") as f:
+                f.write(base64.b64decode(picture.split(",", 1)[1]))
+            read = subprocess.run(["zbarimg", "--raw", "-q", "-Sdisable", "-Sqrcode.enable", png], capture_output=True, text=True, check=True).stdout
+            self.assertEqual(read.rstrip("\n"), lines[i])
+
+        # The codes as a camera would film them, in turn, shuffled: a video file for Chromium's fake camera.
+        side = 640
+        lumas = self.driver.execute_script(
+            "const side = arguments[0];"
+            "return Array.from(document.querySelectorAll('#export-codes canvas'), (code) => {"
+            " const c = document.createElement('canvas'); c.width = side; c.height = side;"
+            " const x = c.getContext('2d'); x.fillStyle = '#fff'; x.fillRect(0, 0, side, side);"
+            " x.imageSmoothingEnabled = false; x.drawImage(code, 20, 20, side - 40, side - 40);"
+            " const d = x.getImageData(0, 0, side, side).data; let s = '';"
+            " for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i]);"
+            " return btoa(s); })",
+            side,
+        )
+        video = os.path.join(self.folder, "codes.y4m")
+        with open(video, "wb") as f:
+            f.write(f"YUV4MPEG2 W{side} H{side} F10:1 Ip A1:1 C420jpeg\n".encode())
+            chroma = bytes([128]) * (side // 2) * (side // 2) * 2
+            for luma in reversed(lumas):
+                for _ in range(6):
+                    f.write(b"FRAME\n" + base64.b64decode(luma) + chroma)
+        self.driver.quit()
+        self.driver = new_browser(
+            os.path.join(self.folder, "camera"),
+            flags=("--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
+                   f"--use-file-for-fake-video-capture={video}"),
+        )
+        self.watch_from_the_start()
+        self.open()
+        self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", self.DESK_HEADER)
+        self.open_seed_book(0)
+        self.el("import-scan").click()
+        self.wait_for(lambda: self.el("scan-count").text == f"{len(lines)} codes read", timeout=90)
+        self.el("scan-done").click()
+        said, changes = self.import_question()
+        self.assertEqual(said, [f"Lines read: {len(lines)}.", "Import these changes into the seed book?"])
+        self.assertEqual(len(changes), 60)
+        self.el("import-go").click()
+        self.wait_for(lambda: len(self.seed_book_rows()) == 60)
+        self.assertEqual(self.storage()["SeedBook"].count(" i - 0\n"), 60)
 
     @staticmethod
     def rfc_sha1_words(count, seed):
@@ -840,12 +1017,16 @@ class WebAppTest(unittest.TestCase):
             with open(os.path.join(source, name), "a", encoding="utf-8") as f:
                 f.write("\n// the next build\n")
         second = os.path.join(self.folder, "dist")
-        wasm = next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.endswith(".wasm"))
+        wasm, book_wasm = (
+            next(os.path.join(ARGS.dist, f) for f in os.listdir(ARGS.dist) if f.startswith(name) and f.endswith(".wasm"))
+            for name in ("quillet.", "quillet_book.")
+        )
         subprocess.run(
             [
                 "cmake",
                 f"-DSOURCE={source}",
                 f"-DWASM={wasm}",
+                f"-DBOOK_WASM={book_wasm}",
                 f"-DTRANSLATIONS={os.path.join(os.path.dirname(os.path.abspath(ARGS.dist)), 'web', 'translations.js')}",
                 f"-DOUT={second}",
                 "-P",

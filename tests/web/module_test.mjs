@@ -3,16 +3,19 @@
 // line, the seed book's calls, and what the module's memory holds once a
 // calculation is over.
 //
+// The seed book dialog's module, quillet_book.wasm, is the one beside quillet.wasm.
+//
 // node module_test.mjs <quillet.js> <quillet.wasm> <test data folder> <version>
 
 import { createHash, pbkdf2Sync } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const [loaderPath, wasmPath, dataDir, version] = process.argv.slice(2);
-const { Quillet, Code } = await import(pathToFileURL(loaderPath));
+const { Quillet, Code, ChangeKind } = await import(pathToFileURL(loaderPath));
 const wasm = readFileSync(wasmPath);
 const load = () => Quillet.load(wasm);
 
@@ -518,4 +521,137 @@ test('a start that checks leaves no copy of the pass phrase in memory', async ()
   const memory = q.bytes();
   assert.ok(!contains(memory, utf16(passPhrase)), 'the pass phrase as UTF-16');
   assert.ok(!contains(memory, Buffer.from(passPhrase, 'latin1')), 'the pass phrase as bytes');
+});
+
+// -- the seed book between devices (the dialog's module) --
+
+const bookWasm = readFileSync(join(dirname(wasmPath), 'quillet_book.wasm'));
+const kNow = 1765619000;
+const kOtherHeader = 'quillet-seed-book 2\nsalt ffeeddccbbaa99887766554433221100\n';
+// A book with a confirmed check and a host, a given-away seed without a check, and a forgotten one.
+const kPhoneBook =
+  `${kHeader}otp-md5 ab1111 85 ${kNow - 600} 3fa1 c alice@host.example 0\n` +
+  `otp-sha1 xy9 40 ${kNow - 300} - g - 0\n` +
+  `otp-md4 gone 0 ${kNow - 200} - f - ${kNow - 200}\n`;
+
+/** A handle of the dialog's module on `book`, for `use`, freed after. */
+async function onBook(book, use) {
+  const q = await Quillet.load(bookWasm);
+  const calc = q.create();
+  try {
+    assert.equal(calc.book(book).code, Code.Ok);
+    return use(calc);
+  } finally {
+    calc.free();
+  }
+}
+
+const listed = (book) => onBook(book, (calc) => calc.entries());
+const exported = (book, hosts = false, checks = false) => onBook(book, (calc) => calc.exportLines(hosts, checks));
+const imported = (book, text, now = kNow) => onBook(book, (calc) => calc.importLines(text, now));
+
+test("the calculator's module leaves the transfer out; the dialog's has it", () => {
+  const names = (bytes) => WebAssembly.Module.exports(new WebAssembly.Module(bytes)).map((e) => e.name);
+  assert.ok(!names(wasm).includes('quillet_import'));
+  for (const name of ['quillet_export', 'quillet_entries', 'quillet_entry', 'quillet_import', 'quillet_change']) {
+    assert.ok(names(bookWasm).includes(name), name);
+  }
+});
+
+test('the list shows every entry as the book holds it, and no forgotten one', async () => {
+  assert.deepEqual(await listed(kPhoneBook), [
+    { method: 1, seed: 'ab1111', last: 85, when: kNow - 600, host: 'alice@host.example', hasCheck: true, confirmed: true, givenAway: false, lowered: false },
+    { method: 2, seed: 'xy9', last: 40, when: kNow - 300, host: '', hasCheck: false, confirmed: false, givenAway: true, lowered: false },
+  ]);
+  // Past 2038 the time still comes through whole.
+  const [late] = await listed(`${kHeader}otp-md5 late 5 4102444800 - - - 0\n`);
+  assert.equal(late.when, 4102444800);
+});
+
+test('a round trip: exported lines imported in any order, repeated or in part, give the same book', async () => {
+  const lines = await exported(kPhoneBook);
+  assert.ok(lines.length > 0 && lines.every((line) => line.length <= 900 && /^[0-9A-Z $%*+\-./:]+$/.test(line)), lines.join('\n'));
+  // By default neither where the seeds were answered nor the checks leave the device.
+  assert.ok(!lines.join('\n').includes('ALICE') && !lines.join('\n').includes('SALT'), lines.join('\n'));
+  assert.match((await exported(kPhoneBook, true)).join('\n'), /ALICE%40HOST\.EXAMPLE/);
+  assert.match((await exported(kPhoneBook, false, true)).join('\n'), /SALT:000102030405060708090A0B0C0D0E0F .*3FA1/);
+
+  // Pasted among other text, as a chat or a mail would carry them.
+  const first = await imported(kOtherHeader, `Here is my book:\n> ${lines.join('\n> ')}\nbye\n`);
+  assert.equal(first.code, Code.Ok);
+  assert.equal(first.lines, lines.length);
+  assert.equal(first.refused + first.newer + first.full, 0);
+  assert.deepEqual(
+    first.changes.filter((c) => c.kind !== ChangeKind.Forgotten),
+    [
+      { kind: ChangeKind.Added, method: 1, seed: 'ab1111', before: 0, after: 85 },
+      { kind: ChangeKind.Added, method: 2, seed: 'xy9', before: 0, after: 40 },
+    ],
+  );
+  const desk = await listed(first.text);
+  assert.deepEqual(
+    desk.map(({ method, seed, last, host, confirmed, givenAway }) => ({ method, seed, last, host, confirmed, givenAway })),
+    [
+      { method: 1, seed: 'ab1111', last: 85, host: '', confirmed: false, givenAway: false },
+      { method: 2, seed: 'xy9', last: 40, host: '', confirmed: false, givenAway: true },
+    ],
+  );
+  assert.ok(first.text.startsWith(kOtherHeader), 'the book keeps its own salt');
+
+  // Again, reversed and twice over: nothing to write.
+  const again = await imported(first.text, [...lines, ...lines].reverse().join('\n'));
+  assert.deepEqual([again.changes, again.text, again.lines], [[], null, 2 * lines.length]);
+  // Only a part of them, then the rest: the same book as all at once.
+  const part = await imported(kOtherHeader, lines.slice(0, 1).join('\n'));
+  const rest = await imported(part.text ?? kOtherHeader, lines.slice(1).join('\n'));
+  assert.equal(rest.text ?? part.text, first.text);
+});
+
+test('the checks come in only with their salt into a book that has none', async () => {
+  const lines = (await exported(kPhoneBook, false, true)).join('\n');
+  const taken = await imported(kOtherHeader, lines);
+  assert.equal(taken.tookChecks, true);
+  assert.match(taken.text, /^quillet-seed-book 2\nsalt 000102030405060708090a0b0c0d0e0f\n/);
+  assert.match(taken.text, /\notp-md5 ab1111 85 \d+ 3fa1 [gi]* - /, 'taken, never confirmed');
+  const [withCheck] = await listed(taken.text);
+  assert.equal(await imported(`${kOtherHeader}otp-md5 zz 9 1 0abc - - 0\n`, lines).then((r) => r.tookChecks), false);
+  assert.equal(withCheck.hasCheck && !withCheck.confirmed, true);
+});
+
+test('crafted lines: a lowered count is reported and marked, a line dated far ahead is refused', async () => {
+  const desk = `${kOtherHeader}otp-md5 ab1111 85 ${kNow - 600} - - - 0\n`;
+  const lowered = await imported(desk, `QUILLET-SEEDS:1 MD5:AB1111:70:${kNow - 60}:0:::`);
+  assert.deepEqual(lowered.changes, [{ kind: ChangeKind.Lowered, method: 1, seed: 'ab1111', before: 85, after: 70 }]);
+  assert.equal((await listed(lowered.text))[0].lowered, true);
+  assert.equal((await listed(lowered.text))[0].last, 70);
+
+  // A day ahead of this device's clock is slack for clocks that differ; further is refused whole.
+  const ahead = await imported(desk, `QUILLET-SEEDS:1 MD5:AB1111:10:${kNow + 3 * 86400}:0::: MD5:NEW1:5:${kNow}:0:::`);
+  assert.deepEqual([ahead.refused, ahead.changes, ahead.text], [1, [], null]);
+  const slack = await imported(desk, `QUILLET-SEEDS:1 MD5:AB1111:10:${kNow + 3600}:0:::`);
+  assert.equal(slack.refused, 0);
+  assert.equal(slack.changes.length, 1);
+
+  // A later version is skipped and said; a damaged line is refused; neither writes anything.
+  const odd = await imported(desk, 'QUILLET-SEEDS:2 ANYTHING\nQUILLET-SEEDS:1 MD9:ZZ3:5:1:0:::\n');
+  assert.deepEqual([odd.newer, odd.refused, odd.text], [1, 1, null]);
+});
+
+test('the transfer calls out of turn, and a book that cannot be used, answer Misuse and leave nothing', async () => {
+  const q = await Quillet.load(bookWasm);
+  const calc = q.create();
+  try {
+    assert.deepEqual(calc.exportLines(), []);
+    assert.deepEqual(calc.entries(), []);
+    assert.equal(calc.importLines('QUILLET-SEEDS:1 MD5:AB1111:70:1:0:::').code, Code.Misuse);
+    assert.equal(calc.book('quillet-seed-book 3\nanything\n').code, Code.BookTooNew);
+    assert.equal(calc.importLines('QUILLET-SEEDS:1 MD5:AB1111:70:1:0:::').code, Code.Misuse);
+    assert.deepEqual(calc.entries(), []);
+    // A text too long for the input area goes in as its lines alone.
+    assert.equal(calc.book(kHeader).code, Code.Ok);
+    const long = await calc.importLines(`${'x'.repeat(200000)}\nQUILLET-SEEDS:1 MD5:AB1111:70:1:0:::\n`, kNow);
+    assert.deepEqual([long.code, long.lines, long.changes.length], [Code.Ok, 1, 1]);
+  } finally {
+    calc.free();
+  }
 });

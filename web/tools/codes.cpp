@@ -46,6 +46,8 @@ int main(int argc, char** argv)
         "Object.freeze({\n",
         out);
     QUILLET_RESULT_VALUES(QUILLET_WRITE)
+    std::fputs("});\n\n/** What one change of an import does. */\nexport const ChangeKind = Object.freeze({\n", out);
+    QUILLET_CHANGE_KINDS(QUILLET_WRITE)
 #undef QUILLET_WRITE
     std::fputs(
         "});\n\n/** The seed book's texts in English, for the page to translate and fill in. */\n"
