@@ -402,8 +402,9 @@ SeedBookImport ImportSeedBook(const SeedBook& book, const SeedBookTransfer& tran
     return result;
 }
 
-std::string DescribeSeedBookChange(const SeedBookChange& change)
+std::string DescribeSeedBookChange(const SeedBookChange& change, SeedBookTranslate translate)
 {
+    const auto words = [translate](const char* english) { return translate != nullptr ? translate(english) : english; };
     std::string text(kOtpMethodNames[std::clamp(change.method, 0, 3)]);
     text += ' ';
     for (const char c : change.seed) {
@@ -420,19 +421,20 @@ std::string DescribeSeedBookChange(const SeedBookChange& change)
     text += ": ";
     switch (change.kind) {
     case SeedBookChange::Kind::Added:
-        text += "new, lowest count " + std::to_string(change.after);
+        text += FormatSeedBookMessage(words(kSeedBookChangeAddedMessage), {std::to_string(change.after)});
         break;
     case SeedBookChange::Kind::Lowered:
         text += std::to_string(change.before) + " \u2192 " + std::to_string(change.after);
         break;
     case SeedBookChange::Kind::Restarted:
-        text += "started anew, " + std::to_string(change.before) + " \u2192 " + std::to_string(change.after);
+        text += FormatSeedBookMessage(words(kSeedBookChangeRestartedMessage),
+                                      {std::to_string(change.before), std::to_string(change.after)});
         break;
     case SeedBookChange::Kind::Forgotten:
-        text += "forgotten";
+        text += words(kSeedBookChangeForgottenMessage);
         break;
     case SeedBookChange::Kind::GivenAway:
-        text += "answers given away";
+        text += words(kSeedBookChangeGivenAwayMessage);
         break;
     }
     return text;

@@ -33,6 +33,7 @@
 // parse, or that names a time more than a day ahead, is refused whole.
 
 #include "book/seed_book.h"
+#include "book/seed_book_messages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -105,5 +106,14 @@ struct SeedBookImport {
  */
 [[nodiscard]] SeedBookImport ImportSeedBook(const SeedBook& book, const SeedBookTransfer& transfer);
 
-/** One change as a line for the user: "otp-md5 ab1111: 99 → 85". In English; the window and the web app word their own. */
-[[nodiscard]] std::string DescribeSeedBookChange(const SeedBookChange& change);
+/** The words of DescribeSeedBookChange, filled in by FormatSeedBookMessage: %1 the count before or the only one, %2 after. */
+inline constexpr char kSeedBookChangeAddedMessage[] = "new, lowest count %1";
+inline constexpr char kSeedBookChangeRestartedMessage[] = "started anew, %1 \u2192 %2";
+inline constexpr char kSeedBookChangeForgottenMessage[] = "forgotten";
+inline constexpr char kSeedBookChangeGivenAwayMessage[] = "answers given away";
+
+/**
+ * One change as a line for the user: "otp-md5 ab1111: 99 → 85". In English, or
+ * through `translate` (quillet-cli); the window and the web app word their own.
+ */
+[[nodiscard]] std::string DescribeSeedBookChange(const SeedBookChange& change, SeedBookTranslate translate = nullptr);

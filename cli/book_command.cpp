@@ -9,7 +9,9 @@
 #include "cli/terminal_qr.h"
 #include "core/challenge.h"
 #include "core/methods.h"
+#include "core/placeholders.h"
 #include "terminal/question.h"
+#include "terminal/translation.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -27,34 +29,65 @@
 
 namespace {
 
+//: Keep the commands, options, METHOD, SEED, FILE and the layout: the words of the second
+//: part start in column 25, no line is wider than 79 columns.
 constexpr std::string_view kBookUsage =
-    "Usage: quillet-cli book list\n"
-    "       quillet-cli book export [--qr] [--with-hosts] [--with-checks]\n"
-    "       quillet-cli book import [--yes] [FILE]\n"
-    "       quillet-cli book forget METHOD SEED\n"
-    "Moves the seed book between devices, so that counts answered on one are known\n"
-    "on the others. The book holds no secret; its lines can be imported in any\n"
-    "order, repeated, or only some of them.\n"
-    "\n"
-    "  list                  the seeds: lowest count answered, logins left, when,\n"
-    "                        where, and whether given away, confirmed or imported\n"
-    "  export                the book as lines of text on standard output\n"
-    "      --qr              each line as a QR code instead, for a phone to scan\n"
-    "      --with-hosts      with the user@host each seed was last answered for\n"
-    "      --with-checks     with the checks of the pass phrases, only to set up a\n"
-    "                        new device: they narrow a guess at a pass phrase\n"
-    "                        65,536-fold for anyone who sees them\n"
-    "  import                reads exported lines from FILE, or standard input\n"
-    "                        without FILE or with \"-\" (other text is ignored), shows\n"
-    "                        what they change and asks on the terminal\n"
-    "      --yes             write without asking\n"
-    "  forget                forgets the seed SEED of METHOD (otp-md4, otp-md5,\n"
-    "                        otp-sha1, otp-rmd160 or s/key); an export carries that\n"
-    "  -h, --help            print this help and exit\n"
-    "\n"
-    "Exit status: 0 on success; 2 on bad input, or an import with neither --yes\n"
-    "nor a terminal to ask on; 1 on any other failure, an import declined or a\n"
-    "seed the book does not have.\n";
+    QT_TRANSLATE_NOOP("Terminal",
+                      "Usage: quillet-cli book list\n"
+                      "       quillet-cli book export [--qr] [--with-hosts] [--with-checks]\n"
+                      "       quillet-cli book import [--yes] [FILE]\n"
+                      "       quillet-cli book forget METHOD SEED\n"
+                      "Moves the seed book between devices, so that counts answered on one are known\n"
+                      "on the others. The book holds no secret; its lines can be imported in any\n"
+                      "order, repeated, or only some of them.\n"
+                      "\n"
+                      "  list                  the seeds: lowest count answered, logins left, when,\n"
+                      "                        where, and whether given away, confirmed or imported\n"
+                      "  export                the book as lines of text on standard output\n"
+                      "      --qr              each line as a QR code instead, for a phone to scan\n"
+                      "      --with-hosts      with the user@host each seed was last answered for\n"
+                      "      --with-checks     with the checks of the pass phrases, only to set up a\n"
+                      "                        new device: they narrow a guess at a pass phrase\n"
+                      "                        65,536-fold for anyone who sees them\n"
+                      "  import                reads exported lines from FILE, or standard input\n"
+                      "                        without FILE or with \"-\" (other text is ignored), shows\n"
+                      "                        what they change and asks on the terminal\n"
+                      "      --yes             write without asking\n"
+                      "  forget                forgets the seed SEED of METHOD (otp-md4, otp-md5,\n"
+                      "                        otp-sha1, otp-rmd160 or s/key); an export carries that\n"
+                      "  -h, --help            print this help and exit\n"
+                      "\n"
+                      "Exit status: 0 on success; 2 on bad input, or an import with neither --yes\n"
+                      "nor a terminal to ask on; 1 on any other failure, an import declined or a\n"
+                      "seed the book does not have.\n");
+
+//: One line of an export or an import.
+constexpr const char* kOneLine = QT_TRANSLATE_NOOP("Terminal", "1 line");
+//: %1 the lines of an export or an import, more than one.
+constexpr const char* kLines = QT_TRANSLATE_NOOP("Terminal", "%1 lines");
+
+// DescribeSeedBookChange's words (book/seed_book_transfer.h), marked for the translation tools.
+//: A change an import makes: %1 the lowest count it brings.
+constexpr const char* kAdded = QT_TRANSLATE_NOOP("Terminal", "new, lowest count %1");
+//: A change an import makes: %1 the lowest count before, %2 after.
+constexpr const char* kRestarted = QT_TRANSLATE_NOOP("Terminal", "started anew, %1 → %2");
+constexpr const char* kForgotten = QT_TRANSLATE_NOOP("Terminal", "forgotten");
+constexpr const char* kGivenAway = QT_TRANSLATE_NOOP("Terminal", "answers given away");
+static_assert(std::string_view(kAdded) == kSeedBookChangeAddedMessage);
+static_assert(std::string_view(kRestarted) == kSeedBookChangeRestartedMessage);
+static_assert(std::string_view(kForgotten) == kSeedBookChangeForgottenMessage);
+static_assert(std::string_view(kGivenAway) == kSeedBookChangeGivenAwayMessage);
+
+const char* TrTerminal(const char* text)
+{
+    return Tr("Terminal", text);
+}
+
+/** `one` for 1, else `many` with %1 filled in; both marked in English and looked up here. */
+std::string Plural(std::size_t n, const char* one, const char* many)
+{
+    return n == 1 ? std::string(Tr("Terminal", one)) : FillPlaceholders(Tr("Terminal", many), {std::to_string(n)});
+}
 
 // More than any export (1000 entries in lines of 900 characters): text beyond
 // it is no export, and must not grow without end.
@@ -141,11 +174,31 @@ std::string Shown(std::string_view text)
     return shown;
 }
 
-/** Characters on the screen, for the table's columns: one for each UTF-8 character. */
+/**
+ * Columns on the screen, for the table's columns: one for each UTF-8 character,
+ * two for the wide ones of East Asian scripts (a translated heading).
+ */
 std::size_t Columns(std::string_view text) noexcept
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if ((lead & 0xC0) == 0x80) {
+            continue;
+        }
+        ++columns;
+        // U+1100 to U+FFFF in three bytes: Hangul, CJK, kana, full-width forms.
+        if ((lead & 0xF0) == 0xE0 && i + 2 < text.size()) {
+            const unsigned point = (lead & 0x0Fu) << 12 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6
+                | (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+            const bool wide = (point >= 0x1100 && point <= 0x115F) || (point >= 0x2E80 && point <= 0xA4CF)
+                || (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0xF900 && point <= 0xFAFF)
+                || (point >= 0xFE30 && point <= 0xFE4F) || (point >= 0xFF00 && point <= 0xFF60)
+                || (point >= 0xFFE0 && point <= 0xFFE6);
+            columns += wide ? 1 : 0;
+        }
+    }
+    return columns;
 }
 
 std::string MethodName(std::int32_t method)
@@ -178,7 +231,7 @@ std::string Folder(std::ostream& err)
 {
     std::string folder = DefaultSeedBookFolder();
     if (folder.empty()) {
-        Say(err, "the seed book has no folder: neither HOME nor XDG_STATE_HOME is set");
+        Say(err, Tr("Terminal", "the seed book has no folder: neither HOME nor XDG_STATE_HOME is set"));
     }
     return folder;
 }
@@ -191,7 +244,9 @@ std::optional<SeedBook> LoadBook(const std::string& folder, std::ostream& err)
 {
     SeedBookLoad load = LoadSeedBookFile(folder);
     if (!load.warning.empty()) {
-        Say(err, "warning: " + Printable(load.warning));
+        Say(err,
+            FillPlaceholders(Tr("Terminal", "warning: %1"),
+                             {Printable(TranslateSeedBookWarning(load.warning, TrSeedBook))}));
         if (load.book.entries.empty()) {
             return std::nullopt;
         }
@@ -227,7 +282,11 @@ std::optional<Parsed> ParseSubcommand(std::span<const std::string_view> args,
         } else if (std::find(known.begin(), known.end(), arg) != known.end()) {
             parsed.options.push_back(arg);
         } else {
-            Say(err, "book: unknown option '" + Printable(arg) + "' (quillet-cli book --help)", CliStatus::BadInput);
+            Say(err,
+                "book: "
+                    + FillPlaceholders(Tr("Terminal", "unknown option '%1' (quillet-cli book --help)"),
+                                       {Printable(arg)}),
+                CliStatus::BadInput);
             return std::nullopt;
         }
     }
@@ -236,7 +295,7 @@ std::optional<Parsed> ParseSubcommand(std::span<const std::string_view> args,
 
 int PrintUsage(std::ostream& out)
 {
-    out << kBookUsage;
+    out << Tr("Terminal", kBookUsage);
     return out.flush() ? kOk : kFailed;
 }
 
@@ -252,8 +311,11 @@ int List(std::span<const std::string_view> args, const BookCommandStreams& strea
         return PrintUsage(out);
     }
     if (!parsed->operands.empty()) {
-        return Fail(err, "book list: unexpected argument '" + Printable(parsed->operands.front()) + "'",
-                    CliStatus::BadInput);
+        return Fail(
+            err,
+            "book list: "
+                + FillPlaceholders(Tr("Terminal", "unexpected argument '%1'"), {Printable(parsed->operands.front())}),
+            CliStatus::BadInput);
     }
     const std::string folder = Folder(err);
     if (folder.empty()) {
@@ -264,15 +326,18 @@ int List(std::span<const std::string_view> args, const BookCommandStreams& strea
         return kFailed;
     }
     using Row = std::array<std::string, 7>;
-    std::vector<Row> rows{{"METHOD", "SEED", "LOWEST", "LEFT", "WHEN", "HOST", "FLAGS"}};
+    //: The headings of book list's columns, in upper case where the language has it.
+    std::vector<Row> rows{{Tr("Terminal", "METHOD"), Tr("Terminal", "SEED"), Tr("Terminal", "LOWEST"),
+                           Tr("Terminal", "LEFT"), Tr("Terminal", "WHEN"), Tr("Terminal", "HOST"),
+                           Tr("Terminal", "FLAGS")}};
     for (const SeedBookEntry& entry : book->entries) {
         if (entry.forgotten) {
             continue;
         }
         std::string flags;
-        for (const auto& [on, word] :
-             {std::pair{entry.givenAway, "given away"}, std::pair{entry.hasCheck && entry.confirmed, "confirmed"},
-              std::pair{entry.lowered, "imported count"}}) {
+        for (const auto& [on, word] : {std::pair{entry.givenAway, Tr("Terminal", "given away")},
+                                       std::pair{entry.hasCheck && entry.confirmed, Tr("Terminal", "confirmed")},
+                                       std::pair{entry.lowered, Tr("Terminal", "imported count")}}) {
             if (on) {
                 flags += flags.empty() ? "" : ", ";
                 flags += word;
@@ -284,7 +349,7 @@ int List(std::span<const std::string_view> args, const BookCommandStreams& strea
                         entry.userHost.empty() ? "-" : Shown(entry.userHost), flags.empty() ? "-" : flags});
     }
     if (rows.size() == 1) {
-        Say(err, "the seed book " + Printable(SeedBookPath(folder)) + " has no seeds");
+        Say(err, FillPlaceholders(Tr("Terminal", "the seed book %1 has no seeds"), {Printable(SeedBookPath(folder))}));
         return kOk;
     }
     std::array<std::size_t, 7> widths{};
@@ -304,7 +369,7 @@ int List(std::span<const std::string_view> args, const BookCommandStreams& strea
         }
         out << line;
     }
-    return out.flush() ? kOk : Fail(err, "cannot write the list");
+    return out.flush() ? kOk : Fail(err, Tr("Terminal", "cannot write the list"));
 }
 
 /** Terminal columns of `fd`, 0 when it is no terminal. */
@@ -359,8 +424,11 @@ int Export(std::span<const std::string_view> args, const BookCommandStreams& str
         return PrintUsage(out);
     }
     if (!parsed->operands.empty()) {
-        return Fail(err, "book export: unexpected argument '" + Printable(parsed->operands.front()) + "'",
-                    CliStatus::BadInput);
+        return Fail(
+            err,
+            "book export: "
+                + FillPlaceholders(Tr("Terminal", "unexpected argument '%1'"), {Printable(parsed->operands.front())}),
+            CliStatus::BadInput);
     }
     const bool qr = parsed->Has("--qr");
     SeedBookExportOptions options;
@@ -383,14 +451,17 @@ int Export(std::span<const std::string_view> args, const BookCommandStreams& str
         ? ExportInLinesOf(*book, options, capacity)
         : ExportSeedBook(*book, options);
     if (lines.empty()) {
-        Say(err, "the seed book " + Printable(SeedBookPath(folder)) + " has no seeds: nothing to export");
+        Say(err,
+            FillPlaceholders(Tr("Terminal", "the seed book %1 has no seeds: nothing to export"),
+                             {Printable(SeedBookPath(folder))}));
         return kOk;
     }
     if (options.withChecks) {
         Say(err,
-            "warning: these lines hold the checks of your pass phrases. Anyone who photographs or copies them "
-            "narrows a guess at a pass phrase 65,536-fold. Use --with-checks only to set up a new device: "
-            "only a seed book that has no checks yet takes them.");
+            Tr("Terminal",
+               "warning: these lines hold the checks of your pass phrases. Anyone who photographs or copies them "
+               "narrows a guess at a pass phrase 65,536-fold. Use --with-checks only to set up a new device: "
+               "only a seed book that has no checks yet takes them."));
     }
     std::size_t widest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -400,22 +471,30 @@ int Export(std::span<const std::string_view> args, const BookCommandStreams& str
         }
         const std::optional<std::string> drawing = DrawQrCode(lines[i]);
         if (!drawing) {
-            return Fail(err, "cannot make a QR code of line " + std::to_string(i + 1));
+            return Fail(err,
+                        FillPlaceholders(Tr("Terminal", "cannot make a QR code of line %1"), {std::to_string(i + 1)}));
         }
         widest = std::max(widest, QrColumns(lines[i]).value_or(0));
         out << (i + 1) << '/' << lines.size() << '\n' << *drawing << '\n';
     }
     if (!out.flush()) {
-        return Fail(err, "cannot write the export");
+        return Fail(err, Tr("Terminal", "cannot write the export"));
     }
-    const std::string count = lines.size() == 1 ? "1 line" : std::to_string(lines.size()) + " lines";
+    const std::string count = Plural(lines.size(), kOneLine, kLines);
+    //: %1 the lines ("3 lines").
     Say(err,
-        qr ? count + " as QR codes: scan each one on the other device, in any order"
-           : count + ": import them on the other device (quillet-cli book import), in any order");
+        FillPlaceholders(qr ? Tr("Terminal", "%1 as QR codes: scan each one on the other device, in any order")
+                            : Tr("Terminal",
+                                 "%1: import them on the other device (quillet-cli book import), "
+                                 "in any order"),
+                         {count}));
     if (columns > 0 && widest > columns) {
+        //: %1 the codes' columns, %2 the terminal's.
         Say(err,
-            "warning: the codes are " + std::to_string(widest) + " columns wide and the terminal "
-                + std::to_string(columns) + ": widen it or make its font smaller, or a code breaks");
+            FillPlaceholders(Tr("Terminal",
+                                "warning: the codes are %1 columns wide and the terminal %2: widen "
+                                "it or make its font smaller, or a code breaks"),
+                             {std::to_string(widest), std::to_string(columns)}));
     }
     return kOk;
 }
@@ -431,14 +510,20 @@ std::optional<std::string> ReadAll(int fd, std::string_view name, std::ostream& 
             continue;
         }
         if (got < 0) {
-            Say(err, "book import: cannot read " + Printable(name) + " (" + std::strerror(errno) + ")");
+            //: %1 what was read, %2 the system's reason.
+            Say(err,
+                "book import: "
+                    + FillPlaceholders(Tr("Terminal", "cannot read %1 (%2)"), {Printable(name), std::strerror(errno)}));
             return std::nullopt;
         }
         if (got == 0) {
             return text;
         }
         if (text.size() + static_cast<std::size_t>(got) > kImportInputMax) {
-            Say(err, "book import: " + Printable(name) + " is larger than 16 MiB, which no export is",
+            Say(err,
+                "book import: "
+                    + FillPlaceholders(Tr("Terminal", "%1 is larger than 16 MiB, which no export is"),
+                                       {Printable(name)}),
                 CliStatus::BadInput);
             return std::nullopt;
         }
@@ -451,24 +536,22 @@ int OpenProcessTerminal()
     return ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
 }
 
-std::string Plural(std::size_t n, std::string_view one, std::string_view many)
-{
-    return std::to_string(n) + ' ' + std::string(n == 1 ? one : many);
-}
-
 /** The change lines, indented, and what came with them. */
 void ShowImport(const SeedBookImport& import, std::ostream& err)
 {
     for (const SeedBookChange& change : import.changes) {
-        err << "  " << DescribeSeedBookChange(change) << '\n';
+        err << "  " << DescribeSeedBookChange(change, TrTerminal) << '\n';
     }
     if (import.tookChecks) {
-        Say(err, "the book takes the checks of the pass phrases from these lines");
+        Say(err, Tr("Terminal", "the book takes the checks of the pass phrases from these lines"));
     }
     if (import.full > 0) {
+        //: %1 the most seeds a book keeps, %2 the seeds left out ("3 new seeds are").
         Say(err,
-            "warning: the seed book is full (" + std::to_string(kSeedBookMaxEntries)
-                + " seeds): " + Plural(import.full, "new seed is", "new seeds are") + " left out");
+            FillPlaceholders(Tr("Terminal", "warning: the seed book is full (%1 seeds): %2 left out"),
+                             {std::to_string(kSeedBookMaxEntries),
+                              Plural(import.full, QT_TRANSLATE_NOOP("Terminal", "1 new seed is"),
+                                     QT_TRANSLATE_NOOP("Terminal", "%1 new seeds are"))}));
     }
 }
 
@@ -484,7 +567,10 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
     }
     const std::vector<std::string_view>& operands = parsed->operands;
     if (operands.size() > 1) {
-        return Fail(err, "book import: unexpected argument '" + Printable(operands[1]) + "'", CliStatus::BadInput);
+        return Fail(err,
+                    "book import: "
+                        + FillPlaceholders(Tr("Terminal", "unexpected argument '%1'"), {Printable(operands[1])}),
+                    CliStatus::BadInput);
     }
     const bool yes = parsed->Has("--yes");
     const std::string folder = Folder(err);
@@ -496,15 +582,19 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
     const std::string_view source = operands.empty() ? "-" : operands.front();
     if (source == "-") {
         if (::isatty(streams.inFd) != 0) {
-            Say(err, "paste the lines of the export, then press Ctrl-D");
+            Say(err, Tr("Terminal", "paste the lines of the export, then press Ctrl-D"));
             err.flush();
         }
-        text = ReadAll(streams.inFd, "standard input", err);
+        text = ReadAll(streams.inFd, Tr("Terminal", "standard input"), err);
     } else {
         const std::string path(source);
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            return Fail(err, "book import: cannot open " + Printable(path) + " (" + std::strerror(errno) + ")");
+            //: %1 the file, %2 the system's reason.
+            return Fail(
+                err,
+                "book import: "
+                    + FillPlaceholders(Tr("Terminal", "cannot open %1 (%2)"), {Printable(path), std::strerror(errno)}));
         }
         text = ReadAll(fd, path, err);
         ::close(fd);
@@ -517,22 +607,32 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
     const SeedBookTransfer transfer = ParseSeedBookTransfer(*text, Now());
     const std::size_t found = transfer.lines + transfer.refused + transfer.newer;
     if (found == 0) {
-        return Fail(err, "book import: no seed book lines in the input (they start with QUILLET-SEEDS:)",
-                    CliStatus::BadInput);
+        return Fail(
+            err,
+            "book import: "
+                + std::string(Tr("Terminal", "no seed book lines in the input (they start with QUILLET-SEEDS:)")),
+            CliStatus::BadInput);
     }
-    std::string read = "read " + Plural(found, "line", "lines") + " of a seed book";
+    //: %1 the lines read ("3 lines").
+    std::string read = FillPlaceholders(Tr("Terminal", "read %1 of a seed book"), {Plural(found, kOneLine, kLines)});
     if (found != transfer.lines) {
-        read += ": " + std::to_string(transfer.lines) + " taken";
+        //: Goes on "read 3 lines of a seed book": %1 the lines taken.
+        read += FillPlaceholders(Tr("Terminal", ": %1 taken"), {std::to_string(transfer.lines)});
         if (transfer.refused > 0) {
-            read += ", " + std::to_string(transfer.refused) + " refused (damaged, or dated ahead of this clock)";
+            //: Goes on "...: 2 taken": %1 the lines refused.
+            read += FillPlaceholders(Tr("Terminal", ", %1 refused (damaged, or dated ahead of this clock)"),
+                                     {std::to_string(transfer.refused)});
         }
         if (transfer.newer > 0) {
-            read += ", " + std::to_string(transfer.newer) + " of a newer Quillet and skipped";
+            //: Goes on "...: 2 taken": %1 the lines skipped.
+            read += FillPlaceholders(Tr("Terminal", ", %1 of a newer Quillet and skipped"),
+                                     {std::to_string(transfer.newer)});
         }
     }
     Say(err, read);
     if (transfer.lines == 0) {
-        return Fail(err, "book import: nothing to import: no line could be taken", CliStatus::BadInput);
+        return Fail(err, "book import: " + std::string(Tr("Terminal", "nothing to import: no line could be taken")),
+                    CliStatus::BadInput);
     }
 
     const std::optional<SeedBook> book = LoadBook(folder, err);
@@ -542,10 +642,11 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
     const SeedBookImport import = ImportSeedBook(*book, transfer);
     if (import.changes.empty()) {
         ShowImport(import, err);
-        Say(err, "nothing to import: the seed book already has all of it");
+        Say(err, Tr("Terminal", "nothing to import: the seed book already has all of it"));
         return kOk;
     }
-    Say(err, "the import changes the seed book " + Printable(SeedBookPath(folder)) + ":");
+    Say(err,
+        FillPlaceholders(Tr("Terminal", "the import changes the seed book %1:"), {Printable(SeedBookPath(folder))}));
     ShowImport(import, err);
     err.flush();
 
@@ -553,10 +654,14 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
         const int tty = streams.openTerminal ? streams.openTerminal() : OpenProcessTerminal();
         if (tty < 0) {
             return Fail(err,
-                        "book import: no terminal to ask on: nothing was written; use --yes to import all the same",
+                        "book import: "
+                            + std::string(Tr("Terminal",
+                                             "no terminal to ask on: nothing was written; use --yes to "
+                                             "import all the same")),
                         CliStatus::BadInput);
         }
-        const bool agreed = AskYesNo(tty, "Import these changes?", "no: nothing was written\n");
+        const bool agreed = AskYesNo(tty, Tr("Terminal", "Import these changes?"),
+                                     std::string(Tr("Terminal", "no: nothing was written")) + '\n');
         ::close(tty);
         if (!agreed) {
             return kFailed;
@@ -566,9 +671,13 @@ int Import(std::span<const std::string_view> args, const BookCommandStreams& str
     // Computed again under the lock: another writer may have come in between.
     const SeedBookImportFile written = ImportSeedBookFile(folder, transfer);
     if (!written.warning.empty()) {
-        return Fail(err, "book import: " + Printable(written.warning));
+        return Fail(err, "book import: " + Printable(TranslateSeedBookWarning(written.warning, TrSeedBook)));
     }
-    Say(err, "imported: " + Plural(written.import.changes.size(), "change", "changes") + " written");
+    //: %1 the changes ("3 changes").
+    Say(err,
+        FillPlaceholders(Tr("Terminal", "imported: %1 written"),
+                         {Plural(written.import.changes.size(), QT_TRANSLATE_NOOP("Terminal", "1 change"),
+                                 QT_TRANSLATE_NOOP("Terminal", "%1 changes"))}));
     return kOk;
 }
 
@@ -585,20 +694,24 @@ int Forget(std::span<const std::string_view> args, const BookCommandStreams& str
     const std::vector<std::string_view>& operands = parsed->operands;
     if (operands.size() != 2) {
         return Fail(err,
-                    operands.size() < 2 ? "book forget: METHOD and SEED are needed"
-                                        : "book forget: unexpected argument '" + Printable(operands[2]) + "'",
+                    "book forget: "
+                        + (operands.size() < 2 ? std::string(Tr("Terminal", "METHOD and SEED are needed"))
+                                               : FillPlaceholders(Tr("Terminal", "unexpected argument '%1'"),
+                                                                  {Printable(operands[2])})),
                     CliStatus::BadInput);
     }
     const std::int32_t method = FindOtpServerMethod(WidenArgument(operands[0]));
     if (method < 0) {
-        return Fail(err,
-                    "book forget: unknown method '" + Printable(operands[0])
-                        + "'; use otp-md4, otp-md5, otp-sha1 or otp-rmd160",
-                    CliStatus::BadInput);
+        return Fail(
+            err,
+            "book forget: "
+                + FillPlaceholders(Tr("Terminal", "unknown method '%1'; use otp-md4, otp-md5, otp-sha1 or otp-rmd160"),
+                                   {Printable(operands[0])}),
+            CliStatus::BadInput);
     }
     const std::string seed = SeedBookKey(CalculatedSeed(operands[1]));
     if (seed.empty()) {
-        return Fail(err, "book forget: SEED is empty", CliStatus::BadInput);
+        return Fail(err, "book forget: " + std::string(Tr("Terminal", "SEED is empty")), CliStatus::BadInput);
     }
     const std::string folder = Folder(err);
     if (folder.empty()) {
@@ -608,12 +721,14 @@ int Forget(std::span<const std::string_view> args, const BookCommandStreams& str
     bool found = false;
     const std::string warning = ForgetSeedBookEntryFile(folder, method, seed, Now(), found);
     if (!warning.empty()) {
-        return Fail(err, "book forget: " + Printable(warning));
+        return Fail(err, "book forget: " + Printable(TranslateSeedBookWarning(warning, TrSeedBook)));
     }
     if (!found) {
-        return Fail(err, "book forget: the seed book has no " + named);
+        //: %1 the method and seed.
+        return Fail(err, "book forget: " + FillPlaceholders(Tr("Terminal", "the seed book has no %1"), {named}));
     }
-    Say(err, "forgot " + named + "; an export carries that to other devices");
+    //: %1 the method and seed.
+    Say(err, FillPlaceholders(Tr("Terminal", "forgot %1; an export carries that to other devices"), {named}));
     return kOk;
 }
 
@@ -622,8 +737,12 @@ int Forget(std::span<const std::string_view> args, const BookCommandStreams& str
 int RunBookCommand(std::span<const std::string_view> args, const BookCommandStreams& streams)
 {
     if (args.empty()) {
-        return Fail(streams.err, "book: a command is needed: list, export, import or forget (quillet-cli book --help)",
-                    CliStatus::BadInput);
+        return Fail(
+            streams.err,
+            "book: "
+                + std::string(
+                    Tr("Terminal", "a command is needed: list, export, import or forget (quillet-cli book --help)")),
+            CliStatus::BadInput);
     }
     const std::string_view command = args.front();
     const auto rest = args.subspan(1);
@@ -642,6 +761,9 @@ int RunBookCommand(std::span<const std::string_view> args, const BookCommandStre
     if (command == "forget") {
         return Forget(rest, streams);
     }
-    return Fail(streams.err, "book: unknown command '" + Printable(command) + "'; use list, export, import or forget",
+    return Fail(streams.err,
+                "book: "
+                    + FillPlaceholders(Tr("Terminal", "unknown command '%1'; use list, export, import or forget"),
+                                       {Printable(command)}),
                 CliStatus::BadInput);
 }

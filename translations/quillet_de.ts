@@ -927,6 +927,307 @@ das Seed-Buch ablehnt, 1 bei jedem anderen Fehler. Eine Unterbrechung (Ctrl-C)
 beendet es, wie das Signal es tut, Status 130 in der Shell.
 </translation>
     </message>
+    <message>
+        <source>Usage: quillet-cli book list
+       quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+       quillet-cli book import [--yes] [FILE]
+       quillet-cli book forget METHOD SEED
+Moves the seed book between devices, so that counts answered on one are known
+on the others. The book holds no secret; its lines can be imported in any
+order, repeated, or only some of them.
+
+  list                  the seeds: lowest count answered, logins left, when,
+                        where, and whether given away, confirmed or imported
+  export                the book as lines of text on standard output
+      --qr              each line as a QR code instead, for a phone to scan
+      --with-hosts      with the user@host each seed was last answered for
+      --with-checks     with the checks of the pass phrases, only to set up a
+                        new device: they narrow a guess at a pass phrase
+                        65,536-fold for anyone who sees them
+  import                reads exported lines from FILE, or standard input
+                        without FILE or with &quot;-&quot; (other text is ignored), shows
+                        what they change and asks on the terminal
+      --yes             write without asking
+  forget                forgets the seed SEED of METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 or s/key); an export carries that
+  -h, --help            print this help and exit
+
+Exit status: 0 on success; 2 on bad input, or an import with neither --yes
+nor a terminal to ask on; 1 on any other failure, an import declined or a
+seed the book does not have.
+</source>
+        <extracomment>Keep the commands, options, METHOD, SEED, FILE and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Aufruf: quillet-cli book list
+        quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+        quillet-cli book import [--yes] [FILE]
+        quillet-cli book forget METHOD SEED
+Bringt das Seed-Buch von Gerät zu Gerät, damit auf einem beantwortete Zähler
+auf den anderen bekannt sind. Das Buch enthält kein Geheimnis; seine Zeilen
+lassen sich in beliebiger Reihenfolge, wiederholt oder nur zum Teil
+importieren.
+
+  list                  die Seeds: niedrigster beantworteter Zähler, übrige
+                        Logins, wann, wo, und ob preisgegeben, bestätigt oder
+                        importiert
+  export                das Buch als Textzeilen auf der Standardausgabe
+      --qr              stattdessen jede Zeile als QR-Code, für ein Telefon
+      --with-hosts      mit dem user@host, für den jeder Seed zuletzt
+                        beantwortet wurde
+      --with-checks     mit den Prüfwerten der Passphrasen, nur zum Einrichten
+                        eines neuen Geräts: sie grenzen das Raten einer
+                        Passphrase für jeden, der sie sieht, 65.536-fach ein
+  import                liest exportierte Zeilen aus FILE, oder ohne FILE oder
+                        mit &quot;-&quot; von der Standardeingabe (anderer Text wird
+                        übergangen), zeigt, was sie ändern, und fragt im
+                        Terminal
+      --yes             ohne zu fragen schreiben
+  forget                vergisst den Seed SEED von METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 oder s/key); ein Export trägt das
+                        weiter
+  -h, --help            diese Hilfe ausgeben und beenden
+
+Exit-Status: 0 bei Erfolg; 2 bei fehlerhafter Eingabe oder einem Import ohne
+--yes und ohne Terminal zum Fragen; 1 bei jedem anderen Fehler, einem
+abgelehnten Import oder einem Seed, den das Buch nicht hat.
+</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <extracomment>One line of an export or an import.</extracomment>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <extracomment>%1 the lines of an export or an import, more than one.</extracomment>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>new, lowest count %1</source>
+        <extracomment>A change an import makes: %1 the lowest count it brings.</extracomment>
+        <translation>neu, niedrigster Zähler %1</translation>
+    </message>
+    <message>
+        <source>started anew, %1 → %2</source>
+        <extracomment>A change an import makes: %1 the lowest count before, %2 after.</extracomment>
+        <translation>neu begonnen, %1 → %2</translation>
+    </message>
+    <message>
+        <source>forgotten</source>
+        <translation>vergessen</translation>
+    </message>
+    <message>
+        <source>answers given away</source>
+        <translation>Antworten preisgegeben</translation>
+    </message>
+    <message>
+        <source>the seed book has no folder: neither HOME nor XDG_STATE_HOME is set</source>
+        <translation>das Seed-Buch hat keinen Ordner: weder HOME noch XDG_STATE_HOME ist gesetzt</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (quillet-cli book --help)</source>
+        <translation>unbekannte Option &apos;%1&apos; (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <extracomment>The headings of book list&apos;s columns, in upper case where the language has it.</extracomment>
+        <translation>VERFAHREN</translation>
+    </message>
+    <message>
+        <source>SEED</source>
+        <translation>SEED</translation>
+    </message>
+    <message>
+        <source>LOWEST</source>
+        <translation>NIEDRIGSTER</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>ÜBRIG</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>WANN</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
+    </message>
+    <message>
+        <source>FLAGS</source>
+        <translation>VERMERKE</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>preisgegeben</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>imported count</source>
+        <translation>Zähler importiert</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds</source>
+        <translation>das Seed-Buch %1 hat keine Seeds</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>die Liste kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds: nothing to export</source>
+        <translation>das Seed-Buch %1 hat keine Seeds: nichts zu exportieren</translation>
+    </message>
+    <message>
+        <source>warning: these lines hold the checks of your pass phrases. Anyone who photographs or copies them narrows a guess at a pass phrase 65,536-fold. Use --with-checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Warnung: Diese Zeilen enthalten die Prüfwerte Ihrer Passphrasen. Wer sie fotografiert oder kopiert, grenzt das Raten einer Passphrase 65.536-fach ein. Verwenden Sie --with-checks nur, um ein neues Gerät einzurichten: Nur ein Seed-Buch, das noch keine Prüfwerte hat, übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>cannot make a QR code of line %1</source>
+        <translation>aus Zeile %1 kann kein QR-Code gemacht werden</translation>
+    </message>
+    <message>
+        <source>cannot write the export</source>
+        <translation>der Export kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 as QR codes: scan each one on the other device, in any order</source>
+        <extracomment>%1 the lines (&quot;3 lines&quot;).</extracomment>
+        <translation>%1 als QR-Codes: scannen Sie jeden auf dem anderen Gerät, in beliebiger Reihenfolge</translation>
+    </message>
+    <message>
+        <source>%1: import them on the other device (quillet-cli book import), in any order</source>
+        <translation>%1: importieren Sie sie auf dem anderen Gerät (quillet-cli book import), in beliebiger Reihenfolge</translation>
+    </message>
+    <message>
+        <source>warning: the codes are %1 columns wide and the terminal %2: widen it or make its font smaller, or a code breaks</source>
+        <extracomment>%1 the codes&apos; columns, %2 the terminal&apos;s.</extracomment>
+        <translation>Warnung: die Codes sind %1 Spalten breit und das Terminal %2: verbreitern Sie es oder verkleinern Sie die Schrift, sonst zerbricht ein Code</translation>
+    </message>
+    <message>
+        <source>cannot read %1 (%2)</source>
+        <extracomment>%1 what was read, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, which no export is</source>
+        <translation>%1 ist größer als 16 MiB, was kein Export ist</translation>
+    </message>
+    <message>
+        <source>the book takes the checks of the pass phrases from these lines</source>
+        <translation>das Buch übernimmt die Prüfwerte der Passphrasen aus diesen Zeilen</translation>
+    </message>
+    <message>
+        <source>warning: the seed book is full (%1 seeds): %2 left out</source>
+        <extracomment>%1 the most seeds a book keeps, %2 the seeds left out (&quot;3 new seeds are&quot;).</extracomment>
+        <translation>Warnung: das Seed-Buch ist voll (%1 Seeds): %2 ausgelassen</translation>
+    </message>
+    <message>
+        <source>1 new seed is</source>
+        <translation>1 neuer Seed wird</translation>
+    </message>
+    <message>
+        <source>%1 new seeds are</source>
+        <translation>%1 neue Seeds werden</translation>
+    </message>
+    <message>
+        <source>paste the lines of the export, then press Ctrl-D</source>
+        <translation>fügen Sie die Zeilen des Exports ein und drücken Sie dann Ctrl-D</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>cannot open %1 (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>no seed book lines in the input (they start with QUILLET-SEEDS:)</source>
+        <translation>keine Zeilen eines Seed-Buchs in der Eingabe (sie beginnen mit QUILLET-SEEDS:)</translation>
+    </message>
+    <message>
+        <source>read %1 of a seed book</source>
+        <extracomment>%1 the lines read (&quot;3 lines&quot;).</extracomment>
+        <translation>%1 eines Seed-Buchs gelesen</translation>
+    </message>
+    <message>
+        <source>: %1 taken</source>
+        <extracomment>Goes on &quot;read 3 lines of a seed book&quot;: %1 the lines taken.</extracomment>
+        <translation>: %1 übernommen</translation>
+    </message>
+    <message>
+        <source>, %1 refused (damaged, or dated ahead of this clock)</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines refused.</extracomment>
+        <translation>, %1 abgelehnt (beschädigt oder später datiert als diese Uhr)</translation>
+    </message>
+    <message>
+        <source>, %1 of a newer Quillet and skipped</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines skipped.</extracomment>
+        <translation>, %1 von einem neueren Quillet und übersprungen</translation>
+    </message>
+    <message>
+        <source>nothing to import: no line could be taken</source>
+        <translation>nichts zu importieren: keine Zeile konnte übernommen werden</translation>
+    </message>
+    <message>
+        <source>nothing to import: the seed book already has all of it</source>
+        <translation>nichts zu importieren: das Seed-Buch enthält bereits alles</translation>
+    </message>
+    <message>
+        <source>the import changes the seed book %1:</source>
+        <translation>der Import ändert das Seed-Buch %1:</translation>
+    </message>
+    <message>
+        <source>no terminal to ask on: nothing was written; use --yes to import all the same</source>
+        <translation>kein Terminal zum Fragen: es wurde nichts geschrieben; mit --yes wird trotzdem importiert</translation>
+    </message>
+    <message>
+        <source>Import these changes?</source>
+        <translation>Diese Änderungen importieren?</translation>
+    </message>
+    <message>
+        <source>no: nothing was written</source>
+        <translation>nein: es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>imported: %1 written</source>
+        <extracomment>%1 the changes (&quot;3 changes&quot;).</extracomment>
+        <translation>importiert: %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 Änderung</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 Änderungen</translation>
+    </message>
+    <message>
+        <source>METHOD and SEED are needed</source>
+        <translation>METHOD und SEED werden gebraucht</translation>
+    </message>
+    <message>
+        <source>the seed book has no %1</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>das Seed-Buch hat kein %1</translation>
+    </message>
+    <message>
+        <source>forgot %1; an export carries that to other devices</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>%1 vergessen; ein Export trägt das auf andere Geräte</translation>
+    </message>
+    <message>
+        <source>a command is needed: list, export, import or forget (quillet-cli book --help)</source>
+        <translation>ein Befehl wird gebraucht: list, export, import oder forget (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; use list, export, import or forget</source>
+        <translation>unbekannter Befehl &apos;%1&apos;; verwenden Sie list, export, import oder forget</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

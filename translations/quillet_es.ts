@@ -928,6 +928,305 @@ respuesta que el libro de semillas rechaza, 1 con cualquier otro fallo. Una
 interrupción (Ctrl-C) lo termina como lo hace la señal, estado 130 en el shell.
 </translation>
     </message>
+    <message>
+        <source>Usage: quillet-cli book list
+       quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+       quillet-cli book import [--yes] [FILE]
+       quillet-cli book forget METHOD SEED
+Moves the seed book between devices, so that counts answered on one are known
+on the others. The book holds no secret; its lines can be imported in any
+order, repeated, or only some of them.
+
+  list                  the seeds: lowest count answered, logins left, when,
+                        where, and whether given away, confirmed or imported
+  export                the book as lines of text on standard output
+      --qr              each line as a QR code instead, for a phone to scan
+      --with-hosts      with the user@host each seed was last answered for
+      --with-checks     with the checks of the pass phrases, only to set up a
+                        new device: they narrow a guess at a pass phrase
+                        65,536-fold for anyone who sees them
+  import                reads exported lines from FILE, or standard input
+                        without FILE or with &quot;-&quot; (other text is ignored), shows
+                        what they change and asks on the terminal
+      --yes             write without asking
+  forget                forgets the seed SEED of METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 or s/key); an export carries that
+  -h, --help            print this help and exit
+
+Exit status: 0 on success; 2 on bad input, or an import with neither --yes
+nor a terminal to ask on; 1 on any other failure, an import declined or a
+seed the book does not have.
+</source>
+        <extracomment>Keep the commands, options, METHOD, SEED, FILE and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Uso: quillet-cli book list
+     quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+     quillet-cli book import [--yes] [FILE]
+     quillet-cli book forget METHOD SEED
+Lleva el libro de semillas de un dispositivo a otro, para que los contadores
+respondidos en uno se conozcan en los demás. El libro no guarda ningún secreto;
+sus líneas se pueden importar en cualquier orden, repetidas o solo algunas.
+
+  list                  las semillas: contador más bajo respondido, inicios de
+                        sesión que quedan, cuándo, dónde, y si se entregó, se
+                        confirmó o se importó
+  export                el libro como líneas de texto en la salida estándar
+      --qr              cada línea como código QR, para que la lea un teléfono
+      --with-hosts      con el user@host para el que se respondió por última
+                        vez cada semilla
+      --with-checks     con las comprobaciones de las frases de contraseña,
+                        solo para configurar un dispositivo nuevo: reducen
+                        65.536 veces la adivinación de una frase de contraseña
+                        para quien las vea
+  import                lee líneas exportadas de FILE, o de la entrada estándar
+                        sin FILE o con &quot;-&quot; (el resto del texto se ignora),
+                        muestra lo que cambian y pregunta en el terminal
+      --yes             escribir sin preguntar
+  forget                olvida la semilla SEED de METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 o s/key); una exportación lo lleva
+  -h, --help            mostrar esta ayuda y salir
+
+Estado de salida: 0 si tiene éxito; 2 con una entrada incorrecta, o una
+importación sin --yes ni terminal donde preguntar; 1 con cualquier otro fallo,
+una importación rechazada o una semilla que el libro no tiene.
+</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <extracomment>One line of an export or an import.</extracomment>
+        <translation>1 línea</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <extracomment>%1 the lines of an export or an import, more than one.</extracomment>
+        <translation>%1 líneas</translation>
+    </message>
+    <message>
+        <source>new, lowest count %1</source>
+        <extracomment>A change an import makes: %1 the lowest count it brings.</extracomment>
+        <translation>nueva, contador más bajo %1</translation>
+    </message>
+    <message>
+        <source>started anew, %1 → %2</source>
+        <extracomment>A change an import makes: %1 the lowest count before, %2 after.</extracomment>
+        <translation>empezada de nuevo, %1 → %2</translation>
+    </message>
+    <message>
+        <source>forgotten</source>
+        <translation>olvidada</translation>
+    </message>
+    <message>
+        <source>answers given away</source>
+        <translation>respuestas entregadas</translation>
+    </message>
+    <message>
+        <source>the seed book has no folder: neither HOME nor XDG_STATE_HOME is set</source>
+        <translation>el libro de semillas no tiene carpeta: no están definidas ni HOME ni XDG_STATE_HOME</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (quillet-cli book --help)</source>
+        <translation>opción desconocida &apos;%1&apos; (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <extracomment>The headings of book list&apos;s columns, in upper case where the language has it.</extracomment>
+        <translation>MÉTODO</translation>
+    </message>
+    <message>
+        <source>SEED</source>
+        <translation>SEMILLA</translation>
+    </message>
+    <message>
+        <source>LOWEST</source>
+        <translation>MÁS BAJO</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>QUEDAN</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>CUÁNDO</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
+    </message>
+    <message>
+        <source>FLAGS</source>
+        <translation>MARCAS</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>entregada</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmada</translation>
+    </message>
+    <message>
+        <source>imported count</source>
+        <translation>contador importado</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds</source>
+        <translation>el libro de semillas %1 no tiene semillas</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>no se puede escribir la lista</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds: nothing to export</source>
+        <translation>el libro de semillas %1 no tiene semillas: nada que exportar</translation>
+    </message>
+    <message>
+        <source>warning: these lines hold the checks of your pass phrases. Anyone who photographs or copies them narrows a guess at a pass phrase 65,536-fold. Use --with-checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>aviso: estas líneas contienen las comprobaciones de sus frases de contraseña. Quien las fotografíe o las copie reduce 65.536 veces la adivinación de una frase de contraseña. Use --with-checks solo para configurar un dispositivo nuevo: solo un libro de semillas que aún no tiene comprobaciones las toma.</translation>
+    </message>
+    <message>
+        <source>cannot make a QR code of line %1</source>
+        <translation>no se puede hacer un código QR de la línea %1</translation>
+    </message>
+    <message>
+        <source>cannot write the export</source>
+        <translation>no se puede escribir la exportación</translation>
+    </message>
+    <message>
+        <source>%1 as QR codes: scan each one on the other device, in any order</source>
+        <extracomment>%1 the lines (&quot;3 lines&quot;).</extracomment>
+        <translation>%1 como códigos QR: escanee cada uno en el otro dispositivo, en cualquier orden</translation>
+    </message>
+    <message>
+        <source>%1: import them on the other device (quillet-cli book import), in any order</source>
+        <translation>%1: impórtelas en el otro dispositivo (quillet-cli book import), en cualquier orden</translation>
+    </message>
+    <message>
+        <source>warning: the codes are %1 columns wide and the terminal %2: widen it or make its font smaller, or a code breaks</source>
+        <extracomment>%1 the codes&apos; columns, %2 the terminal&apos;s.</extracomment>
+        <translation>aviso: los códigos tienen %1 columnas de ancho y el terminal %2: ensánchelo o reduzca su letra, o un código se rompe</translation>
+    </message>
+    <message>
+        <source>cannot read %1 (%2)</source>
+        <extracomment>%1 what was read, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, which no export is</source>
+        <translation>%1 supera los 16 MiB, lo que ninguna exportación hace</translation>
+    </message>
+    <message>
+        <source>the book takes the checks of the pass phrases from these lines</source>
+        <translation>el libro toma las comprobaciones de las frases de contraseña de estas líneas</translation>
+    </message>
+    <message>
+        <source>warning: the seed book is full (%1 seeds): %2 left out</source>
+        <extracomment>%1 the most seeds a book keeps, %2 the seeds left out (&quot;3 new seeds are&quot;).</extracomment>
+        <translation>aviso: el libro de semillas está lleno (%1 semillas): %2 fuera</translation>
+    </message>
+    <message>
+        <source>1 new seed is</source>
+        <translation>1 semilla nueva se queda</translation>
+    </message>
+    <message>
+        <source>%1 new seeds are</source>
+        <translation>%1 semillas nuevas se quedan</translation>
+    </message>
+    <message>
+        <source>paste the lines of the export, then press Ctrl-D</source>
+        <translation>pegue las líneas de la exportación y pulse luego Ctrl-D</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>la entrada estándar</translation>
+    </message>
+    <message>
+        <source>cannot open %1 (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede abrir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no seed book lines in the input (they start with QUILLET-SEEDS:)</source>
+        <translation>no hay líneas de libro de semillas en la entrada (empiezan por QUILLET-SEEDS:)</translation>
+    </message>
+    <message>
+        <source>read %1 of a seed book</source>
+        <extracomment>%1 the lines read (&quot;3 lines&quot;).</extracomment>
+        <translation>lectura: %1 de un libro de semillas</translation>
+    </message>
+    <message>
+        <source>: %1 taken</source>
+        <extracomment>Goes on &quot;read 3 lines of a seed book&quot;: %1 the lines taken.</extracomment>
+        <translation>: %1 tomadas</translation>
+    </message>
+    <message>
+        <source>, %1 refused (damaged, or dated ahead of this clock)</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines refused.</extracomment>
+        <translation>, %1 rechazadas (dañadas, o fechadas por delante de este reloj)</translation>
+    </message>
+    <message>
+        <source>, %1 of a newer Quillet and skipped</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines skipped.</extracomment>
+        <translation>, %1 de un Quillet más reciente y omitidas</translation>
+    </message>
+    <message>
+        <source>nothing to import: no line could be taken</source>
+        <translation>nada que importar: no se pudo tomar ninguna línea</translation>
+    </message>
+    <message>
+        <source>nothing to import: the seed book already has all of it</source>
+        <translation>nada que importar: el libro de semillas ya lo tiene todo</translation>
+    </message>
+    <message>
+        <source>the import changes the seed book %1:</source>
+        <translation>la importación cambia el libro de semillas %1:</translation>
+    </message>
+    <message>
+        <source>no terminal to ask on: nothing was written; use --yes to import all the same</source>
+        <translation>no hay terminal donde preguntar: no se ha escrito nada; use --yes para importar de todos modos</translation>
+    </message>
+    <message>
+        <source>Import these changes?</source>
+        <translation>¿Importar estos cambios?</translation>
+    </message>
+    <message>
+        <source>no: nothing was written</source>
+        <translation>no: no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>imported: %1 written</source>
+        <extracomment>%1 the changes (&quot;3 changes&quot;).</extracomment>
+        <translation>importado: %1 en el libro</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 cambio</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 cambios</translation>
+    </message>
+    <message>
+        <source>METHOD and SEED are needed</source>
+        <translation>se necesitan METHOD y SEED</translation>
+    </message>
+    <message>
+        <source>the seed book has no %1</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>el libro de semillas no tiene %1</translation>
+    </message>
+    <message>
+        <source>forgot %1; an export carries that to other devices</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>%1 olvidada; una exportación lo lleva a otros dispositivos</translation>
+    </message>
+    <message>
+        <source>a command is needed: list, export, import or forget (quillet-cli book --help)</source>
+        <translation>se necesita una orden: list, export, import o forget (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; use list, export, import or forget</source>
+        <translation>orden desconocida &apos;%1&apos;; use list, export, import o forget</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

@@ -929,6 +929,307 @@ interruption (Ctrl-C) le termine comme le fait le signal, code 130 dans le
 shell.
 </translation>
     </message>
+    <message>
+        <source>Usage: quillet-cli book list
+       quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+       quillet-cli book import [--yes] [FILE]
+       quillet-cli book forget METHOD SEED
+Moves the seed book between devices, so that counts answered on one are known
+on the others. The book holds no secret; its lines can be imported in any
+order, repeated, or only some of them.
+
+  list                  the seeds: lowest count answered, logins left, when,
+                        where, and whether given away, confirmed or imported
+  export                the book as lines of text on standard output
+      --qr              each line as a QR code instead, for a phone to scan
+      --with-hosts      with the user@host each seed was last answered for
+      --with-checks     with the checks of the pass phrases, only to set up a
+                        new device: they narrow a guess at a pass phrase
+                        65,536-fold for anyone who sees them
+  import                reads exported lines from FILE, or standard input
+                        without FILE or with &quot;-&quot; (other text is ignored), shows
+                        what they change and asks on the terminal
+      --yes             write without asking
+  forget                forgets the seed SEED of METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 or s/key); an export carries that
+  -h, --help            print this help and exit
+
+Exit status: 0 on success; 2 on bad input, or an import with neither --yes
+nor a terminal to ask on; 1 on any other failure, an import declined or a
+seed the book does not have.
+</source>
+        <extracomment>Keep the commands, options, METHOD, SEED, FILE and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Usage : quillet-cli book list
+        quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+        quillet-cli book import [--yes] [FILE]
+        quillet-cli book forget METHOD SEED
+Transfère le carnet des graines entre appareils, pour que les compteurs
+répondus sur l’un soient connus des autres. Le carnet ne contient aucun
+secret ; ses lignes peuvent être importées dans n’importe quel ordre,
+répétées, ou seulement certaines.
+
+  list                  les graines : plus bas compteur répondu, connexions
+                        restantes, quand, où, et si livrée, confirmée ou
+                        importée
+  export                le carnet en lignes de texte sur la sortie standard
+      --qr              chaque ligne en code QR à la place, pour un téléphone
+      --with-hosts      avec le user@host pour lequel chaque graine a reçu sa
+                        dernière réponse
+      --with-checks     avec les contrôles des phrases secrètes, seulement pour
+                        configurer un nouvel appareil : ils réduisent 65 536
+                        fois les essais pour deviner une phrase secrète pour
+                        quiconque les voit
+  import                lit les lignes exportées depuis FILE, ou l’entrée
+                        standard sans FILE ou avec &quot;-&quot; (tout autre texte est
+                        ignoré), montre ce qu’elles changent et demande sur le
+                        terminal
+      --yes             écrire sans demander
+  forget                oublie la graine SEED de METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 ou s/key) ; un export le transmet
+  -h, --help            afficher cette aide et quitter
+
+Code de sortie : 0 en cas de succès ; 2 pour une entrée incorrecte, ou un
+import sans --yes ni terminal où demander ; 1 pour tout autre échec, un import
+refusé ou une graine que le carnet n’a pas.
+</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <extracomment>One line of an export or an import.</extracomment>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <extracomment>%1 the lines of an export or an import, more than one.</extracomment>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>new, lowest count %1</source>
+        <extracomment>A change an import makes: %1 the lowest count it brings.</extracomment>
+        <translation>nouvelle, plus bas compteur %1</translation>
+    </message>
+    <message>
+        <source>started anew, %1 → %2</source>
+        <extracomment>A change an import makes: %1 the lowest count before, %2 after.</extracomment>
+        <translation>recommencée, %1 → %2</translation>
+    </message>
+    <message>
+        <source>forgotten</source>
+        <translation>oubliée</translation>
+    </message>
+    <message>
+        <source>answers given away</source>
+        <translation>réponses livrées</translation>
+    </message>
+    <message>
+        <source>the seed book has no folder: neither HOME nor XDG_STATE_HOME is set</source>
+        <translation>le carnet des graines n’a pas de dossier : ni HOME ni XDG_STATE_HOME n’est défini</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (quillet-cli book --help)</source>
+        <translation>option inconnue &apos;%1&apos; (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <extracomment>The headings of book list&apos;s columns, in upper case where the language has it.</extracomment>
+        <translation>MÉTHODE</translation>
+    </message>
+    <message>
+        <source>SEED</source>
+        <translation>GRAINE</translation>
+    </message>
+    <message>
+        <source>LOWEST</source>
+        <translation>PLUS BAS</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>RESTANT</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>QUAND</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HÔTE</translation>
+    </message>
+    <message>
+        <source>FLAGS</source>
+        <translation>MARQUES</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>livrée</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmée</translation>
+    </message>
+    <message>
+        <source>imported count</source>
+        <translation>compteur importé</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds</source>
+        <translation>le carnet des graines %1 n’a aucune graine</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>impossible d’écrire la liste</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds: nothing to export</source>
+        <translation>le carnet des graines %1 n’a aucune graine : rien à exporter</translation>
+    </message>
+    <message>
+        <source>warning: these lines hold the checks of your pass phrases. Anyone who photographs or copies them narrows a guess at a pass phrase 65,536-fold. Use --with-checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>avertissement : ces lignes contiennent les contrôles de vos phrases secrètes. Quiconque les photographie ou les copie réduit 65 536 fois les essais pour deviner une phrase secrète. N’utilisez --with-checks que pour configurer un nouvel appareil : seul un carnet des graines qui n’a pas encore de contrôles les prend.</translation>
+    </message>
+    <message>
+        <source>cannot make a QR code of line %1</source>
+        <translation>impossible de faire un code QR de la ligne %1</translation>
+    </message>
+    <message>
+        <source>cannot write the export</source>
+        <translation>impossible d’écrire l’export</translation>
+    </message>
+    <message>
+        <source>%1 as QR codes: scan each one on the other device, in any order</source>
+        <extracomment>%1 the lines (&quot;3 lines&quot;).</extracomment>
+        <translation>%1 en codes QR : scannez chacun sur l’autre appareil, dans n’importe quel ordre</translation>
+    </message>
+    <message>
+        <source>%1: import them on the other device (quillet-cli book import), in any order</source>
+        <translation>%1 : importez-les sur l’autre appareil (quillet-cli book import), dans n’importe quel ordre</translation>
+    </message>
+    <message>
+        <source>warning: the codes are %1 columns wide and the terminal %2: widen it or make its font smaller, or a code breaks</source>
+        <extracomment>%1 the codes&apos; columns, %2 the terminal&apos;s.</extracomment>
+        <translation>avertissement : les codes font %1 colonnes de large et le terminal %2 : élargissez-le ou réduisez sa police, sinon un code se casse</translation>
+    </message>
+    <message>
+        <source>cannot read %1 (%2)</source>
+        <extracomment>%1 what was read, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de lire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, which no export is</source>
+        <translation>%1 dépasse 16 Mio, ce qu’aucun export ne fait</translation>
+    </message>
+    <message>
+        <source>the book takes the checks of the pass phrases from these lines</source>
+        <translation>le carnet prend les contrôles des phrases secrètes de ces lignes</translation>
+    </message>
+    <message>
+        <source>warning: the seed book is full (%1 seeds): %2 left out</source>
+        <extracomment>%1 the most seeds a book keeps, %2 the seeds left out (&quot;3 new seeds are&quot;).</extracomment>
+        <translation>avertissement : le carnet des graines est plein (%1 graines) : %2 de côté</translation>
+    </message>
+    <message>
+        <source>1 new seed is</source>
+        <translation>1 nouvelle graine reste</translation>
+    </message>
+    <message>
+        <source>%1 new seeds are</source>
+        <translation>%1 nouvelles graines restent</translation>
+    </message>
+    <message>
+        <source>paste the lines of the export, then press Ctrl-D</source>
+        <translation>collez les lignes de l’export, puis appuyez sur Ctrl-D</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l’entrée standard</translation>
+    </message>
+    <message>
+        <source>cannot open %1 (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’ouvrir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no seed book lines in the input (they start with QUILLET-SEEDS:)</source>
+        <translation>aucune ligne de carnet des graines dans l’entrée (elles commencent par QUILLET-SEEDS:)</translation>
+    </message>
+    <message>
+        <source>read %1 of a seed book</source>
+        <extracomment>%1 the lines read (&quot;3 lines&quot;).</extracomment>
+        <translation>lu : %1 de carnet des graines</translation>
+    </message>
+    <message>
+        <source>: %1 taken</source>
+        <extracomment>Goes on &quot;read 3 lines of a seed book&quot;: %1 the lines taken.</extracomment>
+        <translation> : %1 prises</translation>
+    </message>
+    <message>
+        <source>, %1 refused (damaged, or dated ahead of this clock)</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines refused.</extracomment>
+        <translation>, %1 refusées (abîmées, ou datées au-delà de cette horloge)</translation>
+    </message>
+    <message>
+        <source>, %1 of a newer Quillet and skipped</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines skipped.</extracomment>
+        <translation>, %1 d’un Quillet plus récent et ignorées</translation>
+    </message>
+    <message>
+        <source>nothing to import: no line could be taken</source>
+        <translation>rien à importer : aucune ligne n’a pu être prise</translation>
+    </message>
+    <message>
+        <source>nothing to import: the seed book already has all of it</source>
+        <translation>rien à importer : le carnet des graines a déjà tout</translation>
+    </message>
+    <message>
+        <source>the import changes the seed book %1:</source>
+        <translation>l’import modifie le carnet des graines %1 :</translation>
+    </message>
+    <message>
+        <source>no terminal to ask on: nothing was written; use --yes to import all the same</source>
+        <translation>aucun terminal où demander : rien n’a été écrit ; utilisez --yes pour importer quand même</translation>
+    </message>
+    <message>
+        <source>Import these changes?</source>
+        <translation>Importer ces modifications ?</translation>
+    </message>
+    <message>
+        <source>no: nothing was written</source>
+        <translation>non : rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>imported: %1 written</source>
+        <extracomment>%1 the changes (&quot;3 changes&quot;).</extracomment>
+        <translation>importé : %1 dans le carnet</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 modification</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 modifications</translation>
+    </message>
+    <message>
+        <source>METHOD and SEED are needed</source>
+        <translation>METHOD et SEED sont nécessaires</translation>
+    </message>
+    <message>
+        <source>the seed book has no %1</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>le carnet des graines n’a pas %1</translation>
+    </message>
+    <message>
+        <source>forgot %1; an export carries that to other devices</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>%1 oubliée ; un export le transmet aux autres appareils</translation>
+    </message>
+    <message>
+        <source>a command is needed: list, export, import or forget (quillet-cli book --help)</source>
+        <translation>une commande est nécessaire : list, export, import ou forget (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; use list, export, import or forget</source>
+        <translation>commande inconnue &apos;%1&apos; ; utilisez list, export, import ou forget</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

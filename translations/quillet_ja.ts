@@ -919,6 +919,301 @@ quillet-cli book list|export|import|forget はシード帳を一覧表示し、�
 シェルではステータス 130 です。
 </translation>
     </message>
+    <message>
+        <source>Usage: quillet-cli book list
+       quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+       quillet-cli book import [--yes] [FILE]
+       quillet-cli book forget METHOD SEED
+Moves the seed book between devices, so that counts answered on one are known
+on the others. The book holds no secret; its lines can be imported in any
+order, repeated, or only some of them.
+
+  list                  the seeds: lowest count answered, logins left, when,
+                        where, and whether given away, confirmed or imported
+  export                the book as lines of text on standard output
+      --qr              each line as a QR code instead, for a phone to scan
+      --with-hosts      with the user@host each seed was last answered for
+      --with-checks     with the checks of the pass phrases, only to set up a
+                        new device: they narrow a guess at a pass phrase
+                        65,536-fold for anyone who sees them
+  import                reads exported lines from FILE, or standard input
+                        without FILE or with &quot;-&quot; (other text is ignored), shows
+                        what they change and asks on the terminal
+      --yes             write without asking
+  forget                forgets the seed SEED of METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 or s/key); an export carries that
+  -h, --help            print this help and exit
+
+Exit status: 0 on success; 2 on bad input, or an import with neither --yes
+nor a terminal to ask on; 1 on any other failure, an import declined or a
+seed the book does not have.
+</source>
+        <extracomment>Keep the commands, options, METHOD, SEED, FILE and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>使い方: quillet-cli book list
+        quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+        quillet-cli book import [--yes] [FILE]
+        quillet-cli book forget METHOD SEED
+シード帳を機器の間で移し、ある機器で応答したカウントを他の機器にも伝えます。
+シード帳に秘密は含まれません。その行は順不同で、重複していても、一部だけでも
+取り込めます。
+
+  list                  シード: 応答した最も低いカウント、残りのログイン、
+                        日時、場所、明け渡し・確認・取り込みの別
+  export                シード帳をテキストの行として標準出力に書き出す
+      --qr              代わりに各行を QR コードで (電話で読み取る用)
+      --with-hosts      各シードに最後に応答した user@host も含める
+      --with-checks     パスフレーズのチェック値も含める (新しい機器の設定
+                        専用): 見た人はパスフレーズの推測を 65,536 分の 1
+                        に絞り込めます
+  import                FILE から、FILE がないか &quot;-&quot; なら標準入力から書き出し
+                        た行を読み (他のテキストは無視)、変更内容を示して
+                        端末で尋ねる
+      --yes             尋ねずに書き込む
+  forget                METHOD (otp-md4、otp-md5、otp-sha1、otp-rmd160、
+                        s/key) のシード SEED を忘れる。書き出すと伝わります
+  -h, --help            このヘルプを出力して終了
+
+終了ステータス: 成功時は 0。不正な入力、または --yes も尋ねる端末もない取り
+込みでは 2。その他の失敗、断られた取り込み、シード帳にないシードでは 1。
+</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <extracomment>One line of an export or an import.</extracomment>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <extracomment>%1 the lines of an export or an import, more than one.</extracomment>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>new, lowest count %1</source>
+        <extracomment>A change an import makes: %1 the lowest count it brings.</extracomment>
+        <translation>新規、最も低いカウント %1</translation>
+    </message>
+    <message>
+        <source>started anew, %1 → %2</source>
+        <extracomment>A change an import makes: %1 the lowest count before, %2 after.</extracomment>
+        <translation>新たに開始、%1 → %2</translation>
+    </message>
+    <message>
+        <source>forgotten</source>
+        <translation>忘れた</translation>
+    </message>
+    <message>
+        <source>answers given away</source>
+        <translation>応答を明け渡した</translation>
+    </message>
+    <message>
+        <source>the seed book has no folder: neither HOME nor XDG_STATE_HOME is set</source>
+        <translation>シード帳のフォルダーがありません: HOME も XDG_STATE_HOME も設定されていません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (quillet-cli book --help)</source>
+        <translation>不明なオプション &apos;%1&apos; (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <extracomment>The headings of book list&apos;s columns, in upper case where the language has it.</extracomment>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>SEED</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>LOWEST</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>残り</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>FLAGS</source>
+        <translation>印</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>明け渡し済み</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>確認済み</translation>
+    </message>
+    <message>
+        <source>imported count</source>
+        <translation>カウントを取り込み</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds</source>
+        <translation>シード帳 %1 にはシードがありません</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>一覧を書き込めません</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds: nothing to export</source>
+        <translation>シード帳 %1 にはシードがありません: 書き出すものはありません</translation>
+    </message>
+    <message>
+        <source>warning: these lines hold the checks of your pass phrases. Anyone who photographs or copies them narrows a guess at a pass phrase 65,536-fold. Use --with-checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>警告: これらの行にはパスフレーズのチェック値が含まれます。撮影またはコピーした人は、パスフレーズの推測を 65,536 分の 1 に絞り込めます。--with-checks は新しい機器を設定するときだけ使ってください: チェック値をまだ持たないシード帳だけがそれを取り込みます。</translation>
+    </message>
+    <message>
+        <source>cannot make a QR code of line %1</source>
+        <translation>%1 行目の QR コードを作れません</translation>
+    </message>
+    <message>
+        <source>cannot write the export</source>
+        <translation>書き出しを書き込めません</translation>
+    </message>
+    <message>
+        <source>%1 as QR codes: scan each one on the other device, in any order</source>
+        <extracomment>%1 the lines (&quot;3 lines&quot;).</extracomment>
+        <translation>%1 を QR コードで: もう一方の機器で順不同にそれぞれ読み取ってください</translation>
+    </message>
+    <message>
+        <source>%1: import them on the other device (quillet-cli book import), in any order</source>
+        <translation>%1: もう一方の機器で順不同に取り込んでください (quillet-cli book import)</translation>
+    </message>
+    <message>
+        <source>warning: the codes are %1 columns wide and the terminal %2: widen it or make its font smaller, or a code breaks</source>
+        <extracomment>%1 the codes&apos; columns, %2 the terminal&apos;s.</extracomment>
+        <translation>警告: コードの幅は %1 桁、端末は %2 桁です: 端末を広げるかフォントを小さくしないと、コードが崩れます</translation>
+    </message>
+    <message>
+        <source>cannot read %1 (%2)</source>
+        <extracomment>%1 what was read, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 を読み込めません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, which no export is</source>
+        <translation>%1 は 16 MiB を超えています (書き出しでこの大きさのものはありません)</translation>
+    </message>
+    <message>
+        <source>the book takes the checks of the pass phrases from these lines</source>
+        <translation>シード帳はこれらの行からパスフレーズのチェック値を取り込みます</translation>
+    </message>
+    <message>
+        <source>warning: the seed book is full (%1 seeds): %2 left out</source>
+        <extracomment>%1 the most seeds a book keeps, %2 the seeds left out (&quot;3 new seeds are&quot;).</extracomment>
+        <translation>警告: シード帳がいっぱいです (%1 シード): %2 入りません</translation>
+    </message>
+    <message>
+        <source>1 new seed is</source>
+        <translation>新しいシード 1 個は</translation>
+    </message>
+    <message>
+        <source>%1 new seeds are</source>
+        <translation>新しいシード %1 個は</translation>
+    </message>
+    <message>
+        <source>paste the lines of the export, then press Ctrl-D</source>
+        <translation>書き出しの行を貼り付けてから Ctrl-D を押してください</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>cannot open %1 (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 を開けません (%2)</translation>
+    </message>
+    <message>
+        <source>no seed book lines in the input (they start with QUILLET-SEEDS:)</source>
+        <translation>入力にシード帳の行がありません (行は QUILLET-SEEDS: で始まります)</translation>
+    </message>
+    <message>
+        <source>read %1 of a seed book</source>
+        <extracomment>%1 the lines read (&quot;3 lines&quot;).</extracomment>
+        <translation>シード帳の %1 を読み込みました</translation>
+    </message>
+    <message>
+        <source>: %1 taken</source>
+        <extracomment>Goes on &quot;read 3 lines of a seed book&quot;: %1 the lines taken.</extracomment>
+        <translation>: %1 行を採用</translation>
+    </message>
+    <message>
+        <source>, %1 refused (damaged, or dated ahead of this clock)</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines refused.</extracomment>
+        <translation>、%1 行を拒否 (破損、またはこの時計より先の日付)</translation>
+    </message>
+    <message>
+        <source>, %1 of a newer Quillet and skipped</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines skipped.</extracomment>
+        <translation>、%1 行は新しい Quillet のもので飛ばしました</translation>
+    </message>
+    <message>
+        <source>nothing to import: no line could be taken</source>
+        <translation>取り込むものはありません: 採用できる行がありませんでした</translation>
+    </message>
+    <message>
+        <source>nothing to import: the seed book already has all of it</source>
+        <translation>取り込むものはありません: シード帳にすべて入っています</translation>
+    </message>
+    <message>
+        <source>the import changes the seed book %1:</source>
+        <translation>取り込みでシード帳 %1 は次のように変わります:</translation>
+    </message>
+    <message>
+        <source>no terminal to ask on: nothing was written; use --yes to import all the same</source>
+        <translation>尋ねる端末がありません: 何も書き込みませんでした。それでも取り込むには --yes を使ってください</translation>
+    </message>
+    <message>
+        <source>Import these changes?</source>
+        <translation>これらの変更を取り込みますか?</translation>
+    </message>
+    <message>
+        <source>no: nothing was written</source>
+        <translation>いいえ: 何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>imported: %1 written</source>
+        <extracomment>%1 the changes (&quot;3 changes&quot;).</extracomment>
+        <translation>取り込みました: %1 を書き込みました</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 件の変更</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 件の変更</translation>
+    </message>
+    <message>
+        <source>METHOD and SEED are needed</source>
+        <translation>METHOD と SEED が必要です</translation>
+    </message>
+    <message>
+        <source>the seed book has no %1</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>シード帳に %1 はありません</translation>
+    </message>
+    <message>
+        <source>forgot %1; an export carries that to other devices</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>%1 を忘れました。書き出すと他の機器にも伝わります</translation>
+    </message>
+    <message>
+        <source>a command is needed: list, export, import or forget (quillet-cli book --help)</source>
+        <translation>コマンドが必要です: list、export、import、forget のいずれか (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; use list, export, import or forget</source>
+        <translation>不明なコマンド &apos;%1&apos;。list、export、import、forget のいずれかを使ってください</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

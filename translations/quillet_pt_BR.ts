@@ -923,6 +923,306 @@ que o livro de sementes recusa, 1 com qualquer outra falha. Uma interrupção
 (Ctrl-C) o encerra como o sinal faz, status 130 no shell.
 </translation>
     </message>
+    <message>
+        <source>Usage: quillet-cli book list
+       quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+       quillet-cli book import [--yes] [FILE]
+       quillet-cli book forget METHOD SEED
+Moves the seed book between devices, so that counts answered on one are known
+on the others. The book holds no secret; its lines can be imported in any
+order, repeated, or only some of them.
+
+  list                  the seeds: lowest count answered, logins left, when,
+                        where, and whether given away, confirmed or imported
+  export                the book as lines of text on standard output
+      --qr              each line as a QR code instead, for a phone to scan
+      --with-hosts      with the user@host each seed was last answered for
+      --with-checks     with the checks of the pass phrases, only to set up a
+                        new device: they narrow a guess at a pass phrase
+                        65,536-fold for anyone who sees them
+  import                reads exported lines from FILE, or standard input
+                        without FILE or with &quot;-&quot; (other text is ignored), shows
+                        what they change and asks on the terminal
+      --yes             write without asking
+  forget                forgets the seed SEED of METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 or s/key); an export carries that
+  -h, --help            print this help and exit
+
+Exit status: 0 on success; 2 on bad input, or an import with neither --yes
+nor a terminal to ask on; 1 on any other failure, an import declined or a
+seed the book does not have.
+</source>
+        <extracomment>Keep the commands, options, METHOD, SEED, FILE and the layout: the words of the second part start in column 25, no line is wider than 79 columns.</extracomment>
+        <translation>Uso: quillet-cli book list
+     quillet-cli book export [--qr] [--with-hosts] [--with-checks]
+     quillet-cli book import [--yes] [FILE]
+     quillet-cli book forget METHOD SEED
+Leva o livro de sementes de um dispositivo a outro, para que os contadores
+respondidos em um sejam conhecidos nos outros. O livro não guarda segredo; suas
+linhas podem ser importadas em qualquer ordem, repetidas ou só algumas delas.
+
+  list                  as sementes: menor contador respondido, logins
+                        restantes, quando, onde, e se foi entregue, confirmada
+                        ou importada
+  export                o livro como linhas de texto na saída padrão
+      --qr              cada linha como código QR, para um celular ler
+      --with-hosts      com o user@host para o qual cada semente foi
+                        respondida por último
+      --with-checks     com as verificações das frases secretas, só para
+                        configurar um novo dispositivo: elas reduzem em 65.536
+                        vezes a adivinhação de uma frase secreta para quem as
+                        vir
+  import                lê linhas exportadas de FILE, ou da entrada padrão sem
+                        FILE ou com &quot;-&quot; (outro texto é ignorado), mostra o que
+                        elas mudam e pergunta no terminal
+      --yes             gravar sem perguntar
+  forget                esquece a semente SEED de METHOD (otp-md4, otp-md5,
+                        otp-sha1, otp-rmd160 ou s/key); uma exportação leva
+                        isso
+  -h, --help            mostrar esta ajuda e sair
+
+Status de saída: 0 em caso de sucesso; 2 com entrada inválida, ou uma
+importação sem --yes nem terminal onde perguntar; 1 com qualquer outra falha,
+uma importação recusada ou uma semente que o livro não tem.
+</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <extracomment>One line of an export or an import.</extracomment>
+        <translation>1 linha</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <extracomment>%1 the lines of an export or an import, more than one.</extracomment>
+        <translation>%1 linhas</translation>
+    </message>
+    <message>
+        <source>new, lowest count %1</source>
+        <extracomment>A change an import makes: %1 the lowest count it brings.</extracomment>
+        <translation>nova, menor contador %1</translation>
+    </message>
+    <message>
+        <source>started anew, %1 → %2</source>
+        <extracomment>A change an import makes: %1 the lowest count before, %2 after.</extracomment>
+        <translation>recomeçada, %1 → %2</translation>
+    </message>
+    <message>
+        <source>forgotten</source>
+        <translation>esquecida</translation>
+    </message>
+    <message>
+        <source>answers given away</source>
+        <translation>respostas entregues</translation>
+    </message>
+    <message>
+        <source>the seed book has no folder: neither HOME nor XDG_STATE_HOME is set</source>
+        <translation>o livro de sementes não tem pasta: nem HOME nem XDG_STATE_HOME está definida</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (quillet-cli book --help)</source>
+        <translation>opção desconhecida &apos;%1&apos; (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <extracomment>The headings of book list&apos;s columns, in upper case where the language has it.</extracomment>
+        <translation>MÉTODO</translation>
+    </message>
+    <message>
+        <source>SEED</source>
+        <translation>SEMENTE</translation>
+    </message>
+    <message>
+        <source>LOWEST</source>
+        <translation>MENOR</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>RESTAM</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>QUANDO</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
+    </message>
+    <message>
+        <source>FLAGS</source>
+        <translation>MARCAS</translation>
+    </message>
+    <message>
+        <source>given away</source>
+        <translation>entregue</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmada</translation>
+    </message>
+    <message>
+        <source>imported count</source>
+        <translation>contador importado</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds</source>
+        <translation>o livro de sementes %1 não tem sementes</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>não é possível gravar a lista</translation>
+    </message>
+    <message>
+        <source>the seed book %1 has no seeds: nothing to export</source>
+        <translation>o livro de sementes %1 não tem sementes: nada para exportar</translation>
+    </message>
+    <message>
+        <source>warning: these lines hold the checks of your pass phrases. Anyone who photographs or copies them narrows a guess at a pass phrase 65,536-fold. Use --with-checks only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>aviso: estas linhas contêm as verificações das suas frases secretas. Quem as fotografar ou copiar reduz em 65.536 vezes a adivinhação de uma frase secreta. Use --with-checks só para configurar um novo dispositivo: só um livro de sementes que ainda não tem verificações as aceita.</translation>
+    </message>
+    <message>
+        <source>cannot make a QR code of line %1</source>
+        <translation>não é possível fazer um código QR da linha %1</translation>
+    </message>
+    <message>
+        <source>cannot write the export</source>
+        <translation>não é possível gravar a exportação</translation>
+    </message>
+    <message>
+        <source>%1 as QR codes: scan each one on the other device, in any order</source>
+        <extracomment>%1 the lines (&quot;3 lines&quot;).</extracomment>
+        <translation>%1 como códigos QR: escaneie cada um no outro dispositivo, em qualquer ordem</translation>
+    </message>
+    <message>
+        <source>%1: import them on the other device (quillet-cli book import), in any order</source>
+        <translation>%1: importe-as no outro dispositivo (quillet-cli book import), em qualquer ordem</translation>
+    </message>
+    <message>
+        <source>warning: the codes are %1 columns wide and the terminal %2: widen it or make its font smaller, or a code breaks</source>
+        <extracomment>%1 the codes&apos; columns, %2 the terminal&apos;s.</extracomment>
+        <translation>aviso: os códigos têm %1 colunas de largura e o terminal %2: alargue-o ou diminua a fonte, ou um código se quebra</translation>
+    </message>
+    <message>
+        <source>cannot read %1 (%2)</source>
+        <extracomment>%1 what was read, %2 the system&apos;s reason.</extracomment>
+        <translation>não é possível ler %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 16 MiB, which no export is</source>
+        <translation>%1 tem mais de 16 MiB, o que nenhuma exportação tem</translation>
+    </message>
+    <message>
+        <source>the book takes the checks of the pass phrases from these lines</source>
+        <translation>o livro aceita as verificações das frases secretas destas linhas</translation>
+    </message>
+    <message>
+        <source>warning: the seed book is full (%1 seeds): %2 left out</source>
+        <extracomment>%1 the most seeds a book keeps, %2 the seeds left out (&quot;3 new seeds are&quot;).</extracomment>
+        <translation>aviso: o livro de sementes está cheio (%1 sementes): %2 de fora</translation>
+    </message>
+    <message>
+        <source>1 new seed is</source>
+        <translation>1 semente nova fica</translation>
+    </message>
+    <message>
+        <source>%1 new seeds are</source>
+        <translation>%1 sementes novas ficam</translation>
+    </message>
+    <message>
+        <source>paste the lines of the export, then press Ctrl-D</source>
+        <translation>cole as linhas da exportação e pressione Ctrl-D</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>a entrada padrão</translation>
+    </message>
+    <message>
+        <source>cannot open %1 (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>não é possível abrir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no seed book lines in the input (they start with QUILLET-SEEDS:)</source>
+        <translation>nenhuma linha de livro de sementes na entrada (elas começam com QUILLET-SEEDS:)</translation>
+    </message>
+    <message>
+        <source>read %1 of a seed book</source>
+        <extracomment>%1 the lines read (&quot;3 lines&quot;).</extracomment>
+        <translation>leitura: %1 de um livro de sementes</translation>
+    </message>
+    <message>
+        <source>: %1 taken</source>
+        <extracomment>Goes on &quot;read 3 lines of a seed book&quot;: %1 the lines taken.</extracomment>
+        <translation>: %1 aceitas</translation>
+    </message>
+    <message>
+        <source>, %1 refused (damaged, or dated ahead of this clock)</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines refused.</extracomment>
+        <translation>, %1 recusadas (danificadas, ou datadas à frente deste relógio)</translation>
+    </message>
+    <message>
+        <source>, %1 of a newer Quillet and skipped</source>
+        <extracomment>Goes on &quot;...: 2 taken&quot;: %1 the lines skipped.</extracomment>
+        <translation>, %1 de um Quillet mais novo e ignoradas</translation>
+    </message>
+    <message>
+        <source>nothing to import: no line could be taken</source>
+        <translation>nada para importar: nenhuma linha pôde ser aceita</translation>
+    </message>
+    <message>
+        <source>nothing to import: the seed book already has all of it</source>
+        <translation>nada para importar: o livro de sementes já tem tudo</translation>
+    </message>
+    <message>
+        <source>the import changes the seed book %1:</source>
+        <translation>a importação muda o livro de sementes %1:</translation>
+    </message>
+    <message>
+        <source>no terminal to ask on: nothing was written; use --yes to import all the same</source>
+        <translation>nenhum terminal onde perguntar: nada foi gravado; use --yes para importar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Import these changes?</source>
+        <translation>Importar estas mudanças?</translation>
+    </message>
+    <message>
+        <source>no: nothing was written</source>
+        <translation>não: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>imported: %1 written</source>
+        <extracomment>%1 the changes (&quot;3 changes&quot;).</extracomment>
+        <translation>importado: %1 no livro</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 mudança</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 mudanças</translation>
+    </message>
+    <message>
+        <source>METHOD and SEED are needed</source>
+        <translation>METHOD e SEED são necessários</translation>
+    </message>
+    <message>
+        <source>the seed book has no %1</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>o livro de sementes não tem %1</translation>
+    </message>
+    <message>
+        <source>forgot %1; an export carries that to other devices</source>
+        <extracomment>%1 the method and seed.</extracomment>
+        <translation>%1 esquecida; uma exportação leva isso a outros dispositivos</translation>
+    </message>
+    <message>
+        <source>a command is needed: list, export, import or forget (quillet-cli book --help)</source>
+        <translation>é preciso um comando: list, export, import ou forget (quillet-cli book --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; use list, export, import or forget</source>
+        <translation>comando desconhecido &apos;%1&apos;; use list, export, import ou forget</translation>
+    </message>
 </context>
 <context>
     <name>WebApp</name>

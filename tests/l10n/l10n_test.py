@@ -228,6 +228,10 @@ KEPT = re.compile(r"--[a-z0-9][a-z0-9-]*|otp-(?:md4|md5|sha1|rmd160)|quillet-(?:
                   r"%[1-9]")
 
 
+# Words a language writes as English does: the y of (y/N) in Japanese, no in Spanish, and book list's headings.
+SAME = {("ja", "y"), ("es", "no"), ("de", "SEED"), ("de", "HOST"), ("es", "HOST"), ("pt_BR", "HOST")}
+
+
 def marked_texts(scratch):
     """(context, text) of everything lupdate finds in the terminal code, with the options update-translations.sh uses."""
     ts = os.path.join(scratch, "terminal.ts")
@@ -282,11 +286,11 @@ def group_catalogues():
                 continue
             translated = texts.pgettext(context + "|", text)
             where = f"{language}: {context} {text!r} -> {translated!r}"
-            # Japanese keeps the letter y of (y/N), and no is no in Spanish.
-            if translated == text and (language, text) not in (("ja", "y"), ("es", "no")):
+            if translated == text and (language, text) not in SAME:
                 problems.append(f"{where}: not translated in the catalogue")
                 continue
-            if set(KEPT.findall(text)) != set(KEPT.findall(translated)):
+            # A single word (a heading of book list) is a word of the language.
+            if " " in text and set(KEPT.findall(text)) != set(KEPT.findall(translated)):
                 problems.append(f"{where}: keeps {sorted(set(KEPT.findall(translated)))}, not "
                                 f"{sorted(set(KEPT.findall(text)))}")
             # Prompts end in a space, texts may start with a blank line: the layout around them stays.
@@ -384,6 +388,23 @@ def cli_texts(folder, language):
                          PASS_PHRASE + "\n\n")
     check(status == 0 and re.fullmatch(rf"init-word:{ANSWER}:md5 499 ab1234:[A-Z]+( [A-Z]+){{5}}\n", out),
           f"{name}: --init gave {out!r}")
+
+    # book: its list's headings, in columns that line up in any script, and its messages.
+    book = dict(env, XDG_STATE_HOME=os.path.join(folder, f"book-{name}"))
+    for challenge in (["otp-md5", "99", "TeSt"], ["otp-sha1", "50", "longerseed1"]):
+        check(run([ARGS.cli, *challenge], book, PASS_PHRASE + "\n")[0] == 0, f"{name}: {challenge} failed")
+    status, out, err = run([ARGS.cli, "book", "list"], book)
+    rows = out.splitlines()
+    headings = [tr(language, word) for word in ("METHOD", "SEED", "LOWEST", "LEFT", "WHEN", "HOST", "FLAGS")]
+    check(status == 0 and len(rows) == 3 and re.fullmatch(" {2,}".join(map(re.escape, headings)), rows[0]) and rows[1].startswith("otp-md5 "),
+          f"{name}: book list gave {status} {out!r} {err!r}")
+    # Where each row's second field starts, in columns: after the first and its padding.
+    starts = {columns(row[:len(row) - len(row.split(None, 1)[1])]) for row in rows}
+    check(len(starts) == 1, f"{name}: book list's columns do not line up:\n{out}")
+    status, _, err = run([ARGS.cli, "book", "forget", "otp-md5", "nosuch"], book)
+    check((status, err) == (1, "quillet-cli: book forget: "
+                            + fill(tr(language, "the seed book has no %1"), "otp-md5 nosuch") + "\n"),
+          f"{name}: book forget gave {status} {err!r}")
 
     # A note of the seed book's, in the window's words, with the number filled in.
     status, _, err = run([ARGS.cli, "--no-book", "otp-md5", "3", "TeSt"], env, PASS_PHRASE + "\n")
