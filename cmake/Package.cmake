@@ -20,6 +20,10 @@ quillet-cli, for terminals and scripts, and quillet-askpass, which answers the
 challenge of an ssh login itself when ssh runs it as SSH_ASKPASS. The pass
 phrase is never stored, and
 every working copy of it is overwritten as soon as it has been used.")
+# quillet-cli and quillet-askpass find their catalogues in the absolute folder
+# they were built for (CMAKE_INSTALL_FULL_LOCALEDIR), so a package is made from
+# a build for this prefix, the default one (CMakeLists.txt); the package check
+# refuses another.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

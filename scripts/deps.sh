@@ -9,10 +9,12 @@ set -euo pipefail
 
 # libqrencode-dev: the seed book's QR codes (quillet-cli book export --qr); the
 # package's Depends gets its runtime, libqrencode4, from the programs themselves.
+# gettext: msgfmt makes quillet-cli's and quillet-askpass's catalogues (with
+# qt6-l10n-tools' lconvert, from the window's translations).
 window_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libicu-dev fonts-dejavu-core fontconfig
-  libqrencode-dev
+  libqrencode-dev gettext
 )
 # Debian's emscripten brings its own clang, binaryen and node; python3 serves the site.
 web_packages=(cmake ninja-build emscripten nodejs python3)
@@ -26,6 +28,9 @@ test_packages=(
   openssh-server openssh-client libpam0g-dev xdotool python3 telnet tmux
   # zbarimg reads back the QR codes the tests draw: a reader that is not ours.
   zbar-tools
+  # localedef and the locales' sources, from which the translation tests make
+  # the German, French, Spanish, Brazilian, Japanese and Turkish locales they run in.
+  locales
 )
 
 case "${1:-all}" in

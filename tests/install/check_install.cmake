@@ -266,6 +266,16 @@ elseif(CHECK STREQUAL "package")
     message(FATAL_ERROR "Depends names a library that only tests or benchmarks use")
   endif()
   check_modes("${deb}")
+  # The terminal's catalogues, where the programs in the package look for them:
+  # a build for another prefix than the package's would look elsewhere.
+  execute_process(COMMAND dpkg-deb --contents "${deb}" OUTPUT_VARIABLE contents RESULT_VARIABLE status)
+  foreach(language IN LISTS LANGUAGES)
+    if(NOT contents MATCHES " \\.${LOCALE_DIR}/${language}/LC_MESSAGES/quillet\\.mo\n")
+      message(FATAL_ERROR "the programs look for their catalogues in ${LOCALE_DIR}, and the package has no "
+                          "${LOCALE_DIR}/${language}/LC_MESSAGES/quillet.mo (a build for a prefix other than "
+                          "${PACKAGE_PREFIX}?)")
+    endif()
+  endforeach()
   expect_success(lintian lintian --fail-on error,warning "${deb}")
 elseif(CHECK STREQUAL "reproducible")
   # The packing half of a reproducible build, cheap enough for every run: the
