@@ -42,9 +42,9 @@ void Openssl(benchmark::State& state)
 
 void Read(benchmark::State& state)
 {
-    std::string text = "quillet-seed-book 1\nsalt 0102030405060708090a0b0c0d0e0f10\n";
+    std::string text = "quillet-seed-book 2\nsalt 0102030405060708090a0b0c0d0e0f10\n";
     for (std::int64_t i = 0; i < state.range(0); ++i)
-        text += "otp-md5 se" + std::to_string(i) + " 98 1765600000 3fa1 c alice@host.example\n";
+        text += "otp-md5 se" + std::to_string(i) + " 98 1765600000 3fa1 c alice@host.example 0\n";
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseSeedBook(text, kSalt));
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -8,12 +8,15 @@
 #include <charconv>
 #include <random>
 #include <system_error>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
 
 constexpr std::string_view kHeader = "quillet-seed-book ";
-constexpr std::int32_t kVersion = 1;
+constexpr std::int32_t kVersion = 2;
+// Version 1 books are read as they stand: no start field, no "i" or "f".
+constexpr std::int32_t kOldestVersion = 1;
 constexpr std::string_view kSaltField = "salt ";
 constexpr char kHexDigits[] = "0123456789abcdef";
 
@@ -107,20 +110,46 @@ std::int32_t MethodOf(std::string_view name) noexcept
     return -1;
 }
 
-std::optional<SeedBookEntry> ParseEntry(std::string_view line)
+/** The flags field: "-", or any of "c", "g", "i" in this order, or "f" alone. */
+bool ParseFlags(std::string_view flags, std::int32_t version, SeedBookEntry& entry) noexcept
 {
-    std::string_view fields[7];
+    if (flags == "-")
+        return true;
+    if (version >= 2 && flags == "f") {
+        entry.forgotten = true;
+        return true;
+    }
+    constexpr std::string_view kOrder = "cgi";
+    std::size_t at = 0;
+    for (const char flag : flags) {
+        const std::size_t found = kOrder.find(flag, at);
+        if (found == std::string_view::npos || (flag == 'i' && version < 2))
+            return false;
+        at = found + 1;
+    }
+    if (flags.empty())
+        return false;
+    entry.confirmed = flags.find('c') != std::string_view::npos;
+    entry.givenAway = flags.find('g') != std::string_view::npos;
+    entry.lowered = flags.find('i') != std::string_view::npos;
+    return true;
+}
+
+std::optional<SeedBookEntry> ParseEntry(std::string_view line, std::int32_t version)
+{
+    const std::size_t want = version >= 2 ? 8 : 7;
+    std::string_view fields[8];
     std::size_t n = 0;
     for (std::size_t start = 0;;) {
         const std::size_t space = line.find(' ', start);
-        if (n == 7)
+        if (n == want)
             return std::nullopt;
         fields[n++] = line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
         if (space == std::string_view::npos)
             break;
         start = space + 1;
     }
-    if (n != 7)
+    if (n != want)
         return std::nullopt;
     SeedBookEntry entry;
     entry.method = MethodOf(fields[0]);
@@ -138,19 +167,22 @@ std::optional<SeedBookEntry> ParseEntry(std::string_view line)
             return std::nullopt;
         check = check * 16 + std::uint32_t(digit);
     }
-    const std::string_view flags = fields[5];
-    if (flags != "-" && flags != "c" && flags != "g" && flags != "cg")
+    if (!ParseFlags(fields[5], version, entry))
         return std::nullopt;
-    // No check, nothing confirmed.
-    if (!entry.hasCheck && flags.find('c') != std::string_view::npos)
+    // No check, nothing confirmed; a forgotten entry keeps nothing but its times.
+    if ((!entry.hasCheck && entry.confirmed) || (entry.forgotten && entry.hasCheck))
         return std::nullopt;
+    if (version >= 2) {
+        const auto start = ParseDecimal<std::int64_t>(fields[7]);
+        if (!start)
+            return std::nullopt;
+        entry.start = *start;
+    }
     entry.seed = std::move(*seed);
     entry.last = *last;
     entry.when = *when;
     entry.userHost = std::move(*userHost);
     entry.check = static_cast<std::uint16_t>(check);
-    entry.confirmed = flags.find('c') != std::string_view::npos;
-    entry.givenAway = flags.find('g') != std::string_view::npos;
     return entry;
 }
 
@@ -177,7 +209,7 @@ std::optional<SeedBookSalt> ParseSalt(std::string_view line)
 const SeedBookEntry* SeedBook::Find(std::int32_t method, std::string_view seedKey) const noexcept
 {
     for (const SeedBookEntry& entry : entries) {
-        if (entry.method == method && entry.seed == seedKey)
+        if (entry.method == method && entry.seed == seedKey && !entry.forgotten)
             return &entry;
     }
     return nullptr;
@@ -186,7 +218,7 @@ const SeedBookEntry* SeedBook::Find(std::int32_t method, std::string_view seedKe
 bool SeedBook::HasCheck(std::uint16_t check) const noexcept
 {
     return std::any_of(entries.begin(), entries.end(),
-                       [check](const SeedBookEntry& e) { return e.hasCheck && e.check == check; });
+                       [check](const SeedBookEntry& e) { return e.hasCheck && !e.forgotten && e.check == check; });
 }
 
 std::string SeedBookKey(std::u16string_view seed)
@@ -242,7 +274,7 @@ SeedBookVerdict JudgeSeedBook(const SeedBookEntry* entry, const SeedBookChalleng
         verdict.unrecorded = true;
         return verdict;
     }
-    if (entry == nullptr)
+    if (entry == nullptr || entry->forgotten)
         return verdict;
     verdict.known = true;
     verdict.last = entry->last;
@@ -259,6 +291,8 @@ SeedBookVerdict JudgeSeedBook(const SeedBookEntry* entry, const SeedBookChalleng
     verdict.askSkipped = verdict.skipped > kSeedBookSkipLimit;
     verdict.aboveLast = verdict.count > entry->last;
     verdict.givenAway = entry->givenAway;
+    // Had the import not lowered the count, this answer might have asked.
+    verdict.importedLast = entry->lowered && !verdict.askSkipped && verdict.count < entry->last;
     return verdict;
 }
 
@@ -272,8 +306,15 @@ SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& a
 {
     const SeedBookChallenge& challenge = answer.challenge;
     const std::int32_t count = CountOf(challenge.count);
-    if (entry == nullptr || answer.kind == SeedBookAnswerKind::Init) {
+    if (entry == nullptr || entry->forgotten || answer.kind == SeedBookAnswerKind::Init) {
         SeedBookEntry fresh;
+        // Started anew: by this answer, or at the forget before it. A first
+        // answer starts nothing, so that a copy answered elsewhere meets it at
+        // the same start and the lower count stands.
+        if (answer.kind == SeedBookAnswerKind::Init)
+            fresh.start = answer.now;
+        else if (entry != nullptr)
+            fresh.start = entry->start;
         fresh.method = challenge.method;
         fresh.seed = challenge.seed;
         fresh.last = count;
@@ -310,6 +351,9 @@ SeedBookEntry RecordSeedBook(const SeedBookEntry* entry, const SeedBookAnswer& a
     // A higher count never raises `last`: one prompt for a high count would
     // otherwise make every real login warn.
     next.last = std::min(entry->last, count);
+    // An answer here below the imported count makes the count this device's own.
+    if (count < entry->last)
+        next.lowered = false;
     return next;
 }
 
@@ -333,9 +377,51 @@ void MergeSeedBook(SeedBook& book, const SeedBookAnswer& answer)
     }
 }
 
+SeedBookEntry MergeSeedBookEntries(const SeedBookEntry& a, const SeedBookEntry& b)
+{
+    if (a.start != b.start)
+        return a.start > b.start ? a : b;
+    if (a.forgotten != b.forgotten) {
+        // A forget starts the entry anew, later than the count it ends; an
+        // answer after it inherits its start. So at one start the count came after.
+        SeedBookEntry merged = a.forgotten ? b : a;
+        merged.when = std::max(a.when, b.when);
+        return merged;
+    }
+    // The lower count stands whole, with its own check; at the same count, the
+    // confirmed check (else the later answer's), so that the order does not matter.
+    const auto rank = [](const SeedBookEntry& e) {
+        return std::make_tuple(-std::int64_t(e.last), e.confirmed, e.when, e.hasCheck, e.check, e.userHost, e.lowered);
+    };
+    SeedBookEntry merged = rank(a) >= rank(b) ? a : b;
+    merged.givenAway = a.givenAway || b.givenAway;
+    merged.when = std::max(a.when, b.when);
+    return merged;
+}
+
+bool ForgetSeedBookEntry(SeedBook& book, std::int32_t method, std::string_view seedKey, std::int64_t now)
+{
+    auto it = std::find_if(book.entries.begin(), book.entries.end(), [&](const SeedBookEntry& e) {
+        return e.method == method && e.seed == seedKey && !e.forgotten;
+    });
+    if (it == book.entries.end())
+        return false;
+    SeedBookEntry forgotten;
+    forgotten.method = it->method;
+    forgotten.seed = it->seed;
+    forgotten.hasCheck = false;
+    forgotten.forgotten = true;
+    // Later than the start it ends, whatever the clock says.
+    forgotten.start = std::max(now, it->start + 1);
+    forgotten.when = now;
+    book.entries.erase(it);
+    book.entries.push_back(std::move(forgotten));
+    return true;
+}
+
 SeedBookHost JudgeSeedBookHost(const SeedBookEntry* entry, std::string_view userHost) noexcept
 {
-    if (entry == nullptr)
+    if (entry == nullptr || entry->forgotten)
         return SeedBookHost::New;
     if (userHost.empty() || entry->userHost.empty())
         return SeedBookHost::Unknown;
@@ -369,7 +455,14 @@ SeedBookText ParseSeedBook(std::string_view text, const SeedBookSalt& newSalt)
             return result;
         }
     }
-    if (lines.empty() || lines[0] != std::string(kHeader) + std::to_string(kVersion)) {
+    std::int32_t version = 0;
+    if (!lines.empty() && lines[0].substr(0, kHeader.size()) == kHeader) {
+        const auto number = ParseDecimal<std::int32_t>(lines[0].substr(kHeader.size()));
+        if (number && *number >= kOldestVersion && *number <= kVersion
+            && lines[0].size() == kHeader.size() + std::to_string(*number).size())
+            version = *number;
+    }
+    if (version == 0) {
         result.status = SeedBookText::Status::Damaged;
         result.dropped = lines.size() + cut;
         return result;
@@ -393,7 +486,7 @@ SeedBookText ParseSeedBook(std::string_view text, const SeedBookSalt& newSalt)
     std::unordered_map<std::string, std::size_t> index;
     index.reserve(lines.size());
     for (std::size_t i = first; i < lines.size(); ++i) {
-        std::optional<SeedBookEntry> entry = ParseEntry(lines[i]);
+        std::optional<SeedBookEntry> entry = ParseEntry(lines[i], version);
         if (!entry) {
             // The salt's own line, when it was there, is counted above already.
             if (salt || i != 1)
@@ -412,14 +505,11 @@ SeedBookText ParseSeedBook(std::string_view text, const SeedBookSalt& newSalt)
             result.book.entries.push_back(std::move(*entry));
             continue;
         }
-        // Two lines for one seed: the book's promise is the lowest count, so the
-        // lower one stands, with its own check, and a given-away mark on either stays.
+        // Two lines for one seed: the book's promise is the lowest count, so they
+        // meet as two copies do.
         ++result.dropped;
         SeedBookEntry& kept = result.book.entries[at->second];
-        const bool givenAway = kept.givenAway || entry->givenAway;
-        if (entry->last < kept.last)
-            kept = std::move(*entry);
-        kept.givenAway = givenAway;
+        kept = MergeSeedBookEntries(kept, *entry);
     }
     if (result.dropped != 0)
         result.status = SeedBookText::Status::Damaged;
@@ -455,10 +545,22 @@ std::string FormatSeedBook(const SeedBook& book)
             text += '-';
         }
         text += ' ';
-        const bool confirmed = entry.confirmed && entry.hasCheck;
-        text += confirmed ? (entry.givenAway ? "cg" : "c") : (entry.givenAway ? "g" : "-");
+        std::string flags;
+        if (entry.forgotten) {
+            flags = "f";
+        } else {
+            if (entry.confirmed && entry.hasCheck)
+                flags += 'c';
+            if (entry.givenAway)
+                flags += 'g';
+            if (entry.lowered)
+                flags += 'i';
+        }
+        text += flags.empty() ? "-" : flags;
         text += ' ';
         text += Escape(entry.userHost);
+        text += ' ';
+        text += std::to_string(std::max<std::int64_t>(entry.start, 0));
         text += '\n';
     }
     return text;
@@ -490,6 +592,8 @@ std::vector<std::string> SeedBookNotes(const SeedBookVerdict& verdict)
     }
     if (verdict.unrecorded)
         notes.emplace_back(kSeedBookLongSeedMessage);
+    if (verdict.importedLast)
+        notes.push_back(FormatSeedBookMessage(kSeedBookImportedCountMessage, {std::to_string(verdict.last)}));
     return notes;
 }
 

@@ -3,6 +3,7 @@
 #include "book/seed_book_messages.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -238,7 +240,92 @@ int WriteBook(int folder, const std::string& text)
     return 0;
 }
 
-/** Under the lock: reads the book, lets `change` work on it, writes it back. */
+/** Whether `name` is a sync tool's conflict copy of the book, not yet merged. */
+bool IsSyncCopyName(std::string_view name) noexcept
+{
+    constexpr std::string_view kPrefixes[] = {
+        "seed-book.sync-conflict-",     // Syncthing
+        "seed-book (conflicted copy ",  // Nextcloud and ownCloud
+    };
+    constexpr std::string_view kAside = ".merged";
+    if (name.size() >= kAside.size() && name.substr(name.size() - kAside.size()) == kAside)
+        return false;
+    return std::any_of(std::begin(kPrefixes), std::end(kPrefixes),
+                       [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; });
+}
+
+/**
+ * Merges every sync copy beside the book that passes the book's own checks and
+ * has its salt; returns the names merged, for moving aside once the book is
+ * written. `warning` gets the first copy left alone.
+ */
+std::vector<std::string> MergeSyncCopies(int folder, const std::string& folderPath, SeedBook& book,
+                                         std::string& warning)
+{
+    std::vector<std::string> names;
+    const int listFd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* list = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (list == nullptr) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return names;
+    }
+    while (const struct dirent* item = ::readdir(list)) {
+        if (IsSyncCopyName(item->d_name))
+            names.emplace_back(item->d_name);
+    }
+    ::closedir(list);
+    std::sort(names.begin(), names.end());
+
+    const auto leaveAlone = [&](const char* text, const std::string& name) {
+        if (warning.empty())
+            warning = FormatSeedBookMessage(text, {folderPath + "/" + name});
+    };
+    std::vector<std::string> merged;
+    for (const std::string& name : names) {
+        CFd fd(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        struct stat st {};
+        if (!fd.Ok() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || !IsOwnAndPrivate(st)
+            || std::size_t(st.st_size) > kMaxBookBytes) {
+            leaveAlone(kSeedBookCopyUnsafeMessage, name);
+            continue;
+        }
+        Failure failure;
+        const std::string text = ReadAt(fd.Get(), 0, std::size_t(st.st_size), failure);
+        if (failure.Failed())
+            continue;
+        const SeedBookText copy = ParseSeedBook(text, book.salt);
+        if (copy.status == SeedBookText::Status::TooNew || copy.fresh || copy.book.salt != book.salt) {
+            leaveAlone(kSeedBookCopyOtherSaltMessage, name);
+            continue;
+        }
+        for (const SeedBookEntry& theirs : copy.book.entries) {
+            auto ours = std::find_if(book.entries.begin(), book.entries.end(), [&](const SeedBookEntry& e) {
+                return e.method == theirs.method && e.seed == theirs.seed;
+            });
+            if (ours == book.entries.end())
+                book.entries.push_back(theirs);
+            else if (ours->start == theirs.start)
+                *ours = MergeSeedBookEntries(*ours, theirs);
+            // A copy never changes a start: a later one there is a device's
+            // word that only an import, with its question, may bring in.
+        }
+        merged.push_back(name);
+    }
+    if (book.entries.size() > kSeedBookMaxEntries) {
+        std::stable_sort(book.entries.begin(), book.entries.end(),
+                         [](const SeedBookEntry& a, const SeedBookEntry& b) { return a.when < b.when; });
+        book.entries.erase(book.entries.begin(),
+                           book.entries.begin() + std::ptrdiff_t(book.entries.size() - kSeedBookMaxEntries));
+    }
+    return merged;
+}
+
+/**
+ * Under the lock: reads the book, merges the sync tool's copies into it, lets
+ * `change` work on it, writes it back when either changed it, then moves the
+ * merged copies aside.
+ */
 template <class Change>
 std::string Rewrite(const std::string& folder, Change change)
 {
@@ -255,14 +342,25 @@ std::string Rewrite(const std::string& folder, Change change)
     SeedBookText read = ParseSeedBook(bytes.text, NewSeedBookSalt());
     if (read.status == SeedBookText::Status::TooNew)
         return FormatSeedBookMessage(kSeedBookTooNewMessage, {SeedBookPath(folder)});
+    std::string copyWarning;
+    // A book that was not there has no salt the copies could share.
+    const std::vector<std::string> copies =
+        read.fresh ? std::vector<std::string>() : MergeSyncCopies(dir.Get(), folder, read.book, copyWarning);
     std::string warning;
-    if (!change(read, warning))
-        return warning;
+    if (!change(read, warning) && copies.empty())
+        return warning.empty() ? copyWarning : warning;
     if (const int error = WriteBook(dir.Get(), FormatSeedBook(read.book)); error != 0) {
         failure.error = error;
         return Warning(kSeedBookUnwritableMessage, folder, failure);
     }
-    return {};
+    // Renamed, not deleted: should the merge have been wrong, the copy is still there.
+    for (const std::string& name : copies)
+        ::renameat(dir.Get(), name.c_str(), dir.Get(), (name + ".merged").c_str());
+    if (!copies.empty() && ::fsync(dir.Get()) != 0) {
+        failure.error = errno;
+        return Warning(kSeedBookUnwritableMessage, folder, failure);
+    }
+    return warning.empty() ? copyWarning : warning;
 }
 
 }  // namespace
@@ -352,5 +450,30 @@ std::string ForgetSeedBookFile(const std::string& folder)
         // a new salt would let the next check add 16 more bits about the same pass phrase.
         read.book.entries.clear();
         return true;
+    });
+}
+
+SeedBookImportFile ImportSeedBookFile(const std::string& folder, const SeedBookTransfer& transfer)
+{
+    SeedBookImportFile result;
+    result.warning = Rewrite(folder, [&](SeedBookText& read, std::string&) {
+        // Under the lock the book may have moved on since the user saw the
+        // changes; the import is worked out again on the book as it is.
+        result.import = ImportSeedBook(read.book, transfer);
+        if (result.import.changes.empty() && !result.import.tookChecks)
+            return false;
+        read.book = result.import.book;
+        return true;
+    });
+    return result;
+}
+
+std::string ForgetSeedBookEntryFile(const std::string& folder, std::int32_t method, std::string_view seedKey,
+                                    std::int64_t now, bool& found)
+{
+    found = false;
+    return Rewrite(folder, [&](SeedBookText& read, std::string&) {
+        found = ForgetSeedBookEntry(read.book, method, seedKey, now);
+        return found;
     });
 }

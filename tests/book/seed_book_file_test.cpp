@@ -6,6 +6,7 @@
 #include "core/otp.h"
 #include "book/seed_book.h"
 #include "book/seed_book_file.h"
+#include "book/seed_book_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST_F(SeedBookFile, ADamagedBookWarnsOnceAndKeepsItsGoodEntries)
     const SeedBookSalt salt = MakeBook();
     std::string text = ReadFile(Book());
     text += "\x01\x02 binary \xff\n";
-    text += "otp-md5 second 50 1 1234 - -\n";
+    text += "otp-md5 second 50 1 1234 - - 0\n";
     text += "otp-md5 cut 5";
     WriteFile(Book(), text);
 
@@ -264,11 +265,11 @@ TEST_F(SeedBookFile, AnOverLongBookKeepsItsNewestEntries)
     const std::size_t limit = std::size_t(4) << 20;
     std::string text = ReadFile(Book());
     for (int i = 0; text.size() < limit - 4096; ++i)
-        text += "otp-md5 old" + std::to_string(i) + " 90 " + std::to_string(1000 + i) + " 1234 - -\n";
-    const std::string newest = "otp-md5 newest 5 1765700000 1234 c -\n";
+        text += "otp-md5 old" + std::to_string(i) + " 90 " + std::to_string(1000 + i) + " 1234 - - 0\n";
+    const std::string newest = "otp-md5 newest 5 1765700000 1234 c - 0\n";
     // Padded so that the book is exactly at the limit; one byte more is over it.
     std::string padded = "otp-md5 padded 7 1765699999 1234 - ";
-    padded += std::string(limit - text.size() - newest.size() - padded.size() - 1, 'h') + "\n";
+    padded += std::string(limit - text.size() - newest.size() - padded.size() - 3, 'h') + " 0\n";
     text += padded + newest;
     ASSERT_EQ(text.size(), limit);
 
@@ -277,7 +278,7 @@ TEST_F(SeedBookFile, AnOverLongBookKeepsItsNewestEntries)
     EXPECT_EQ(load.warning, "");
     EXPECT_NE(load.book.Find(kMd5, "ke1234"), nullptr);
 
-    text.insert(text.size() - newest.size() - 1, "h");
+    text.insert(text.size() - newest.size() - 3, "h");
     WriteFile(Book(), text);
     load = LoadSeedBookFile(m_folder);
     EXPECT_EQ(load.warning, "The seed book " + Book() + " was damaged; 1 lines of it were dropped.");
@@ -385,11 +386,11 @@ TEST_F(SeedBookFile, ABookThatCannotBeKeptCostsOnlyAWarning)
 
     // A later version's book is neither used nor written over.
     ASSERT_EQ(::rmdir((m_folder + "/seed-book.new").c_str()), 0);
-    WriteFile(Book(), "quillet-seed-book 2\nfuture\n");
+    WriteFile(Book(), "quillet-seed-book 3\nfuture\n");
     load = LoadSeedBookFile(m_folder);
     EXPECT_NE(load.warning.find("newer Quillet"), std::string::npos) << load.warning;
     EXPECT_NE(RecordSeedBookFile(m_folder, Answer("ke1234", 98, 0x1234), salt), "");
-    EXPECT_EQ(ReadFile(Book()), "quillet-seed-book 2\nfuture\n");
+    EXPECT_EQ(ReadFile(Book()), "quillet-seed-book 3\nfuture\n");
 }
 
 TEST_F(SeedBookFile, SixteenWritersAtOnceAllLand)
@@ -491,7 +492,109 @@ TEST_F(SeedBookFile, HoldsNoPassPhraseAndNoAnswer)
     // Every line but the header is what the format allows, and the entry holds its 16-bit check.
     char field[8];
     std::snprintf(field, sizeof field, " %04x ", unsigned(check));
-    EXPECT_NE(text.find(std::string("otp-md5 ke1234 99 1") + field + "- -\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("otp-md5 ke1234 99 1") + field + "- - 0\n"), std::string::npos) << text;
 }
 
 }  // namespace
+
+// ---- Several devices -------------------------------------------------------
+
+TEST_F(SeedBookFile, SyncToolCopiesAreMergedThenMovedAside)
+{
+    const SeedBookSalt salt = MakeBook();
+    const std::string book = ReadFile(Book());
+    const std::string header = book.substr(0, book.find("otp-"));
+    // Another device answered down to 40 and met a new seed; it also holds an
+    // older start of the seed that a copy must not bring back.
+    const std::string syncthing = m_folder + "/seed-book.sync-conflict-20261213-101010-ABCDEFG";
+    WriteFile(syncthing, header + "otp-md5 ke1234 40 1765600100 1234 g - 0\notp-md5 other 70 1765600100 - - - 0\n");
+    const std::string nextcloud = m_folder + "/seed-book (conflicted copy 2026-12-13 101010)";
+    WriteFile(nextcloud, header + "otp-md5 third 7 1765600100 - - - 0\n");
+    // Copies that are not to be trusted, or not of this book, stay where they are.
+    const std::string shared = m_folder + "/seed-book.sync-conflict-20261213-111111-SHARED";
+    WriteFile(shared, header + "otp-md5 ke1234 1 1765600100 - - - 0\n", 0622);
+    const std::string foreign = m_folder + "/seed-book.sync-conflict-20261213-121212-FOREIGN";
+    WriteFile(foreign, "quillet-seed-book 2\nsalt ffffffffffffffffffffffffffffffff\notp-md5 ke1234 2 1 - - - 0\n");
+    const std::string linked = m_folder + "/seed-book.sync-conflict-20261213-131313-LINK";
+    ASSERT_EQ(::symlink(syncthing.c_str(), linked.c_str()), 0);
+    std::string owned;
+    if (::geteuid() == 0) {
+        owned = m_folder + "/seed-book.sync-conflict-20261213-141414-OTHERUSER";
+        WriteFile(owned, header + "otp-md5 ke1234 3 1765600100 - - - 0\n");
+        ASSERT_EQ(::chown(owned.c_str(), 65534, 65534), 0);
+    }
+
+    // Only a write under the lock merges: a reader leaves everything as it is.
+    EXPECT_EQ(LoadSeedBookFile(m_folder).book.Find(kMd5, "ke1234")->last, 99);
+    const std::string warning = RecordSeedBookFile(m_folder, Answer("fourth", 50, 0x1234), salt);
+    EXPECT_NE(warning.find("is not merged"), std::string::npos) << warning;
+
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    ASSERT_EQ(load.warning, "");
+    const SeedBookEntry* merged = load.book.Find(kMd5, "ke1234");
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->last, 40);
+    EXPECT_TRUE(merged->givenAway);
+    EXPECT_EQ(merged->check, 0x1234);
+    for (const char* seed : {"other", "third", "fourth"})
+        EXPECT_NE(load.book.Find(kMd5, seed), nullptr) << seed;
+    // Renamed, not deleted, and not merged twice.
+    for (const std::string& copy : {syncthing, nextcloud}) {
+        EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
+        EXPECT_TRUE(std::filesystem::exists(copy + ".merged")) << copy;
+    }
+    for (const std::string& copy : {shared, foreign, linked, owned}) {
+        if (!copy.empty()) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(copy))) << copy;
+        }
+    }
+}
+
+TEST_F(SeedBookFile, ASyncCopyNeverChangesAStart)
+{
+    const SeedBookSalt salt = MakeBook();
+    // Re-initialised here since the other device wrote its copy.
+    ASSERT_EQ(RecordSeedBookFile(m_folder, Answer("ke1234", 500, 0x1234, SeedBookAnswerKind::Init), salt), "");
+    const std::string book = ReadFile(Book());
+    const std::string header = book.substr(0, book.find("otp-"));
+    WriteFile(m_folder + "/seed-book.sync-conflict-20261213-101010-OLD", header + "otp-md5 ke1234 5 1 1234 - - 0\n");
+    // A start that is later there, too, waits for an import and its question.
+    WriteFile(m_folder + "/seed-book.sync-conflict-20261213-101011-NEW",
+              header + "otp-md5 ke1234 7 1 1234 - - 1999999999\n");
+    ASSERT_EQ(RecordSeedBookFile(m_folder, Answer("other", 50, 0x1234), salt), "");
+    const SeedBookEntry* entry = LoadSeedBookFile(m_folder).book.Find(kMd5, "ke1234");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->last, 500);
+    EXPECT_EQ(entry->start, 1765600000);
+}
+
+TEST_F(SeedBookFile, ImportAndForgetWriteUnderTheLock)
+{
+    const SeedBookSalt salt = MakeBook();
+    const SeedBookTransfer transfer =
+        ParseSeedBookTransfer("QUILLET-SEEDS:1 MD5:KE1234:85:1765600000:0::: MD5:NEW1:9:1765600000:0:::\n", 1765600000);
+    const SeedBookImportFile imported = ImportSeedBookFile(m_folder, transfer);
+    EXPECT_EQ(imported.warning, "");
+    EXPECT_EQ(imported.import.changes.size(), 2u);
+    SeedBookLoad load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.book.salt, salt);
+    ASSERT_NE(load.book.Find(kMd5, "ke1234"), nullptr);
+    EXPECT_EQ(load.book.Find(kMd5, "ke1234")->last, 85);
+    EXPECT_TRUE(load.book.Find(kMd5, "ke1234")->lowered);
+
+    // Once more: nothing to write, and the file is left as it was.
+    const std::string before = ReadFile(Book());
+    EXPECT_TRUE(ImportSeedBookFile(m_folder, transfer).import.changes.empty());
+    EXPECT_EQ(ReadFile(Book()), before);
+
+    bool found = false;
+    EXPECT_EQ(ForgetSeedBookEntryFile(m_folder, kMd5, "new1", 1765600001, found), "");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(ForgetSeedBookEntryFile(m_folder, kMd5, "new1", 1765600002, found), "");
+    EXPECT_FALSE(found);
+    load = LoadSeedBookFile(m_folder);
+    EXPECT_EQ(load.book.Find(kMd5, "new1"), nullptr);
+    // The forget outlives the line that brought the seed.
+    EXPECT_TRUE(ImportSeedBookFile(m_folder, transfer).import.changes.empty());
+    EXPECT_EQ(LoadSeedBookFile(m_folder).book.Find(kMd5, "new1"), nullptr);
+}

@@ -373,6 +373,8 @@ SeedBook SampleBook()
         {kMd5, std::string("a b%c\n\x00\x7f\xff-", 10), 3, 2, "\r\n", 0xabcd, false, false},
         {kMd5, "-", 4, 3, "%2D", 0x00ff, false, false},
         {kMd4, "nocheck", 12, 4, "", 0, false, true, false},
+        {kMd5, "restarted", 50, 9, "", 0x1234, false, true, true, 1765000000, true},
+        {kMd5, "gone", 0, 10, "", 0, false, false, false, 1765000001, false, true},
     };
     return book;
 }
@@ -380,15 +382,17 @@ SeedBook SampleBook()
 TEST(SeedBookText, HasTheDocumentedForm)
 {
     EXPECT_EQ(FormatSeedBook(SampleBook()),
-              "quillet-seed-book 1\n"
+              "quillet-seed-book 2\n"
               "salt 0102030405060708090a0b0c0d0e0f10\n"
-              "otp-md5 ke1234 98 1765600000 3fa1 c alice@host\n"
-              "otp-md4 lo1052 0 7 0001 g -\n"
-              "otp-sha1 tst10 2147483647 0 ffff cg alice:skey@host\n"
-              "otp-rmd160 - 5 1 0000 - %2D\n"
-              "otp-md5 a%20b%25c%0A%00%7F%FF- 3 2 abcd - %0D%0A\n"
-              "otp-md5 %2D 4 3 00ff - %252D\n"
-              "otp-md4 nocheck 12 4 - g -\n");
+              "otp-md5 ke1234 98 1765600000 3fa1 c alice@host 0\n"
+              "otp-md4 lo1052 0 7 0001 g - 0\n"
+              "otp-sha1 tst10 2147483647 0 ffff cg alice:skey@host 0\n"
+              "otp-rmd160 - 5 1 0000 - %2D 0\n"
+              "otp-md5 a%20b%25c%0A%00%7F%FF- 3 2 abcd - %0D%0A 0\n"
+              "otp-md5 %2D 4 3 00ff - %252D 0\n"
+              "otp-md4 nocheck 12 4 - g - 0\n"
+              "otp-md5 restarted 50 9 1234 gi - 1765000000\n"
+              "otp-md5 gone 0 10 - f - 1765000001\n");
 }
 
 TEST(SeedBookText, ReadsBackWhatItWrites)
@@ -412,30 +416,57 @@ TEST(SeedBookText, ReadsBackWhatItWrites)
         EXPECT_EQ(b.confirmed, a.confirmed);
         EXPECT_EQ(b.givenAway, a.givenAway);
         EXPECT_EQ(b.hasCheck, a.hasCheck);
+        EXPECT_EQ(b.start, a.start);
+        EXPECT_EQ(b.lowered, a.lowered);
+        EXPECT_EQ(b.forgotten, a.forgotten);
     }
+    // A forgotten entry is there for merging only.
+    EXPECT_EQ(read.book.Find(kMd5, "gone"), nullptr);
+    EXPECT_NE(read.book.Find(kMd5, "restarted"), nullptr);
+}
+
+TEST(SeedBookText, ReadsTheFirstVersionAsItStands)
+{
+    const SeedBookText read = ParseSeedBook("quillet-seed-book 1\nsalt 0102030405060708090a0b0c0d0e0f10\n"
+                                            "otp-md5 ke1234 98 1765600000 3fa1 cg alice@host\n"
+                                            "otp-md5 new 98 1 3fa1 gi -\n"  // the later version's flags
+                                            "otp-md5 gone 0 1 - f -\n"
+                                            "otp-md5 long 98 1 3fa1 - - 0\n",  // the later version's field
+                                            kSaltB);
+    EXPECT_EQ(read.dropped, 3u);
+    ASSERT_EQ(read.book.entries.size(), 1u);
+    const SeedBookEntry& entry = read.book.entries[0];
+    EXPECT_EQ(entry.start, 0);
+    EXPECT_TRUE(entry.confirmed && entry.givenAway);
+    EXPECT_EQ(FormatSeedBook(read.book), "quillet-seed-book 2\nsalt 0102030405060708090a0b0c0d0e0f10\n"
+                                         "otp-md5 ke1234 98 1765600000 3fa1 cg alice@host 0\n");
 }
 
 TEST(SeedBookText, DropsEachDamagedLineAndKeepsEveryGoodOne)
 {
     using namespace std::string_literals;
-    const std::string header = "quillet-seed-book 1\nsalt 0102030405060708090a0b0c0d0e0f10\n";
-    const std::string good1 = "otp-md5 ke1234 98 1765600000 3fa1 c alice@host\n";
-    const std::string good2 = "otp-md4 lo1052 0 7 0001 g -\n";
+    const std::string header = "quillet-seed-book 2\nsalt 0102030405060708090a0b0c0d0e0f10\n";
+    const std::string good1 = "otp-md5 ke1234 98 1765600000 3fa1 c alice@host 0\n";
+    const std::string good2 = "otp-md4 lo1052 0 7 0001 g - 5\n";
     const std::string damaged[] = {
         "\x01\xfe\xff garbage \x00\x80\n"s,
-        "otp-md5 ke1234 98 1765600000 3fa1 c\n",      // a field short
-        "otp-md5 ke1234 98 1765600000 3fa1 c a b\n",  // a field over
-        "otp-md6 zz1 98 1 3fa1 c -\n",                // no such method
-        "otp-md5 zz2 -98 1 3fa1 c -\n",               // a count below 0
-        "otp-md5 zz3 2147483648 1 3fa1 c -\n",        // beyond 32 bits
-        "otp-md5 zz4 98 1 3fa1z c -\n",               // a check of more than 16 bits
-        "otp-md5 zz5 98 1 3fa c -\n",                 // too short a check
-        "otp-md5 zz6 98 1 3fa1 x -\n",                // unknown flags
-        "otp-md5 zz9 98 1 - c -\n",                   // confirmed without a check
-        "otp-md5 zz7%4 98 1 3fa1 c -\n",              // a cut escape
-        "otp-md5 zz8  98 1 3fa1 c -\n",               // two spaces
-        "otp-md5  98 1 3fa1 c -\n",                   // no seed at all
-        "\n",                                         // an empty line
+        "otp-md5 ke1234 98 1765600000 3fa1 c -\n",      // a field short
+        "otp-md5 ke1234 98 1765600000 3fa1 c a b 0\n",  // a field over
+        "otp-md6 zz1 98 1 3fa1 c - 0\n",                // no such method
+        "otp-md5 zz2 -98 1 3fa1 c - 0\n",               // a count below 0
+        "otp-md5 zz3 2147483648 1 3fa1 c - 0\n",        // beyond 32 bits
+        "otp-md5 zz4 98 1 3fa1z c - 0\n",               // a check of more than 16 bits
+        "otp-md5 zz5 98 1 3fa c - 0\n",                 // too short a check
+        "otp-md5 zz6 98 1 3fa1 x - 0\n",                // unknown flags
+        "otp-md5 zz6 98 1 3fa1 gc - 0\n",               // flags out of order
+        "otp-md5 zz6 98 1 - fg - 0\n",                  // forgotten with anything else
+        "otp-md5 zz6 98 1 3fa1 f - 0\n",                // forgotten with a check
+        "otp-md5 zz9 98 1 - c - 0\n",                   // confirmed without a check
+        "otp-md5 zz7%4 98 1 3fa1 c - 0\n",              // a cut escape
+        "otp-md5 zz8  98 1 3fa1 c - 0\n",               // two spaces
+        "otp-md5  98 1 3fa1 c - 0\n",                   // no seed at all
+        "otp-md5 zz9 98 1 3fa1 c - -1\n",               // a start below 0
+        "\n",                                           // an empty line
     };
     std::string text = header + good1;
     for (const std::string& line : damaged)
@@ -473,7 +504,7 @@ TEST(SeedBookText, Headers)
         EXPECT_TRUE(read.book.entries.empty());
     }
     // A later version is left alone.
-    read = ParseSeedBook("quillet-seed-book 2\nwhatever comes\n", kSaltB);
+    read = ParseSeedBook("quillet-seed-book 3\nwhatever comes\n", kSaltB);
     EXPECT_EQ(read.status, SeedBookText::Status::TooNew);
 }
 
@@ -492,7 +523,8 @@ TEST(SeedBookText, TwoLinesForOneSeedKeepTheLowerCount)
         {"the lower first", "otp-md5 ke1234 40 5 aaaa c -\notp-md5 ke1234 90 6 bbbb - -\n", 40, 0xaaaa, true, false},
         // Merging appends, so a lower count further down is the newer answer.
         {"the lower second", "otp-md5 ke1234 90 5 aaaa c -\notp-md5 ke1234 40 6 bbbb - -\n", 40, 0xbbbb, false, false},
-        {"the same count", "otp-md5 ke1234 40 5 aaaa - -\notp-md5 ke1234 40 6 bbbb c -\n", 40, 0xaaaa, false, false},
+        // At the same count the confirmed check stands, whichever line comes first.
+        {"the same count", "otp-md5 ke1234 40 5 aaaa - -\notp-md5 ke1234 40 6 bbbb c -\n", 40, 0xbbbb, true, false},
         {"given away on the higher", "otp-md5 ke1234 40 5 aaaa - -\notp-md5 ke1234 90 6 bbbb g -\n", 40, 0xaaaa,
          false, true},
         {"given away on the lower", "otp-md5 ke1234 90 5 aaaa - -\notp-md5 ke1234 40 6 bbbb g -\n", 40, 0xbbbb,

@@ -63,7 +63,7 @@ BAD_CHALLENGE = "Challenge must be in the format of [iter] <space> [seed]!"
 UNKNOWN_METHOD = "Unknown OTP generation method!"
 PASS_PHRASE_TOO_LONG = "The password must not be longer than 65536 characters!"
 RFC_ANSWER = "BAIL TUFT BITS GANG CHEF THY "
-BOOK_HEADER = re.compile(r"quillet-seed-book 1\nsalt [0-9a-f]{32}\n")
+BOOK_HEADER = re.compile(r"quillet-seed-book 2\nsalt [0-9a-f]{32}\n")
 CHECK_FAILED = "This is not the pass phrase you used for this seed before."
 GIVEN_AWAY = (
     "An answer on this seed was given past the skipped-counts warning, so the answers above it were given away. "
@@ -494,7 +494,7 @@ class WebAppTest(unittest.TestCase):
         # The seed book: its salt and the entry, with no pass phrase and no answer in it.
         header = BOOK_HEADER.match(book)
         self.assertTrue(header, book)
-        self.assertRegex(book[header.end():], r"^otp-md5 test 99 [0-9]+ [0-9a-f]{4} - -\n$")
+        self.assertRegex(book[header.end():], r"^otp-md5 test 99 [0-9]+ [0-9a-f]{4} - - 0\n$")
         for secret in ["This is a test.", *RFC_ANSWER.split()]:
             self.assertNotIn(secret.lower(), book.lower())
         self.assertEqual(self.driver.get_cookies(), [])
@@ -720,7 +720,7 @@ class WebAppTest(unittest.TestCase):
 
         # A book too large for the calculator (a long seed an earlier Quillet kept): answered without
         # it, with a warning, and left as it is; "Forget all seeds" clears it, its salt kept.
-        too_large = f"{self.storage()['SeedBook']}otp-md5 {'%25' * 50000} 99 1600000000 - - -\n"
+        too_large = f"{self.storage()['SeedBook']}otp-md5 {'%25' * 50000} 99 1600000000 - - - 0\n"
         self.driver.execute_script("localStorage.setItem('SeedBook', arguments[0])", too_large)
         self.fill(None, "11 TeSt", "This is a test.")
         self.el("calculate").click()

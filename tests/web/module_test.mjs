@@ -297,7 +297,7 @@ test('a refused start leaves no copy of the pass phrase in memory', async () => 
 // -- the seed book --
 
 const kSalt = '000102030405060708090a0b0c0d0e0f';
-const kHeader = `quillet-seed-book 1\nsalt ${kSalt}\n`;
+const kHeader = `quillet-seed-book 2\nsalt ${kSalt}\n`;
 
 /** The book's check of a pass phrase, by node's own PBKDF2: the low 8 bits of each unit, 800,000 rounds, 16 bits. */
 function bookCheck(passPhrase, saltHex) {
@@ -336,9 +336,9 @@ test("the seed book: a new book's salt, its check as node's PBKDF2 computes it, 
   assert.equal(judged.verdict.known, 0);
   assert.equal(response, RFC_ANSWER);
   assert.equal(merged.code, Code.Ok);
-  const [, salt] = /^quillet-seed-book 1\nsalt ([0-9a-f]{32})\n/.exec(merged.text);
+  const [, salt] = /^quillet-seed-book 2\nsalt ([0-9a-f]{32})\n/.exec(merged.text);
   // The seed as hashed, and nothing of pass phrase or answer in the text.
-  assert.equal(merged.text, `quillet-seed-book 1\nsalt ${salt}\notp-md5 test 99 1700000000 ${bookCheck(passPhrase, salt)} - -\n`);
+  assert.equal(merged.text, `quillet-seed-book 2\nsalt ${salt}\notp-md5 test 99 1700000000 ${bookCheck(passPhrase, salt)} - - 0\n`);
   // Another new book draws another salt.
   assert.notEqual(judgeAndRecord(q, '', 1, '99 TeSt', passPhrase).merged.text.split('\n')[1], `salt ${salt}`);
 });
@@ -367,9 +367,9 @@ test('the seed book: questions and notes of the rules, and what a forced answer 
   assert.equal(merged.text, `${kHeader}otp-md4 low 11 1600000000 ${check} c -\notp-md5 test 50 1700000000 ${check} cg -\n`);
   // Answered anyway past another pass phrase: an unconfirmed check gives way to the new one.
   const other = 'This is a tesT.';
-  const replaced = judgeAndRecord(q, `${kHeader}otp-md5 test 100 1600000000 ${check} - -\n`, 1, '99 test', other, { forced: true });
+  const replaced = judgeAndRecord(q, `${kHeader}otp-md5 test 100 1600000000 ${check} - - 0\n`, 1, '99 test', other, { forced: true });
   assert.equal(replaced.judged.code, Code.Asks);
-  assert.equal(replaced.merged.text, `${kHeader}otp-md5 test 99 1700000000 ${bookCheck(other, kSalt)} - -\n`);
+  assert.equal(replaced.merged.text, `${kHeader}otp-md5 test 99 1700000000 ${bookCheck(other, kSalt)} - - 0\n`);
   const after = judgeAndRecord(q, merged.text, 1, '49 test', good, { answer: false }).judged;
   assert.deepEqual(after, { code: Code.Ok, verdict: { ...none, last: 50, count: 49, givenAway: 1 } });
 });
@@ -386,7 +386,7 @@ test('the seed book: damage, a newer book, forget, and calls out of turn', async
   });
   // Forgetting keeps the salt, whatever else the book held.
   assert.equal(calc.forget(damaged), kHeader);
-  assert.equal(calc.book('quillet-seed-book 2\nanything\n').code, Code.BookTooNew);
+  assert.equal(calc.book('quillet-seed-book 3\nanything\n').code, Code.BookTooNew);
   // Remembering needs a book; the user's word needs a judgement, a judgement a start, a merge an answer that remembered.
   assert.equal(calc.start(1, '99 test', 'secret', false, true).code, Code.Misuse);
   assert.equal(calc.judge().code, Code.Misuse);
@@ -418,14 +418,14 @@ test('two tabs starting a book at once: the second records its count without a c
   // The empty book read again keeps the salt of the check: the first to write starts the book with it.
   assert.equal(first.book('').code, Code.Ok);
   const started = first.merge(true, 1700000000);
-  const [, salt] = /^quillet-seed-book 1\nsalt ([0-9a-f]{32})\n/.exec(started.text);
-  assert.equal(started.text, `quillet-seed-book 1\nsalt ${salt}\notp-md5 one 99 1700000000 ${bookCheck(passPhrase, salt)} - -\n`);
+  const [, salt] = /^quillet-seed-book 2\nsalt ([0-9a-f]{32})\n/.exec(started.text);
+  assert.equal(started.text, `quillet-seed-book 2\nsalt ${salt}\notp-md5 one 99 1700000000 ${bookCheck(passPhrase, salt)} - - 0\n`);
   // The second's check means nothing with that salt, but its count is kept.
   assert.equal(second.book(started.text).code, Code.Ok);
   assert.deepEqual(second.merge(true, 1700000001), {
     code: Code.Ok,
     message: '',
-    text: `${started.text}otp-md5 two 50 1700000001 - - -\n`,
+    text: `${started.text}otp-md5 two 50 1700000001 - - - 0\n`,
   });
   first.free();
   second.free();
@@ -457,7 +457,7 @@ test('a book too large to read is never written over, answers go on without it, 
   const good = 'This is a test.';
   const book = `${kHeader}otp-md5 test 100 1600000000 ${bookCheck(good, kSalt)} c -\n`;
   // As an earlier Quillet could leave it: a long seed of bytes written escaped, three characters each.
-  const tooLarge = `${book}otp-md5 ${'%25'.repeat(50000)} 99 1600000000 - - -\n`;
+  const tooLarge = `${book}otp-md5 ${'%25'.repeat(50000)} 99 1600000000 - - - 0\n`;
   const calc = q.create();
   assert.deepEqual(calc.book(tooLarge), {
     code: Code.BookTooLarge,
@@ -478,7 +478,7 @@ test('a book too large to read is never written over, answers go on without it, 
   assert.deepEqual(calc.merge(true, 1700000000), { code: Code.Misuse, message: '', text: null });
   // Forgetting keeps the salt that can be read, and leaves nothing of a book that has none to read.
   assert.equal(calc.forget(tooLarge), kHeader);
-  for (const text of [`garbage ${'x'.repeat(200000)}`, 'quillet-seed-book 2\nanything\n', `quillet-seed-book 2\n${'x'.repeat(200000)}\n`]) {
+  for (const text of [`garbage ${'x'.repeat(200000)}`, 'quillet-seed-book 3\nanything\n', `quillet-seed-book 3\n${'x'.repeat(200000)}\n`]) {
     assert.equal(calc.forget(text), '', text.slice(0, 30));
   }
   calc.free();
@@ -488,7 +488,7 @@ test('only a challenge a server gave confirms a check, and the count alone gives
   const q = await load();
   const good = 'This is a test.';
   const check = bookCheck(good, kSalt);
-  const book = `${kHeader}otp-md5 test 100 1600000000 ${check} - -\n`;
+  const book = `${kHeader}otp-md5 test 100 1600000000 ${check} - - 0\n`;
   // The next challenge the page offered itself, unchanged, shows nothing about the server.
   for (const serverAsked of [false, true]) {
     const { merged } = judgeAndRecord(q, book, 1, '99 test', good, { serverAsked });
