@@ -1,6 +1,7 @@
 #include "app/seed_import_dlg.h"
 
 #include "app/book_warning.h"
+#include "app/seed_list.h"
 #include "book/seed_book.h"
 #include "book/seed_book_file.h"
 #include "book/seed_book_transfer.h"
@@ -44,6 +45,8 @@ constexpr const char* kCounts = QT_TRANSLATE_NOOP(
     "Lines read: %1. Refused as damaged or dated ahead: %2. Skipped as written by a newer Quillet: %3.");
 constexpr const char* kNothing =
     QT_TRANSLATE_NOOP("CSeedImportDlg", "Nothing to import: the seed book already has all of it.");
+constexpr const char* kNothingUsable =
+    QT_TRANSLATE_NOOP("CSeedImportDlg", "Nothing to import: no line could be used.");
 constexpr const char* kQuestion = QT_TRANSLATE_NOOP("CSeedImportDlg", "Make these changes to the seed book?");
 //: %1 how many more changes are listed under the details.
 constexpr const char* kMore = QT_TRANSLATE_NOOP("CSeedImportDlg", "...and %1 more (see the details).");
@@ -79,7 +82,7 @@ QString Describe(const SeedBookChange& change)
     const QString method = change.method >= 0 && change.method < static_cast<int>(std::size(kOtpMethodNames))
         ? QString::fromLatin1(kOtpMethodNames[change.method])
         : QString::number(change.method);
-    const QString seed = QString::fromLatin1(change.seed);
+    const QString seed = ShownBookBytes(change.seed);
     switch (change.kind) {
     case SeedBookChange::Kind::Added:
         return Tr(kAdded).arg(method, seed).arg(change.after);
@@ -172,7 +175,7 @@ void CSeedImportDlg::OnImport()
 {
     const SeedBookTransfer transfer =
         ParseSeedBookTransfer(m_text->toPlainText().toStdString(), static_cast<std::int64_t>(std::time(nullptr)));
-    if (transfer.lines == 0) {
+    if (transfer.lines + transfer.refused + transfer.newer == 0) {
         Tell(Tr(kNoLines), true);
         return;
     }
@@ -186,8 +189,9 @@ void CSeedImportDlg::OnImport()
     if (import.full > 0) {
         text << Tr(kFull).arg(import.full);
     }
-    if (import.changes.empty()) {
-        text << Tr(kNothing);
+    // Checks taken into a book that had none change it too, though no count moves.
+    if (import.changes.empty() && !import.tookChecks) {
+        text << Tr(transfer.lines == 0 ? kNothingUsable : kNothing);
         Tell(text.join(QStringLiteral("\n\n")), false);
         return;
     }

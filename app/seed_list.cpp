@@ -61,6 +61,20 @@ QTableWidgetItem* Number(qint64 number)
 
 }  // namespace
 
+QString ShownBookBytes(std::string_view bytes)
+{
+    QString text;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7f) {
+            text += QStringLiteral("\\x") + QString::number(b, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        } else {
+            text += QLatin1Char(c);
+        }
+    }
+    return text;
+}
+
 void FillSeedList(QTableWidget& table, const SeedBook& book)
 {
     QStringList headers;
@@ -86,14 +100,13 @@ void FillSeedList(QTableWidget& table, const SeedBook& book)
         const bool knownMethod = entry.method >= 0 && entry.method < static_cast<int>(std::size(kOtpMethodNames));
         set(SeedListColumn::Method,
             Item(knownMethod ? QString::fromLatin1(kOtpMethodNames[entry.method]) : QString::number(entry.method)));
-        // The seed as the chain hashes it: the low 8 bits of each character.
-        set(SeedListColumn::Seed, Item(QString::fromLatin1(entry.seed)));
+        set(SeedListColumn::Seed, Item(ShownBookBytes(entry.seed)));
         set(SeedListColumn::Lowest, Number(entry.last));
         // The next login asks for one below the lowest count answered, and so on down to 0.
         set(SeedListColumn::LoginsLeft, Number(entry.last));
         set(SeedListColumn::When,
             Item(QLocale().toString(QDateTime::fromSecsSinceEpoch(entry.when).toLocalTime(), QLocale::ShortFormat)));
-        set(SeedListColumn::Host, Item(QString::fromStdString(entry.userHost)));
+        set(SeedListColumn::Host, Item(ShownBookBytes(entry.userHost)));
         set(SeedListColumn::GivenAway, Item(YesOrEmpty(entry.givenAway)));
         set(SeedListColumn::Confirmed, Item(!entry.hasCheck ? Tr(kNoCheck) : entry.confirmed ? Tr(kYes) : Tr(kNo)));
         set(SeedListColumn::Imported, Item(YesOrEmpty(entry.lowered)));
