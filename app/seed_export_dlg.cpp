@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -95,6 +96,9 @@ CSeedExportDlg::CSeedExportDlg(const std::string& folder, QWidget* parent)
     seeds->setBuddy(m_list);
     layout->addWidget(seeds);
     FillSeedList(*m_list, m_book);
+    // Room for a few seeds at once; more scroll.
+    m_list->setMinimumHeight(m_list->horizontalHeader()->sizeHint().height()
+                             + m_list->verticalHeader()->defaultSectionSize() * 6 + 2 * m_list->frameWidth());
     layout->addWidget(m_list, 1);
 
     auto* codes = new QVBoxLayout;
