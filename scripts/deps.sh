@@ -10,6 +10,7 @@ set -euo pipefail
 window_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libicu-dev fonts-dejavu-core fontconfig
+  libqrencode-dev
 )
 # Debian's emscripten brings its own clang, binaryen and node; python3 serves the site.
 web_packages=(cmake ninja-build emscripten nodejs python3)
@@ -21,6 +22,7 @@ test_packages=(
   qt6-translations-l10n fonts-ipafont-gothic
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
   openssh-server openssh-client libpam0g-dev xdotool python3 telnet tmux
+  zbar-tools
 )
 
 case "${1:-all}" in
