@@ -126,6 +126,43 @@ std::vector<SeedBookEntry> Visible(const SeedBook& book)
     return visible;
 }
 
+/**
+ * The code is drawn black on white with no grey between, inside a white border
+ * of the quiet zone's width; its first module is the dark corner of a finder
+ * pattern. Returns what is wrong, or an empty text.
+ */
+QString CheckDrawing(CQrCodeView* code)
+{
+    const QImage image = code->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int module = code->ModulePixels();
+    const int side = code->Side() * module;
+    const QPoint origin((image.width() - side) / 2, (image.height() - side) / 2);
+    const int border = 4 * module;  // ISO/IEC 18004's quiet zone
+    if (module < CQrCodeView::kMinModulePixels || image.width() < side || image.height() < side) {
+        return QStringLiteral("too small");
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255)) {
+                return QStringLiteral("grey at %1,%2").arg(x).arg(y);
+            }
+            const QRect inside(origin + QPoint(border, border), QSize(side - 2 * border, side - 2 * border));
+            if (!inside.contains(x, y) && pixel != qRgb(255, 255, 255)) {
+                return QStringLiteral("dark in the quiet zone at %1,%2").arg(x).arg(y);
+            }
+        }
+    }
+    for (int y = 0; y < module; ++y) {
+        for (int x = 0; x < module; ++x) {
+            if (image.pixel(origin.x() + border + x, origin.y() + border + y) != qRgb(0, 0, 0)) {
+                return QStringLiteral("the first module is not dark");
+            }
+        }
+    }
+    return {};
+}
+
 /** The code as the screen shows it, read by zbarimg; empty when it finds none. */
 QString Decode(CQrCodeView* code, const QString& folder)
 {
@@ -286,7 +323,7 @@ private slots:
             QCOMPARE(dialog.Next()->isEnabled(), page + 1 < pages);
             CQrCodeView* code = dialog.Code();
             QVERIFY(code->ModulePixels() >= CQrCodeView::kMinModulePixels);
-            QVERIFY(code->width() >= code->Side() * code->ModulePixels());
+            QCOMPARE(CheckDrawing(code), QString());
             const QString read = Decode(code, m_other->path());
             QCOMPARE(read, QString::fromStdString(lines[static_cast<std::size_t>(page)]));
             decoded += read + QLatin1Char('\n');
@@ -569,15 +606,22 @@ private slots:
         other.entries[0].last = 20;
         const QString lines = Joined(ExportSeedBook(other, {}));
         QString question;
+        bool pasted = false;
         {
             const ModalWatcher watcher([&](QWidget* modal) {
-                if (auto* dialog = dynamic_cast<CSeedImportDlg*>(modal)) {
+                // Back after a box that did not close it: closed, so that nothing is pressed twice.
+                if (auto* dialog = dynamic_cast<CSeedImportDlg*>(modal); dialog != nullptr && !pasted) {
+                    pasted = true;
                     dialog->Text()->setPlainText(lines);
                     // Pressed once this handler is done, so that it sees the question too.
                     QMetaObject::invokeMethod(dialog->Import(), &QPushButton::click, Qt::QueuedConnection);
                 } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                     question = box->text();
-                    box->button(QMessageBox::Yes)->click();
+                    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                        yes->click();
+                    } else {
+                        box->close();
+                    }
                 } else {
                     modal->close();
                 }
