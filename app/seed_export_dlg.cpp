@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -149,7 +150,7 @@ CSeedExportDlg::CSeedExportDlg(const std::string& folder, QWidget* parent)
     });
     connect(m_previous, &QPushButton::clicked, this, [this] { ShowPage(m_page - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { ShowPage(m_page + 1); });
-    // Plain: the lines hold nothing secret, and the user may paste them more than once.
+    // Plain, not cleared after a while as an answer is: the lines hold no secret, and may be pasted more than once.
     connect(m_copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Joined(m_lines)); });
     connect(m_save, &QPushButton::clicked, this, [this] { OnSave(); });
     Export();
