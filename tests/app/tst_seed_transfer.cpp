@@ -481,7 +481,8 @@ private slots:
         }
 
         QVERIFY(Import(lines, Answer::Yes).question);
-        const SeedBookEntry* lowered = LoadSeedBookFile(OtherFolder().toStdString()).book.Find(1, "ab1111");
+        const SeedBookLoad written = LoadSeedBookFile(OtherFolder().toStdString());
+        const SeedBookEntry* lowered = written.book.Find(1, "ab1111");
         QVERIFY(lowered != nullptr);
         QCOMPARE(lowered->last, 85);
         QVERIFY(lowered->lowered);
@@ -630,7 +631,8 @@ private slots:
             QCOMPARE(watcher.Seen(), 2);
         }
         QVERIFY2(question.contains(QStringLiteral("\notp-md5 ab1111: started anew, 85 → 20")), qPrintable(question));
-        const SeedBookEntry* restarted = LoadSeedBookFile(Folder().toStdString()).book.Find(1, "ab1111");
+        const SeedBookLoad written = LoadSeedBookFile(Folder().toStdString());
+        const SeedBookEntry* restarted = written.book.Find(1, "ab1111");
         QVERIFY(restarted != nullptr);
         QCOMPARE(restarted->last, 20);
     }
