@@ -1,6 +1,9 @@
 #include "app/pendra_view.h"
 
+#include "app/book_warning.h"
 #include "app/res/resource.h"
+#include "app/seed_export_dlg.h"
+#include "app/seed_import_dlg.h"
 #include "core/challenge.h"
 #include "core/messages.h"
 #include "core/otp.h"
@@ -19,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <chrono>
 #include <ctime>
@@ -76,35 +78,11 @@ constexpr const char* kImportedCount = QT_TRANSLATE_NOOP(
     "device. Import only seed books you exported yourself.");
 constexpr const char* kLongSeed =
     QT_TRANSLATE_NOOP("CPendraView", "This seed is longer than 16 characters, so the seed book does not keep it.");
-//: %1 the seed book's file, %2 the system's reason.
-constexpr const char* kUnreadable =
-    QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 cannot be read (%2); this answer is not checked.");
-//: %1 the seed book's file, %2 the system's reason.
-constexpr const char* kUnwritable =
-    QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 cannot be written (%2); this answer is not recorded.");
-//: %1 the seed book's file.
-constexpr const char* kUnsafe = QT_TRANSLATE_NOOP(
-    "CPendraView", "The seed book %1 is not used: it or its folder is not owned by you or is writable by others.");
-//: %1 the seed book's file, %2 the number of lines dropped.
-constexpr const char* kDamaged =
-    QT_TRANSLATE_NOOP("CPendraView", "The seed book %1 was damaged; %2 lines of it were dropped.");
-//: %1 the seed book's file.
-constexpr const char* kTooNew = QT_TRANSLATE_NOOP(
-    "CPendraView", "The seed book %1 was written by a newer Quillet; it is neither used nor changed.");
-//: %1 the seed book's file.
-constexpr const char* kRace = QT_TRANSLATE_NOOP(
-    "CPendraView", "The seed book %1 was started by another Quillet at the same time; this answer is not recorded.");
 static_assert(std::string_view(kCheckFailed) == kSeedBookCheckFailedMessage);
 static_assert(std::string_view(kSkipped) == kSeedBookSkippedMessage);
 static_assert(std::string_view(kLowCount) == kSeedBookLowCountMessage);
 static_assert(std::string_view(kAboveLast) == kSeedBookAboveLastMessage);
 static_assert(std::string_view(kGivenAway) == kSeedBookGivenAwayMessage);
-static_assert(std::string_view(kUnreadable) == kSeedBookUnreadableMessage);
-static_assert(std::string_view(kUnwritable) == kSeedBookUnwritableMessage);
-static_assert(std::string_view(kUnsafe) == kSeedBookUnsafeMessage);
-static_assert(std::string_view(kDamaged) == kSeedBookDamagedMessage);
-static_assert(std::string_view(kTooNew) == kSeedBookTooNewMessage);
-static_assert(std::string_view(kRace) == kSeedBookRaceMessage);
 
 // The window's own: the question's buttons, and "Forget all seeds".
 constexpr const char* kAnswerAnyway = QT_TRANSLATE_NOOP("CPendraView", "&Answer anyway");
@@ -124,31 +102,6 @@ using platform::WipeIfSole;
 std::u16string ToWide(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-/**
- * A storage warning of the seed book in the language loaded. The core fills its
- * English texts in; the path and the system's reason are taken back out of it
- * and put into the translation. A text the window does not know stays as it is.
- */
-QString TranslateBookWarning(const std::string& warning)
-{
-    const QString english = QString::fromStdString(warning);
-    for (const char* text : {kUnreadable, kUnwritable, kUnsafe, kDamaged, kTooNew, kRace}) {
-        QString pattern = QRegularExpression::escape(QString::fromLatin1(text));
-        // Every %N of these texts comes in order: %1 before %2.
-        pattern.replace(QRegularExpression(QStringLiteral("\\\\%[1-9]")), QStringLiteral("(.*)"));
-        const QRegularExpression whole(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
-                                       QRegularExpression::DotMatchesEverythingOption);
-        const QRegularExpressionMatch match = whole.match(english);
-        if (!match.hasMatch()) {
-            continue;
-        }
-        // All at once, so a path with "%2" in it is never filled in again.
-        return match.lastCapturedIndex() >= 2 ? Tr(text).arg(match.captured(1), match.captured(2))
-                                              : Tr(text).arg(match.captured(1));
-    }
-    return english;
 }
 
 /** The questions of a verdict, translated and filled in: the check first, then the skipped counts. */
@@ -259,6 +212,8 @@ CPendraView::CPendraView() : platform::FormView(IDD_PENDRA_FORM)
     AddCommand(ID_OPTIONS_REMEMBER_SEEDS, [this] { OnOptionsRememberSeeds(); });
     AddCheck(ID_OPTIONS_REMEMBER_SEEDS, [this] { return m_bRememberSeeds; });
     AddCommand(ID_OPTIONS_FORGET_SEEDS, [this] { OnOptionsForgetSeeds(); });
+    AddCommand(ID_OPTIONS_EXPORT_SEEDS, [this] { OnOptionsExportSeeds(); });
+    AddCommand(ID_OPTIONS_IMPORT_SEEDS, [this] { OnOptionsImportSeeds(); });
 }
 
 CPendraView::~CPendraView()
@@ -343,6 +298,19 @@ void CPendraView::OnOptionsForgetSeeds()
     if (const std::string warning = ForgetSeedBookFile(DefaultSeedBookFolder()); !warning.empty()) {
         app->MessageBox(TranslateBookWarning(warning), platform::kIconExclamation);
     }
+}
+
+/** The book as it is, whether or not the form reads it: moving it between devices is the user's own choice. */
+void CPendraView::OnOptionsExportSeeds()
+{
+    CSeedExportDlg dialog(DefaultSeedBookFolder(), window());
+    dialog.exec();
+}
+
+void CPendraView::OnOptionsImportSeeds()
+{
+    CSeedImportDlg dialog(DefaultSeedBookFolder(), window());
+    dialog.exec();
 }
 
 /** The six words alone: a strict login prompt would keep the space that ends the field. */

@@ -23,6 +23,8 @@ public:
     void OnCopyResult();
     void OnOptionsRememberSeeds();
     void OnOptionsForgetSeeds();
+    void OnOptionsExportSeeds();
+    void OnOptionsImportSeeds();
 
     QString m_strChallenge;
     int m_nMethod = -1;

@@ -247,6 +247,162 @@
     </message>
 </context>
 <context>
+    <name>CSeedExportDlg</name>
+    <message>
+        <source>Export Seeds</source>
+        <translation>Seeds exportieren</translation>
+    </message>
+    <message>
+        <source>Seeds in the &amp;book:</source>
+        <translation>Seeds im &amp;Buch:</translation>
+    </message>
+    <message>
+        <source>Include &amp;hosts</source>
+        <extracomment>Where each seed was answered (user@host) goes into the lines too.</extracomment>
+        <translation>&amp;Hosts einschließen</translation>
+    </message>
+    <message>
+        <source>Include chec&amp;ks (for setting up a new device)</source>
+        <translation>&amp;Prüfungen einschließen (zum Einrichten eines neuen Geräts)</translation>
+    </message>
+    <message>
+        <source>The checks narrow a guess at your pass phrase 65,536-fold for anyone who photographs these codes or reads these lines. Include them only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Die Prüfungen engen das Erraten Ihrer Passphrase um das 65.536-Fache ein, für jeden, der diese Codes fotografiert oder diese Zeilen liest. Schließen Sie sie nur ein, um ein neues Gerät einzurichten: Nur ein Seed-Buch, das noch keine Prüfungen hat, übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>The seed book has no seeds to export.</source>
+        <translation>Das Seed-Buch enthält keine Seeds zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>The QR code shown and how many there are: &quot;1/3&quot;.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>QR code %1 of %2</source>
+        <extracomment>The name a screen reader gives the picture: %1 the code shown, %2 how many there are.</extracomment>
+        <translation>QR-Code %1 von %2</translation>
+    </message>
+    <message>
+        <source>&amp;Lines to import on the other device:</source>
+        <translation>Zei&amp;len zum Importieren auf dem anderen Gerät:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Datei %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CSeedImportDlg</name>
+    <message>
+        <source>Import Seeds</source>
+        <translation>Seeds importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste the lines exported on the other device, or open the file they were saved in:</source>
+        <translation>Zeilen vom anderen Gerät hier &amp;einfügen oder die Datei öffnen, in der sie gespeichert wurden:</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to hold an exported seed book.</source>
+        <extracomment>%1 the file&apos;s name.</extracomment>
+        <translation>Die Datei %1 ist zu groß für ein exportiertes Seed-Buch.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Datei %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>There are no lines of an exported seed book here: they begin with QUILLET-SEEDS.</source>
+        <extracomment>Keep &quot;QUILLET-SEEDS&quot; as it is: the lines begin with it.</extracomment>
+        <translation>Hier sind keine Zeilen eines exportierten Seed-Buchs: Sie beginnen mit QUILLET-SEEDS.</translation>
+    </message>
+    <message>
+        <source>Lines read: %1. Refused as damaged or dated ahead: %2. Skipped as written by a newer Quillet: %3.</source>
+        <extracomment>%1 the lines read, %2 those refused, %3 those of a later version of Quillet.</extracomment>
+        <translation>Gelesene Zeilen: %1. Als beschädigt oder vordatiert abgelehnt: %2. Als von einem neueren Quillet geschrieben übersprungen: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nichts zu importieren: Das Seed-Buch enthält schon alles.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: no line could be used.</source>
+        <translation>Nichts zu importieren: Keine Zeile war verwendbar.</translation>
+    </message>
+    <message>
+        <source>Make these changes to the seed book?</source>
+        <translation>Diese Änderungen am Seed-Buch vornehmen?</translation>
+    </message>
+    <message>
+        <source>...and %1 more (see the details).</source>
+        <extracomment>%1 how many more changes are listed under the details.</extracomment>
+        <translation>...und %1 weitere (siehe Details).</translation>
+    </message>
+    <message>
+        <source>New seeds left out because the seed book is full: %1.</source>
+        <extracomment>%1 how many new seeds do not fit.</extracomment>
+        <translation>Neue Seeds, die ausgelassen werden, weil das Seed-Buch voll ist: %1.</translation>
+    </message>
+    <message>
+        <source>The seed book has no checks of pass phrases yet, and takes the ones in these lines.</source>
+        <translation>Das Seed-Buch hat noch keine Prüfungen von Passphrasen und übernimmt die aus diesen Zeilen.</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, lowest count %3</source>
+        <extracomment>%3 the lowest count answered.</extracomment>
+        <translation>%1 %2: neuer Seed, niedrigster Zähler %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: neu begonnen, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: vergessen</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <extracomment>Answers above the lowest count were given away on the other device.</extracomment>
+        <translation>%1 %2: preisgegeben</translation>
+    </message>
+</context>
+<context>
     <name>CommandBar</name>
     <message>
         <source>Command bar</source>
@@ -355,6 +511,79 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Leert das Seed-Buch.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport seeds...</source>
+        <translation>Seeds e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import seeds...</source>
+        <translation>Seeds &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Shows the seed book as QR codes and lines of text, for another device to import.</source>
+        <translation>Zeigt das Seed-Buch als QR-Codes und Textzeilen, damit ein anderes Gerät es importieren kann.</translation>
+    </message>
+    <message>
+        <source>Takes the lowest counts another device exported into the seed book, after showing every change.</source>
+        <translation>Übernimmt die niedrigsten Zähler, die ein anderes Gerät exportiert hat, in das Seed-Buch, nachdem jede Änderung gezeigt wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>SeedList</name>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Niedrigster Zähler</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Verbleibende Logins</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>When the seed was last answered.</extracomment>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <extracomment>Where the seed was last answered: user@host.</extracomment>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <extracomment>Answers above the lowest count were given away.</extracomment>
+        <translation>Preisgegeben</translation>
+    </message>
+    <message>
+        <source>Check confirmed</source>
+        <extracomment>The check of the pass phrase was confirmed by a lower count.</extracomment>
+        <translation>Prüfung bestätigt</translation>
+    </message>
+    <message>
+        <source>Imported count</source>
+        <extracomment>The lowest count came from an imported seed book.</extracomment>
+        <translation>Importierter Zähler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No check</source>
+        <extracomment>In the column &quot;Check confirmed&quot;: the seed book has no check of this seed&apos;s pass phrase yet.</extracomment>
+        <translation>Keine Prüfung</translation>
     </message>
 </context>
 <context>

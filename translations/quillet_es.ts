@@ -247,6 +247,162 @@
     </message>
 </context>
 <context>
+    <name>CSeedExportDlg</name>
+    <message>
+        <source>Export Seeds</source>
+        <translation>Exportar semillas</translation>
+    </message>
+    <message>
+        <source>Seeds in the &amp;book:</source>
+        <translation>Semillas del &amp;libro:</translation>
+    </message>
+    <message>
+        <source>Include &amp;hosts</source>
+        <extracomment>Where each seed was answered (user@host) goes into the lines too.</extracomment>
+        <translation>Incluir los &amp;hosts</translation>
+    </message>
+    <message>
+        <source>Include chec&amp;ks (for setting up a new device)</source>
+        <translation>Incluir las &amp;comprobaciones (para configurar un dispositivo nuevo)</translation>
+    </message>
+    <message>
+        <source>The checks narrow a guess at your pass phrase 65,536-fold for anyone who photographs these codes or reads these lines. Include them only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Las comprobaciones reducen 65.536 veces la adivinación de su frase de contraseña para cualquiera que fotografíe estos códigos o lea estas líneas. Inclúyalas solo para configurar un dispositivo nuevo: solo un libro de semillas que aún no tiene comprobaciones las toma.</translation>
+    </message>
+    <message>
+        <source>The seed book has no seeds to export.</source>
+        <translation>El libro de semillas no tiene semillas que exportar.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>The QR code shown and how many there are: &quot;1/3&quot;.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>QR code %1 of %2</source>
+        <extracomment>The name a screen reader gives the picture: %1 the code shown, %2 how many there are.</extracomment>
+        <translation>Código QR %1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Lines to import on the other device:</source>
+        <translation>Lí&amp;neas para importar en el otro dispositivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>El archivo %1 no se puede escribir (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CSeedImportDlg</name>
+    <message>
+        <source>Import Seeds</source>
+        <translation>Importar semillas</translation>
+    </message>
+    <message>
+        <source>&amp;Paste the lines exported on the other device, or open the file they were saved in:</source>
+        <translation>&amp;Pegue las líneas exportadas en el otro dispositivo o abra el archivo en que se guardaron:</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Abrir archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to hold an exported seed book.</source>
+        <extracomment>%1 the file&apos;s name.</extracomment>
+        <translation>El archivo %1 es demasiado grande para contener un libro de semillas exportado.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>El archivo %1 no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>There are no lines of an exported seed book here: they begin with QUILLET-SEEDS.</source>
+        <extracomment>Keep &quot;QUILLET-SEEDS&quot; as it is: the lines begin with it.</extracomment>
+        <translation>Aquí no hay líneas de un libro de semillas exportado: empiezan por QUILLET-SEEDS.</translation>
+    </message>
+    <message>
+        <source>Lines read: %1. Refused as damaged or dated ahead: %2. Skipped as written by a newer Quillet: %3.</source>
+        <extracomment>%1 the lines read, %2 those refused, %3 those of a later version of Quillet.</extracomment>
+        <translation>Líneas leídas: %1. Rechazadas por dañadas o con fecha adelantada: %2. Omitidas por estar escritas por un Quillet más reciente: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nada que importar: el libro de semillas ya lo tiene todo.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: no line could be used.</source>
+        <translation>Nada que importar: no se pudo usar ninguna línea.</translation>
+    </message>
+    <message>
+        <source>Make these changes to the seed book?</source>
+        <translation>¿Hacer estos cambios en el libro de semillas?</translation>
+    </message>
+    <message>
+        <source>...and %1 more (see the details).</source>
+        <extracomment>%1 how many more changes are listed under the details.</extracomment>
+        <translation>...y %1 más (vea los detalles).</translation>
+    </message>
+    <message>
+        <source>New seeds left out because the seed book is full: %1.</source>
+        <extracomment>%1 how many new seeds do not fit.</extracomment>
+        <translation>Semillas nuevas omitidas porque el libro de semillas está lleno: %1.</translation>
+    </message>
+    <message>
+        <source>The seed book has no checks of pass phrases yet, and takes the ones in these lines.</source>
+        <translation>El libro de semillas aún no tiene comprobaciones de frases de contraseña y toma las de estas líneas.</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, lowest count %3</source>
+        <extracomment>%3 the lowest count answered.</extracomment>
+        <translation>%1 %2: semilla nueva, contador más bajo %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: empezada de nuevo, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: olvidada</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <extracomment>Answers above the lowest count were given away on the other device.</extracomment>
+        <translation>%1 %2: entregada</translation>
+    </message>
+</context>
+<context>
     <name>CommandBar</name>
     <message>
         <source>Command bar</source>
@@ -355,6 +511,79 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Vacía el libro de semillas.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport seeds...</source>
+        <translation>E&amp;xportar las semillas...</translation>
+    </message>
+    <message>
+        <source>&amp;Import seeds...</source>
+        <translation>&amp;Importar semillas...</translation>
+    </message>
+    <message>
+        <source>Shows the seed book as QR codes and lines of text, for another device to import.</source>
+        <translation>Muestra el libro de semillas como códigos QR y líneas de texto, para que otro dispositivo lo importe.</translation>
+    </message>
+    <message>
+        <source>Takes the lowest counts another device exported into the seed book, after showing every change.</source>
+        <translation>Toma en el libro de semillas los contadores más bajos que exportó otro dispositivo, tras mostrar cada cambio.</translation>
+    </message>
+</context>
+<context>
+    <name>SeedList</name>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Contador más bajo</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Inicios de sesión restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>When the seed was last answered.</extracomment>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <extracomment>Where the seed was last answered: user@host.</extracomment>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <extracomment>Answers above the lowest count were given away.</extracomment>
+        <translation>Entregada</translation>
+    </message>
+    <message>
+        <source>Check confirmed</source>
+        <extracomment>The check of the pass phrase was confirmed by a lower count.</extracomment>
+        <translation>Comprobación confirmada</translation>
+    </message>
+    <message>
+        <source>Imported count</source>
+        <extracomment>The lowest count came from an imported seed book.</extracomment>
+        <translation>Contador importado</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No check</source>
+        <extracomment>In the column &quot;Check confirmed&quot;: the seed book has no check of this seed&apos;s pass phrase yet.</extracomment>
+        <translation>Sin comprobación</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,162 @@
     </message>
 </context>
 <context>
+    <name>CSeedExportDlg</name>
+    <message>
+        <source>Export Seeds</source>
+        <translation>Exporter les graines</translation>
+    </message>
+    <message>
+        <source>Seeds in the &amp;book:</source>
+        <translation>Graines du &amp;carnet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Include &amp;hosts</source>
+        <extracomment>Where each seed was answered (user@host) goes into the lines too.</extracomment>
+        <translation>Inclure les &amp;hôtes</translation>
+    </message>
+    <message>
+        <source>Include chec&amp;ks (for setting up a new device)</source>
+        <translation>Inclure les &amp;vérifications (pour configurer un nouvel appareil)</translation>
+    </message>
+    <message>
+        <source>The checks narrow a guess at your pass phrase 65,536-fold for anyone who photographs these codes or reads these lines. Include them only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>Les vérifications réduisent 65&#xa0;536&#xa0;fois la recherche de votre phrase secrète pour quiconque photographie ces codes ou lit ces lignes. Ne les incluez que pour configurer un nouvel appareil&#xa0;: seul un carnet des graines qui n&apos;a encore aucune vérification les prend.</translation>
+    </message>
+    <message>
+        <source>The seed book has no seeds to export.</source>
+        <translation>Le carnet des graines n&apos;a aucune graine à exporter.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>The QR code shown and how many there are: &quot;1/3&quot;.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>QR code %1 of %2</source>
+        <extracomment>The name a screen reader gives the picture: %1 the code shown, %2 how many there are.</extracomment>
+        <translation>Code QR %1 sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;Lines to import on the other device:</source>
+        <translation>&amp;Lignes à importer sur l&apos;autre appareil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier %1 ne peut pas être écrit (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CSeedImportDlg</name>
+    <message>
+        <source>Import Seeds</source>
+        <translation>Importer des graines</translation>
+    </message>
+    <message>
+        <source>&amp;Paste the lines exported on the other device, or open the file they were saved in:</source>
+        <translation>&amp;Collez les lignes exportées sur l&apos;autre appareil, ou ouvrez le fichier où elles ont été enregistrées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Ouvrir un fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to hold an exported seed book.</source>
+        <extracomment>%1 the file&apos;s name.</extracomment>
+        <translation>Le fichier %1 est trop grand pour contenir un carnet des graines exporté.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>There are no lines of an exported seed book here: they begin with QUILLET-SEEDS.</source>
+        <extracomment>Keep &quot;QUILLET-SEEDS&quot; as it is: the lines begin with it.</extracomment>
+        <translation>Il n&apos;y a ici aucune ligne d&apos;un carnet des graines exporté&#xa0;: elles commencent par QUILLET-SEEDS.</translation>
+    </message>
+    <message>
+        <source>Lines read: %1. Refused as damaged or dated ahead: %2. Skipped as written by a newer Quillet: %3.</source>
+        <extracomment>%1 the lines read, %2 those refused, %3 those of a later version of Quillet.</extracomment>
+        <translation>Lignes lues&#xa0;: %1. Refusées car abîmées ou datées en avance&#xa0;: %2. Ignorées car écrites par un Quillet plus récent&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Rien à importer&#xa0;: le carnet des graines a déjà tout.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: no line could be used.</source>
+        <translation>Rien à importer&#xa0;: aucune ligne n&apos;a pu servir.</translation>
+    </message>
+    <message>
+        <source>Make these changes to the seed book?</source>
+        <translation>Apporter ces modifications au carnet des graines&#xa0;?</translation>
+    </message>
+    <message>
+        <source>...and %1 more (see the details).</source>
+        <extracomment>%1 how many more changes are listed under the details.</extracomment>
+        <translation>...et %1 de plus (voir les détails).</translation>
+    </message>
+    <message>
+        <source>New seeds left out because the seed book is full: %1.</source>
+        <extracomment>%1 how many new seeds do not fit.</extracomment>
+        <translation>Nouvelles graines laissées de côté car le carnet des graines est plein&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The seed book has no checks of pass phrases yet, and takes the ones in these lines.</source>
+        <translation>Le carnet des graines n&apos;a encore aucune vérification de phrase secrète et prend celles de ces lignes.</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, lowest count %3</source>
+        <extracomment>%3 the lowest count answered.</extracomment>
+        <translation>%1 %2&#xa0;: nouvelle graine, plus bas compteur %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2&#xa0;: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2&#xa0;: recommencée, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2&#xa0;: oubliée</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <extracomment>Answers above the lowest count were given away on the other device.</extracomment>
+        <translation>%1 %2&#xa0;: livrée</translation>
+    </message>
+</context>
+<context>
     <name>CommandBar</name>
     <message>
         <source>Command bar</source>
@@ -355,6 +511,79 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Vide le carnet des graines.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport seeds...</source>
+        <translation>E&amp;xporter les graines...</translation>
+    </message>
+    <message>
+        <source>&amp;Import seeds...</source>
+        <translation>&amp;Importer des graines...</translation>
+    </message>
+    <message>
+        <source>Shows the seed book as QR codes and lines of text, for another device to import.</source>
+        <translation>Affiche le carnet des graines en codes QR et en lignes de texte, pour qu&apos;un autre appareil l&apos;importe.</translation>
+    </message>
+    <message>
+        <source>Takes the lowest counts another device exported into the seed book, after showing every change.</source>
+        <translation>Reprend dans le carnet des graines les plus bas compteurs qu&apos;un autre appareil a exportés, après avoir montré chaque modification.</translation>
+    </message>
+</context>
+<context>
+    <name>SeedList</name>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Plus bas compteur</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Connexions restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>When the seed was last answered.</extracomment>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <extracomment>Where the seed was last answered: user@host.</extracomment>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <extracomment>Answers above the lowest count were given away.</extracomment>
+        <translation>Livrée</translation>
+    </message>
+    <message>
+        <source>Check confirmed</source>
+        <extracomment>The check of the pass phrase was confirmed by a lower count.</extracomment>
+        <translation>Vérification confirmée</translation>
+    </message>
+    <message>
+        <source>Imported count</source>
+        <extracomment>The lowest count came from an imported seed book.</extracomment>
+        <translation>Compteur importé</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No check</source>
+        <extracomment>In the column &quot;Check confirmed&quot;: the seed book has no check of this seed&apos;s pass phrase yet.</extracomment>
+        <translation>Aucune vérification</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,162 @@
     </message>
 </context>
 <context>
+    <name>CSeedExportDlg</name>
+    <message>
+        <source>Export Seeds</source>
+        <translation>シードのエクスポート</translation>
+    </message>
+    <message>
+        <source>Seeds in the &amp;book:</source>
+        <translation>シード帳のシード(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Include &amp;hosts</source>
+        <extracomment>Where each seed was answered (user@host) goes into the lines too.</extracomment>
+        <translation>ホストを含める(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Include chec&amp;ks (for setting up a new device)</source>
+        <translation>確認値を含める (新しい機器の設定用)(&amp;K)</translation>
+    </message>
+    <message>
+        <source>The checks narrow a guess at your pass phrase 65,536-fold for anyone who photographs these codes or reads these lines. Include them only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>確認値があると、これらのコードを撮影したりこれらの行を読んだりした人にとって、パスフレーズの推測が 65,536 分の 1 に絞り込まれます。新しい機器を設定するときだけ含めてください。確認値をまだ持たないシード帳だけがそれを取り込みます。</translation>
+    </message>
+    <message>
+        <source>The seed book has no seeds to export.</source>
+        <translation>シード帳にはエクスポートするシードがありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>前へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>The QR code shown and how many there are: &quot;1/3&quot;.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>QR code %1 of %2</source>
+        <extracomment>The name a screen reader gives the picture: %1 the code shown, %2 how many there are.</extracomment>
+        <translation>QR コード %1/%2</translation>
+    </message>
+    <message>
+        <source>&amp;Lines to import on the other device:</source>
+        <translation>もう一方の機器でインポートする行(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>ファイル %1 に書き込めません (%2)。</translation>
+    </message>
+</context>
+<context>
+    <name>CSeedImportDlg</name>
+    <message>
+        <source>Import Seeds</source>
+        <translation>シードのインポート</translation>
+    </message>
+    <message>
+        <source>&amp;Paste the lines exported on the other device, or open the file they were saved in:</source>
+        <translation>もう一方の機器でエクスポートした行を貼り付けるか、保存したファイルを開いてください(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>ファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>インポート(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to hold an exported seed book.</source>
+        <extracomment>%1 the file&apos;s name.</extracomment>
+        <translation>ファイル %1 は、エクスポートしたシード帳にしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>ファイル %1 を読み込めません (%2)。</translation>
+    </message>
+    <message>
+        <source>There are no lines of an exported seed book here: they begin with QUILLET-SEEDS.</source>
+        <extracomment>Keep &quot;QUILLET-SEEDS&quot; as it is: the lines begin with it.</extracomment>
+        <translation>ここにはエクスポートしたシード帳の行がありません。行は QUILLET-SEEDS で始まります。</translation>
+    </message>
+    <message>
+        <source>Lines read: %1. Refused as damaged or dated ahead: %2. Skipped as written by a newer Quillet: %3.</source>
+        <extracomment>%1 the lines read, %2 those refused, %3 those of a later version of Quillet.</extracomment>
+        <translation>読み込んだ行: %1。破損または未来の日付のため拒否: %2。新しい Quillet が書いたため無視: %3。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>インポートするものはありません。シード帳には既にすべてがあります。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: no line could be used.</source>
+        <translation>インポートするものはありません。使える行がありませんでした。</translation>
+    </message>
+    <message>
+        <source>Make these changes to the seed book?</source>
+        <translation>シード帳にこれらの変更を加えますか?</translation>
+    </message>
+    <message>
+        <source>...and %1 more (see the details).</source>
+        <extracomment>%1 how many more changes are listed under the details.</extracomment>
+        <translation>...ほかに %1 件 (詳細を参照)。</translation>
+    </message>
+    <message>
+        <source>New seeds left out because the seed book is full: %1.</source>
+        <extracomment>%1 how many new seeds do not fit.</extracomment>
+        <translation>シード帳がいっぱいのため取り込まない新しいシード: %1。</translation>
+    </message>
+    <message>
+        <source>The seed book has no checks of pass phrases yet, and takes the ones in these lines.</source>
+        <translation>シード帳にはまだパスフレーズの確認値がないため、これらの行の確認値を取り込みます。</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, lowest count %3</source>
+        <extracomment>%3 the lowest count answered.</extracomment>
+        <translation>%1 %2: 新しいシード、最小のカウント %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: 新たに開始、%3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: 忘れた</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <extracomment>Answers above the lowest count were given away on the other device.</extracomment>
+        <translation>%1 %2: 明け渡し済み</translation>
+    </message>
+</context>
+<context>
     <name>CommandBar</name>
     <message>
         <source>Command bar</source>
@@ -355,6 +511,79 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>シード帳を空にします。</translation>
+    </message>
+    <message>
+        <source>E&amp;xport seeds...</source>
+        <translation>シードをエクスポート(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import seeds...</source>
+        <translation>シードをインポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Shows the seed book as QR codes and lines of text, for another device to import.</source>
+        <translation>別の機器でインポートできるように、シード帳を QR コードとテキスト行で表示します。</translation>
+    </message>
+    <message>
+        <source>Takes the lowest counts another device exported into the seed book, after showing every change.</source>
+        <translation>別の機器がエクスポートした最小のカウントを、すべての変更を示してからシード帳に取り込みます。</translation>
+    </message>
+</context>
+<context>
+    <name>SeedList</name>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>最小のカウント</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>残りのログイン</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>When the seed was last answered.</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <extracomment>Where the seed was last answered: user@host.</extracomment>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <extracomment>Answers above the lowest count were given away.</extracomment>
+        <translation>明け渡し</translation>
+    </message>
+    <message>
+        <source>Check confirmed</source>
+        <extracomment>The check of the pass phrase was confirmed by a lower count.</extracomment>
+        <translation>確認値の確定</translation>
+    </message>
+    <message>
+        <source>Imported count</source>
+        <extracomment>The lowest count came from an imported seed book.</extracomment>
+        <translation>インポートしたカウント</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>No check</source>
+        <extracomment>In the column &quot;Check confirmed&quot;: the seed book has no check of this seed&apos;s pass phrase yet.</extracomment>
+        <translation>確認値なし</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,162 @@
     </message>
 </context>
 <context>
+    <name>CSeedExportDlg</name>
+    <message>
+        <source>Export Seeds</source>
+        <translation>Exportar sementes</translation>
+    </message>
+    <message>
+        <source>Seeds in the &amp;book:</source>
+        <translation>Sementes do &amp;livro:</translation>
+    </message>
+    <message>
+        <source>Include &amp;hosts</source>
+        <extracomment>Where each seed was answered (user@host) goes into the lines too.</extracomment>
+        <translation>Incluir os &amp;hosts</translation>
+    </message>
+    <message>
+        <source>Include chec&amp;ks (for setting up a new device)</source>
+        <translation>Incluir as &amp;verificações (para configurar um novo dispositivo)</translation>
+    </message>
+    <message>
+        <source>The checks narrow a guess at your pass phrase 65,536-fold for anyone who photographs these codes or reads these lines. Include them only to set up a new device: only a seed book that has no checks yet takes them.</source>
+        <translation>As verificações reduzem em 65.536 vezes a adivinhação da sua frase secreta para quem fotografar estes códigos ou ler estas linhas. Inclua-as só para configurar um novo dispositivo: só um livro de sementes que ainda não tem verificações as aceita.</translation>
+    </message>
+    <message>
+        <source>The seed book has no seeds to export.</source>
+        <translation>O livro de sementes não tem sementes para exportar.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Pró&amp;ximo</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>The QR code shown and how many there are: &quot;1/3&quot;.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>QR code %1 of %2</source>
+        <extracomment>The name a screen reader gives the picture: %1 the code shown, %2 how many there are.</extracomment>
+        <translation>Código QR %1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Lines to import on the other device:</source>
+        <translation>Li&amp;nhas para importar no outro dispositivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salvar...</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>O arquivo %1 não pode ser gravado (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CSeedImportDlg</name>
+    <message>
+        <source>Import Seeds</source>
+        <translation>Importar sementes</translation>
+    </message>
+    <message>
+        <source>&amp;Paste the lines exported on the other device, or open the file they were saved in:</source>
+        <translation>&amp;Cole as linhas exportadas no outro dispositivo ou abra o arquivo em que foram salvas:</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Abrir arquivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to hold an exported seed book.</source>
+        <extracomment>%1 the file&apos;s name.</extracomment>
+        <translation>O arquivo %1 é grande demais para conter um livro de sementes exportado.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read (%2).</source>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>O arquivo %1 não pode ser lido (%2).</translation>
+    </message>
+    <message>
+        <source>There are no lines of an exported seed book here: they begin with QUILLET-SEEDS.</source>
+        <extracomment>Keep &quot;QUILLET-SEEDS&quot; as it is: the lines begin with it.</extracomment>
+        <translation>Não há aqui linhas de um livro de sementes exportado: elas começam com QUILLET-SEEDS.</translation>
+    </message>
+    <message>
+        <source>Lines read: %1. Refused as damaged or dated ahead: %2. Skipped as written by a newer Quillet: %3.</source>
+        <extracomment>%1 the lines read, %2 those refused, %3 those of a later version of Quillet.</extracomment>
+        <translation>Linhas lidas: %1. Recusadas por danificadas ou com data adiantada: %2. Ignoradas por terem sido escritas por um Quillet mais novo: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the seed book already has all of it.</source>
+        <translation>Nada a importar: o livro de sementes já tem tudo.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: no line could be used.</source>
+        <translation>Nada a importar: nenhuma linha pôde ser usada.</translation>
+    </message>
+    <message>
+        <source>Make these changes to the seed book?</source>
+        <translation>Fazer estas alterações no livro de sementes?</translation>
+    </message>
+    <message>
+        <source>...and %1 more (see the details).</source>
+        <extracomment>%1 how many more changes are listed under the details.</extracomment>
+        <translation>...e mais %1 (veja os detalhes).</translation>
+    </message>
+    <message>
+        <source>New seeds left out because the seed book is full: %1.</source>
+        <extracomment>%1 how many new seeds do not fit.</extracomment>
+        <translation>Sementes novas deixadas de fora porque o livro de sementes está cheio: %1.</translation>
+    </message>
+    <message>
+        <source>The seed book has no checks of pass phrases yet, and takes the ones in these lines.</source>
+        <translation>O livro de sementes ainda não tem verificações de frases secretas e aceita as destas linhas.</translation>
+    </message>
+    <message>
+        <source>%1 %2: new seed, lowest count %3</source>
+        <extracomment>%3 the lowest count answered.</extracomment>
+        <translation>%1 %2: semente nova, menor contador %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: started anew, %3 → %4</source>
+        <extracomment>%3 the lowest count before, %4 after.</extracomment>
+        <translation>%1 %2: recomeçada, %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: forgotten</source>
+        <translation>%1 %2: esquecida</translation>
+    </message>
+    <message>
+        <source>%1 %2: given away</source>
+        <extracomment>Answers above the lowest count were given away on the other device.</extracomment>
+        <translation>%1 %2: entregue</translation>
+    </message>
+</context>
+<context>
     <name>CommandBar</name>
     <message>
         <source>Command bar</source>
@@ -355,6 +511,79 @@
     <message>
         <source>Empties the seed book.</source>
         <translation>Esvazia o livro de sementes.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport seeds...</source>
+        <translation>E&amp;xportar as sementes...</translation>
+    </message>
+    <message>
+        <source>&amp;Import seeds...</source>
+        <translation>&amp;Importar sementes...</translation>
+    </message>
+    <message>
+        <source>Shows the seed book as QR codes and lines of text, for another device to import.</source>
+        <translation>Mostra o livro de sementes como códigos QR e linhas de texto, para outro dispositivo importar.</translation>
+    </message>
+    <message>
+        <source>Takes the lowest counts another device exported into the seed book, after showing every change.</source>
+        <translation>Traz para o livro de sementes os menores contadores que outro dispositivo exportou, depois de mostrar cada alteração.</translation>
+    </message>
+</context>
+<context>
+    <name>SeedList</name>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>Lowest count</source>
+        <translation>Menor contador</translation>
+    </message>
+    <message>
+        <source>Logins left</source>
+        <translation>Logins restantes</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>When the seed was last answered.</extracomment>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <extracomment>Where the seed was last answered: user@host.</extracomment>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <extracomment>Answers above the lowest count were given away.</extracomment>
+        <translation>Entregue</translation>
+    </message>
+    <message>
+        <source>Check confirmed</source>
+        <extracomment>The check of the pass phrase was confirmed by a lower count.</extracomment>
+        <translation>Verificação confirmada</translation>
+    </message>
+    <message>
+        <source>Imported count</source>
+        <extracomment>The lowest count came from an imported seed book.</extracomment>
+        <translation>Contador importado</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>No check</source>
+        <extracomment>In the column &quot;Check confirmed&quot;: the seed book has no check of this seed&apos;s pass phrase yet.</extracomment>
+        <translation>Sem verificação</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,8 @@ platform::ResourceTable MakeResources()
         {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Options")),
          {{QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&SHA-1 as RFC 2289")), ID_OPTIONS_SHA1_RFC_ORDER},
           {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Remember seeds")), ID_OPTIONS_REMEMBER_SEEDS},
+          {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "E&xport seeds...")), ID_OPTIONS_EXPORT_SEEDS},
+          {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Import seeds...")), ID_OPTIONS_IMPORT_SEEDS},
           {QStringLiteral(QT_TRANSLATE_NOOP("Resources", "&Forget all seeds...")), ID_OPTIONS_FORGET_SEEDS}}},
     };
     table.accelerators[IDR_MAINFRAME] = {
@@ -116,6 +118,16 @@ platform::ResourceTable MakeResources()
         + QStringLiteral("\nRemember seeds");
     table.strings[ID_OPTIONS_FORGET_SEEDS] =
         QStringLiteral(QT_TRANSLATE_NOOP("Resources", "Empties the seed book.")) + QStringLiteral("\nForget all seeds");
+    table.strings[ID_OPTIONS_EXPORT_SEEDS] =
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources",
+                                         "Shows the seed book as QR codes and lines of text, for another device "
+                                         "to import."))
+        + QStringLiteral("\nExport seeds");
+    table.strings[ID_OPTIONS_IMPORT_SEEDS] =
+        QStringLiteral(QT_TRANSLATE_NOOP("Resources",
+                                         "Takes the lowest counts another device exported into the seed book, "
+                                         "after showing every change."))
+        + QStringLiteral("\nImport seeds");
     table.dialogs[IDD_ABOUTBOX] = AboutBox();
     table.dialogs[IDD_PENDRA_FORM] = CalculatorForm();
     // The 64-pixel icon and the doubled bitmap serve screens at twice the density.

@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(fileItems[2]->text(), QStringLiteral("E&xit"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&Options"));
         const QList<QAction*> optionItems = menus[1]->menu()->actions();
-        QCOMPARE(optionItems.size(), 3);
+        QCOMPARE(optionItems.size(), 5);
         QCOMPARE(optionItems[0]->text(), QStringLiteral("&SHA-1 as RFC 2289"));
         QVERIFY(optionItems[0]->isCheckable());
         QVERIFY(!optionItems[0]->isChecked());
@@ -314,9 +314,13 @@ private slots:
         QCOMPARE(optionItems[1]->text(), QStringLiteral("&Remember seeds"));
         QVERIFY(optionItems[1]->isCheckable());
         QVERIFY(optionItems[1]->isChecked());
-        QCOMPARE(optionItems[2]->text(), QStringLiteral("&Forget all seeds..."));
-        QVERIFY(!optionItems[2]->isCheckable());
-        QVERIFY(optionItems[2]->isEnabled());
+        QCOMPARE(optionItems[2]->text(), QStringLiteral("E&xport seeds..."));
+        QCOMPARE(optionItems[3]->text(), QStringLiteral("&Import seeds..."));
+        QCOMPARE(optionItems[4]->text(), QStringLiteral("&Forget all seeds..."));
+        for (const QAction* item : optionItems.mid(2)) {
+            QVERIFY(!item->isCheckable());
+            QVERIFY(item->isEnabled());
+        }
 
         const QList<QAction*> buttons = CommandBar()->actions();
         QCOMPARE(buttons.size(), 2);

@@ -9,12 +9,15 @@
 #include "app/pendra_app.h"
 #include "app/pendra_view.h"
 #include "app/res/resource.h"
+#include "app/seed_export_dlg.h"
+#include "app/seed_import_dlg.h"
 #include "platform/application.h"
 #include "platform/frame_wnd.h"
 #include "tests/app/app_test_util.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,10 +34,13 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
@@ -64,6 +70,12 @@ struct Shown {
     QString note;                 // the notes of an answer given anyway at a low count
     QString forget;
     QStringList forgetButtons;  // the one that forgets first
+    // "Export seeds...": title, labels, check boxes, the warning on checks, buttons, then the list's headers.
+    QStringList exportTexts;
+    QStringList exportKeys;  // the texts of the controls with access keys
+    // "Import seeds...": title, label, buttons; then its question on a lowered count.
+    QStringList importTexts;
+    QString importQuestion;
 };
 
 /** The text as drawn: without access-key marks. */
@@ -249,9 +261,75 @@ private:
             shown.questionButtons, [this] { QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton); });
         shown.note = Item<QLabel>(IDC_NOTE)->text();
         ExpectFits(view, QStringLiteral("form with notes"));
+        ShowSeedTransfer(shown, frame);
         shown.forget =
             AnswerQuestion(shown.forgetButtons, [frame] { QVERIFY(frame->RouteCommand(ID_OPTIONS_FORGET_SEEDS)); });
         return shown;
+    }
+
+    /** The export dialog with the warning on checks shown, and the import's question on "book" lowered from 5 to 3. */
+    static void ShowSeedTransfer(Shown& shown, platform::Frame* frame)
+    {
+        {
+            const app_test::ModalWatcher watcher([&shown](QWidget* modal) {
+                auto* dialog = dynamic_cast<CSeedExportDlg*>(modal);
+                if (dialog == nullptr) {
+                    modal->close();
+                    return;
+                }
+                dialog->IncludeChecks()->setChecked(true);
+                QCoreApplication::processEvents();
+                ExpectFits(dialog, QStringLiteral("export dialog"));
+                shown.exportTexts << dialog->windowTitle();
+                for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                    if (label->isVisible() && !label->text().isEmpty() && label != dialog->PageNumber()) {
+                        shown.exportTexts << label->text();
+                        if (label->buddy() != nullptr) {
+                            shown.exportKeys << label->text();
+                        }
+                    }
+                }
+                for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                    if (button->isVisible() && button->text().contains(QLatin1Char('&'))) {
+                        shown.exportTexts << button->text();
+                        shown.exportKeys << button->text();
+                    }
+                }
+                const QTableWidget* list = dialog->SeedList();
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    shown.exportTexts << list->horizontalHeaderItem(column)->text();
+                }
+                dialog->close();
+            });
+            QVERIFY(frame->RouteCommand(ID_OPTIONS_EXPORT_SEEDS));
+            QCOMPARE(watcher.Seen(), 1);
+        }
+        bool imported = false;
+        const app_test::ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* dialog = dynamic_cast<CSeedImportDlg*>(modal); dialog != nullptr && !imported) {
+                imported = true;
+                ExpectFits(dialog, QStringLiteral("import dialog"));
+                shown.importTexts << dialog->windowTitle();
+                for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                    shown.importTexts << label->text();
+                }
+                for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                    shown.importTexts << button->text();
+                }
+                dialog->Text()->setPlainText(
+                    QStringLiteral("QUILLET-SEEDS:1 MD5:BOOK:3:%1:0:::").arg(static_cast<qint64>(std::time(nullptr))));
+                // Once this handler is done, so that it sees the question too.
+                QMetaObject::invokeMethod(dialog->Import(), &QPushButton::click, Qt::QueuedConnection);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown.importQuestion = box->text();
+                ExpectFits(box, QStringLiteral("import question"));
+                box->button(QMessageBox::No)->click();
+            } else {
+                modal->close();
+            }
+        });
+        QVERIFY(frame->RouteCommand(ID_OPTIONS_IMPORT_SEEDS));
+        QCOMPARE(watcher.Seen(), 3);
     }
 
     /**
@@ -313,7 +391,8 @@ private slots:
         QCOMPARE(shown.menu,
                  QStringList({QStringLiteral("&File"), QStringLiteral("&About Quillet..."), QStringLiteral("E&xit"),
                               QStringLiteral("&Options"), QStringLiteral("&SHA-1 as RFC 2289"),
-                              QStringLiteral("&Remember seeds"), QStringLiteral("&Forget all seeds...")}));
+                              QStringLiteral("&Remember seeds"), QStringLiteral("E&xport seeds..."),
+                              QStringLiteral("&Import seeds..."), QStringLiteral("&Forget all seeds...")}));
         QCOMPARE(shown.labels,
                  QStringList({QStringLiteral("Method:"), QStringLiteral("Challenge:"), QStringLiteral("Password:"),
                               QStringLiteral("Result:")}));
@@ -339,6 +418,26 @@ private slots:
         QCOMPARE(shown.forget,
                  QStringLiteral("Forget every seed Quillet remembers? The next answer on each seed is not checked."));
         QCOMPARE(shown.forgetButtons, QStringList({QStringLiteral("&Forget"), QStringLiteral("&Keep them")}));
+        QCOMPARE(shown.exportTexts,
+                 QStringList({QStringLiteral("Export Seeds"),
+                              QStringLiteral("The checks narrow a guess at your pass phrase 65,536-fold for anyone who "
+                                             "photographs these codes or reads these lines. Include them only to set "
+                                             "up a new device: only a seed book that has no checks yet takes them."),
+                              QStringLiteral("Seeds in the &book:"),
+                              QStringLiteral("&Lines to import on the other device:"), QStringLiteral("Include &hosts"),
+                              QStringLiteral("Include chec&ks (for setting up a new device)"), QStringLiteral("&Copy"),
+                              QStringLiteral("&Save..."), QStringLiteral("Method"), QStringLiteral("Seed"),
+                              QStringLiteral("Lowest count"), QStringLiteral("Logins left"), QStringLiteral("When"),
+                              QStringLiteral("Host"), QStringLiteral("Given away"), QStringLiteral("Check confirmed"),
+                              QStringLiteral("Imported count")}));
+        QCOMPARE(shown.importTexts,
+                 QStringList({QStringLiteral("Import Seeds"),
+                              QStringLiteral("&Paste the lines exported on the other device, or open the file they "
+                                             "were saved in:"),
+                              QStringLiteral("&Open File..."), QStringLiteral("&Import"), QStringLiteral("Close")}));
+        QCOMPARE(shown.importQuestion,
+                 QStringLiteral("Lines read: 1. Refused as damaged or dated ahead: 0. Skipped as written by a newer "
+                                "Quillet: 0.\n\nMake these changes to the seed book?\notp-md5 book: 5 → 3"));
     }
 
     void eachTranslation_data()
@@ -378,7 +477,9 @@ private slots:
             {shown.progress, QStringLiteral("Calculating the response...")},
             {shown.cancel, QStringLiteral("Cancel")},
             {shown.menu.value(5), QStringLiteral("&Remember seeds")},
-            {shown.menu.value(6), QStringLiteral("&Forget all seeds...")},
+            {shown.menu.value(6), QStringLiteral("E&xport seeds...")},
+            {shown.menu.value(7), QStringLiteral("&Import seeds...")},
+            {shown.menu.value(8), QStringLiteral("&Forget all seeds...")},
             {shown.question.section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("This is not the pass phrase you used for this seed before.")},
             {shown.questionButtons.value(0), QStringLiteral("&Answer anyway")},
@@ -393,6 +494,25 @@ private slots:
         for (const auto& [translated, english] : changed) {
             QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(english));
         }
+        // The seed book's transfer: every text but the page's numbers, a name or two ("Host") may stay.
+        const QStringList exportEnglish{QStringLiteral("Export Seeds"),
+                                        QStringLiteral("Seeds in the &book:"),
+                                        QStringLiteral("&Lines to import on the other device:"),
+                                        QStringLiteral("Include &hosts"),
+                                        QStringLiteral("&Copy"),
+                                        QStringLiteral("&Save..."),
+                                        QStringLiteral("Lowest count")};
+        for (const QString& english : exportEnglish) {
+            QVERIFY2(!shown.exportTexts.contains(english), qPrintable(english));
+        }
+        QCOMPARE(shown.exportTexts.size(), qsizetype{17});
+        QVERIFY2(shown.exportTexts.value(1).contains(QStringLiteral("65")), qPrintable(shown.exportTexts.value(1)));
+        QCOMPARE(shown.importTexts.size(), qsizetype{5});
+        QVERIFY2(!shown.importTexts.contains(QStringLiteral("&Import")), qPrintable(shown.importTexts.join(',')));
+        QVERIFY2(!shown.importQuestion.startsWith(QStringLiteral("Lines read")), qPrintable(shown.importQuestion));
+        QVERIFY2(shown.importQuestion.contains(QStringLiteral("otp-md5 book"))
+                     && shown.importQuestion.endsWith(QStringLiteral("5 → 3")),
+                 qPrintable(shown.importQuestion));
         QVERIFY2(shown.badChallenge.contains(kNotation), qPrintable(shown.badChallenge));
         QVERIFY(shown.aboutLabels.value(3).contains(QStringLiteral("1.0.0.1")));
         // The numbers are filled in, the command is left as it is.
@@ -408,6 +528,8 @@ private slots:
         AccessKeys(shown.labels + QStringList{shown.calculate, shown.copy}, clashes);
         AccessKeys(shown.questionButtons, clashes);
         AccessKeys(shown.forgetButtons, clashes);
+        AccessKeys(shown.exportKeys, clashes);
+        AccessKeys(shown.importTexts.mid(1), clashes);
         // Alt and a key reach the menu bar and the form's buttons alike.
         AccessKeys({shown.menu.value(0), shown.menu.value(3), shown.calculate, shown.copy}, clashes);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
@@ -428,6 +550,51 @@ private slots:
         QTest::mouseClick(Item<QPushButton>(IDC_CALCULATE), Qt::LeftButton);
         QCOMPARE(Item<QPlainTextEdit>(IDC_RESULT)->toPlainText(), QStringLiteral("BAIL TUFT BITS GANG CHEF THY "));
         QCOMPARE(Item<QLineEdit>(IDC_CHALLENGE)->text(), QStringLiteral("98 TeSt"));
+    }
+
+    /**
+     * Every text of every catalogue is translated, keeps the placeholders of its
+     * English text and has an access key where the English has one: a text left
+     * unfinished would show in English in the middle of a translated window.
+     */
+    void everyTextTranslated()
+    {
+        for (const QString& language : kTranslated) {
+            QFile ts(QStringLiteral(QUILLET_TS_DIR "/quillet_") + language + QStringLiteral(".ts"));
+            QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+            QXmlStreamReader xml(&ts);
+            QString source;
+            int messages = 0;
+            const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+            const QRegularExpression accessKey(QStringLiteral("&[^&#]"));
+            const auto placeholders = [&placeholder](const QString& text) {
+                QStringList found;
+                for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+                    found << match.captured();
+                }
+                found.sort();
+                return found;
+            };
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (xml.name() == QStringLiteral("source")) {
+                    source = xml.readElementText();
+                } else if (xml.name() == QStringLiteral("translation")) {
+                    ++messages;
+                    const QString where = language + QStringLiteral(": ") + source;
+                    QVERIFY2(xml.attributes().value(QStringLiteral("type")).isEmpty(), qPrintable(where));
+                    const QString translation = xml.readElementText();
+                    QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(where));
+                    QCOMPARE(placeholders(translation), placeholders(source));
+                    QVERIFY2(translation.contains(accessKey) == source.contains(accessKey),
+                             qPrintable(where + QStringLiteral(" → ") + translation));
+                }
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QVERIFY(messages > 0);
+        }
     }
 
     void bookWarningTranslated_data()

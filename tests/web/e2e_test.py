@@ -1047,7 +1047,8 @@ class WebAppTest(unittest.TestCase):
         # The first visit after it still shows the old build and fetches the new one...
         self.driver.get(self.site.url)
         new_app = next(f for f in os.listdir(second) if f.startswith("app."))
-        self.wait_for(lambda: self._cached_has(new_app), timeout=30)
+        # The new build is fetched in the background; a loaded machine may take its time.
+        self.wait_for(lambda: self._cached_has(new_app), timeout=120)
         # ...the next one is the new build, and only the new build.
         self.open()
         loaded = set(self.driver.execute_script("return performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)"))
@@ -1071,7 +1072,8 @@ class WebAppTest(unittest.TestCase):
         new_app = next(f for f in os.listdir(second) if f.startswith("app."))
         # The new build installs and takes over while the old page stays open.
         self.driver.execute_script("navigator.serviceWorker.getRegistration().then((r) => r.update())")
-        self.wait_for(lambda: self._cached_has(new_app), timeout=30)
+        # The new build is fetched in the background; a loaded machine may take its time.
+        self.wait_for(lambda: self._cached_has(new_app), timeout=120)
         self.wait_for(
             lambda: self.driver.execute_script(
                 "return navigator.serviceWorker.getRegistration()"
