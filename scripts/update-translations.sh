@@ -46,6 +46,11 @@ quote() { sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'; }
     done
   } | sort -u | quote |
     while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("WebApp", "%s");\n' "$text"; done
+  # The web app's seed book dialog: its markup's texts and those it fills in itself.
+  { sed -n -E 's/.*data-tr-web="([^"]*)".*/\1/p' web/book.js
+    sed -n -E "s/^  [A-Za-z]+: '(.*)',\$/\1/p" web/book_texts.js | sed "s/\\\\'/'/g"
+  } | sort -u | quote |
+    while IFS= read -r text; do printf 'QT_TRANSLATE_NOOP("WebSeedBook", "%s");\n' "$text"; done
 } > "$scratch/desktop_files.cpp"
 
 languages=(de fr es pt_BR ja)

@@ -1532,9 +1532,6 @@ abgelehnten Import oder einem Seed, den das Buch nicht hat.
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Dieser Seed ist länger als 16 Zeichen, daher behält das Seed-Buch ihn nicht.</translation>
     </message>
-</context>
-<context>
-    <name>WebSeedBook</name>
     <message>
         <source>Seed book...</source>
         <translation>Seed-Buch...</translation>
@@ -1543,6 +1540,9 @@ abgelehnten Import oder einem Seed, den das Buch nicht hat.
         <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
         <translation>Dieser Browser kann das Seed-Buch löschen, wenn ihm der Speicher knapp wird. Um eine Kopie zu behalten, exportieren Sie es: Seed-Buch..., Als Datei speichern.</translation>
     </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
     <message>
         <source>Seed book</source>
         <translation>Seed-Buch</translation>
@@ -1702,6 +1702,14 @@ abgelehnten Import oder einem Seed, den das Buch nicht hat.
     <message>
         <source>The camera cannot be used (%1).</source>
         <translation>Die Kamera kann nicht verwendet werden (%1).</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1531,9 +1531,6 @@ una importación rechazada o una semilla que el libro no tiene.
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Esta semilla tiene más de 16 caracteres, así que el libro de semillas no la guarda.</translation>
     </message>
-</context>
-<context>
-    <name>WebSeedBook</name>
     <message>
         <source>Seed book...</source>
         <translation>Libro de semillas...</translation>
@@ -1542,6 +1539,9 @@ una importación rechazada o una semilla que el libro no tiene.
         <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
         <translation>Este navegador puede borrar el libro de semillas cuando le falte espacio. Para conservar una copia, expórtelo: Libro de semillas..., Guardar como archivo.</translation>
     </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
     <message>
         <source>Seed book</source>
         <translation>Libro de semillas</translation>
@@ -1701,6 +1701,14 @@ una importación rechazada o una semilla que el libro no tiene.
     <message>
         <source>The camera cannot be used (%1).</source>
         <translation>No se puede usar la cámara (%1).</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

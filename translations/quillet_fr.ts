@@ -1388,7 +1388,7 @@ refusé ou une graine que le carnet n’a pas.
     <message>
         <source>: %1 taken</source>
         <extracomment>Goes on &quot;read 3 lines of a seed book&quot;: %1 the lines taken.</extracomment>
-        <translation> : %1 prises</translation>
+        <translation>&#xa0;: %1 prises</translation>
     </message>
     <message>
         <source>, %1 refused (damaged, or dated ahead of this clock)</source>
@@ -1534,9 +1534,6 @@ refusé ou une graine que le carnet n’a pas.
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Cette graine dépasse 16 caractères, le carnet des graines ne la garde donc pas.</translation>
     </message>
-</context>
-<context>
-    <name>WebSeedBook</name>
     <message>
         <source>Seed book...</source>
         <translation>Carnet des graines...</translation>
@@ -1545,6 +1542,9 @@ refusé ou une graine que le carnet n’a pas.
         <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
         <translation>Ce navigateur peut effacer le carnet des graines s&apos;il manque de place. Pour en garder une copie, exportez-le : Carnet des graines..., Enregistrer dans un fichier.</translation>
     </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
     <message>
         <source>Seed book</source>
         <translation>Carnet des graines</translation>
@@ -1704,6 +1704,14 @@ refusé ou une graine que le carnet n’a pas.
     <message>
         <source>The camera cannot be used (%1).</source>
         <translation>La caméra ne peut pas être utilisée (%1).</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1518,9 +1518,6 @@ seed the book does not have.
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>このシードは 16 文字より長いため、シード帳には記録されません。</translation>
     </message>
-</context>
-<context>
-    <name>WebSeedBook</name>
     <message>
         <source>Seed book...</source>
         <translation>シード帳...</translation>
@@ -1529,6 +1526,9 @@ seed the book does not have.
         <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
         <translation>このブラウザーは容量が不足するとシード帳を消去することがあります。コピーを残すにはエクスポートしてください: シード帳...、ファイルとして保存。</translation>
     </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
     <message>
         <source>Seed book</source>
         <translation>シード帳</translation>
@@ -1688,6 +1688,14 @@ seed the book does not have.
     <message>
         <source>The camera cannot be used (%1).</source>
         <translation>カメラを使用できません (%1)。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1527,9 +1527,6 @@ uma importação recusada ou uma semente que o livro não tem.
         <source>This seed is longer than 16 characters, so the seed book does not keep it.</source>
         <translation>Esta semente tem mais de 16 caracteres, então o livro de sementes não a guarda.</translation>
     </message>
-</context>
-<context>
-    <name>WebSeedBook</name>
     <message>
         <source>Seed book...</source>
         <translation>Livro de sementes...</translation>
@@ -1538,6 +1535,9 @@ uma importação recusada ou uma semente que o livro não tem.
         <source>This browser may clear the seed book when it runs short of space. To keep a copy, export it: Seed book..., Save as a file.</source>
         <translation>Este navegador pode apagar o livro de sementes quando faltar espaço. Para guardar uma cópia, exporte-o: Livro de sementes..., Salvar como arquivo.</translation>
     </message>
+</context>
+<context>
+    <name>WebSeedBook</name>
     <message>
         <source>Seed book</source>
         <translation>Livro de sementes</translation>
@@ -1697,6 +1697,14 @@ uma importação recusada ou uma semente que o livro não tem.
     <message>
         <source>The camera cannot be used (%1).</source>
         <translation>A câmera não pode ser usada (%1).</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
