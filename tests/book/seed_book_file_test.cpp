@@ -562,7 +562,8 @@ TEST_F(SeedBookFile, ASyncCopyNeverChangesAStart)
     WriteFile(m_folder + "/seed-book.sync-conflict-20261213-101011-NEW",
               header + "otp-md5 ke1234 7 1 1234 - - 1999999999\n");
     ASSERT_EQ(RecordSeedBookFile(m_folder, Answer("other", 50, 0x1234), salt), "");
-    const SeedBookEntry* entry = LoadSeedBookFile(m_folder).book.Find(kMd5, "ke1234");
+    const SeedBookLoad load = LoadSeedBookFile(m_folder);
+    const SeedBookEntry* entry = load.book.Find(kMd5, "ke1234");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->last, 500);
     EXPECT_EQ(entry->start, 1765600000);
